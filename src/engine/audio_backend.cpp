@@ -1,0 +1,41 @@
+#include "engine/audio_backend.hpp"
+
+#include <algorithm>
+
+namespace td {
+
+void RecordingAudioBackend::play(uint32_t voice, const std::string& stream, double, bool loop) {
+  stop(voice);
+  double len = stream_length(stream);
+  voices_.push_back({voice, stream, len > 0 ? len : 0.5, loop});
+  history.push_back({frame, stream, loop});
+}
+
+void RecordingAudioBackend::stop(uint32_t voice) {
+  std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+}
+
+bool RecordingAudioBackend::is_playing(uint32_t voice) const {
+  return std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+}
+
+double RecordingAudioBackend::stream_length(const std::string& stream) const {
+  for (auto& [name, len] : lengths)
+    if (name == stream) return len;
+  return 0.0;
+}
+
+void RecordingAudioBackend::update(double dt) {
+  ++frame;
+  for (auto& v : voices_) v.left -= dt;
+  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.left <= 0; });
+}
+
+std::vector<std::string> RecordingAudioBackend::played_in_frame(uint64_t f) const {
+  std::vector<std::string> out;
+  for (auto& p : history)
+    if (p.frame == f) out.push_back(p.stream);
+  return out;
+}
+
+}  // namespace td

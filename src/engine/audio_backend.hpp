@@ -1,0 +1,55 @@
+#pragma once
+// What AudioStreamPlayer talks to. Streams are named by their data path ("Sounds/coin.wav").
+// Each player has its own voice: playing again restarts that voice, so a cue never overlaps
+// itself while different players overlap freely.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace td {
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void play(uint32_t voice, const std::string& stream, double volume_db, bool loop) = 0;
+  virtual void stop(uint32_t voice) = 0;
+  virtual bool is_playing(uint32_t voice) const = 0;
+  virtual void set_volume(uint32_t voice, double volume_db) = 0;
+  // Length in seconds of a stream, 0 when unknown.
+  virtual double stream_length(const std::string& stream) const = 0;
+  // Called once a frame by the tree's owner with the frame's Δt.
+  virtual void update(double /*dt*/) {}
+};
+
+// Null backend that records what was played: tests read the cues of a frame from it.
+class RecordingAudioBackend : public AudioBackend {
+ public:
+  struct Played {
+    uint64_t frame;
+    std::string stream;
+    bool loop;
+  };
+  void play(uint32_t voice, const std::string& stream, double volume_db, bool loop) override;
+  void stop(uint32_t voice) override;
+  bool is_playing(uint32_t voice) const override;
+  void set_volume(uint32_t, double) override {}
+  double stream_length(const std::string& stream) const override;
+  void update(double dt) override;
+
+  // Known lengths let is_playing end as a real device would; unknown streams play 0.5 s.
+  std::vector<std::pair<std::string, double>> lengths;
+  std::vector<Played> history;
+  uint64_t frame = 0;
+  std::vector<std::string> played_in_frame(uint64_t f) const;
+
+ private:
+  struct Voice {
+    uint32_t id;
+    std::string stream;
+    double left;
+    bool loop;
+  };
+  std::vector<Voice> voices_;
+};
+
+}  // namespace td

@@ -1,0 +1,52 @@
+#pragma once
+// What the engine hands a renderer each frame: primitives already in logical screen space
+// (640 x 360) and already in drawing order. Backends only draw; they make no decisions.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace td {
+
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 360;
+
+using TextureId = int32_t;  // index into the texture registry (TextureCache); -1 none
+
+enum class DrawKind : uint8_t {
+  Sprite,  // texture region `src` drawn into the local quad [0, size], then `xform`
+  Rect,    // filled quad [0, size] in `color`, then `xform`
+  Text,    // `text` in the pixel font, top-left at local (0, 0), glyphs `font_scale` big, then `xform`
+  Ring,    // annulus around local (0, 0), radii inner/outer, filled clockwise from
+           // `start_angle` over `ratio` of a turn, then `xform`
+};
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Rect;
+  TextureId texture = -1;
+  Rect2 src;          // Sprite: source pixels
+  Vec2 size;          // Sprite, Rect: local size in pixels
+  Transform2D xform;  // local to logical screen
+  Color color;        // Sprite: tint; Rect, Text, Ring: colour
+  bool flip_h = false, flip_v = false;
+  std::string text;       // Text (UTF-8)
+  int font_scale = 1;     // Text
+  double inner_radius = 0, outer_radius = 0, start_angle = 0, ratio = 1;  // Ring
+};
+
+struct DrawList {
+  Color clear_color{0.078, 0.063, 0.118, 1.0};  // ink #14101e
+  std::vector<DrawCommand> commands;
+  void clear() { commands.clear(); }
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void render(const DrawList& list) = 0;
+  // The last rendered frame as a 640 x 360 PNG. False (and the reason on stderr) on failure.
+  virtual bool save_screenshot(const std::string& path) = 0;
+};
+
+}  // namespace td

@@ -1,0 +1,80 @@
+#include "engine/input.hpp"
+
+namespace td {
+
+const Input::ActionState* Input::find(std::string_view name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : &it->second;
+}
+
+bool Input::is_action_pressed(std::string_view name) const {
+  auto* s = find(name);
+  return s && s->pressed;
+}
+
+bool Input::is_action_just_pressed(std::string_view name) const {
+  auto* s = find(name);
+  return s && s->pressed_frame == frame_;
+}
+
+bool Input::is_action_just_released(std::string_view name) const {
+  auto* s = find(name);
+  return s && s->released_frame == frame_;
+}
+
+double Input::get_action_strength(std::string_view name) const {
+  auto* s = find(name);
+  return s && s->pressed ? s->strength : 0.0;
+}
+
+Vec2 Input::get_vector(std::string_view left, std::string_view right, std::string_view up,
+                       std::string_view down) const {
+  return {get_action_strength(right) - get_action_strength(left),
+          get_action_strength(down) - get_action_strength(up)};
+}
+
+bool Input::is_touch_down(int finger) const { return touches_.count(finger) > 0; }
+
+Vec2 Input::touch_position(int finger) const {
+  auto it = touches_.find(finger);
+  return it == touches_.end() ? Vec2{} : it->second;
+}
+
+std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
+  frame_ = frame;
+  std::vector<InputEvent> events;
+  events.swap(pending_);
+  for (auto& e : events) {
+    switch (e.type) {
+      case InputEvent::Type::Action: {
+        ActionState& s = actions_[e.action];
+        if (e.pressed) {
+          if (!s.pressed) s.pressed_frame = frame;
+          s.pressed = true;
+          s.strength = e.strength;
+        } else if (s.pressed) {
+          s.pressed = false;
+          s.strength = 0;
+          s.released_frame = frame;
+        }
+        break;
+      }
+      case InputEvent::Type::TouchDown:
+      case InputEvent::Type::TouchMove:
+        touches_[e.finger] = e.position;
+        break;
+      case InputEvent::Type::TouchUp:
+        touches_.erase(e.finger);
+        break;
+    }
+  }
+  return events;
+}
+
+void Input::release_all() {
+  for (auto& [name, s] : actions_)
+    if (s.pressed) push(InputEvent::action_event(name, false));
+  for (auto& [finger, pos] : touches_) push(InputEvent::touch(InputEvent::Type::TouchUp, finger, pos));
+}
+
+}  // namespace td

@@ -1,0 +1,81 @@
+#pragma once
+// Named input actions and touches, fed by backend-neutral events. The platform (or an input
+// script) pushes events; SceneTree applies them at the start of a frame and dispatches them.
+// The platform combines sources: when Space and J both mean "attack", it sends one press when
+// the first goes down and one release when the last comes up.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace td {
+
+struct InputEvent {
+  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove };
+  Type type = Type::Action;
+  std::string action;     // Action
+  bool pressed = false;   // Action
+  double strength = 1.0;  // Action: analog amount in [0, 1] (sticks); 1 for keys
+  int finger = 0;         // Touch*: finger index
+  Vec2 position;          // Touch*: logical screen pixels, origin top-left
+  Vec2 relative;          // TouchMove: motion since the last event of that finger
+
+  static InputEvent action_event(std::string name, bool pressed, double strength = 1.0) {
+    InputEvent e;
+    e.type = Type::Action;
+    e.action = std::move(name);
+    e.pressed = pressed;
+    e.strength = pressed ? strength : 0.0;
+    return e;
+  }
+  static InputEvent touch(Type t, int finger, Vec2 pos, Vec2 rel = {}) {
+    InputEvent e;
+    e.type = t;
+    e.finger = finger;
+    e.position = pos;
+    e.relative = rel;
+    return e;
+  }
+};
+
+class Input {
+ public:
+  void push(InputEvent e) { pending_.push_back(std::move(e)); }
+  void action_press(std::string_view name, double strength = 1.0) {
+    push(InputEvent::action_event(std::string(name), true, strength));
+  }
+  void action_release(std::string_view name) { push(InputEvent::action_event(std::string(name), false)); }
+
+  bool is_action_pressed(std::string_view name) const;
+  bool is_action_just_pressed(std::string_view name) const;
+  bool is_action_just_released(std::string_view name) const;
+  double get_action_strength(std::string_view name) const;
+  // (right - left, down - up) from four actions' strengths, not normalised.
+  Vec2 get_vector(std::string_view left, std::string_view right, std::string_view up, std::string_view down) const;
+
+  bool is_touch_down(int finger) const;
+  Vec2 touch_position(int finger) const;
+
+  // Applies what was pushed since the last frame and returns it, in order, for dispatch.
+  std::vector<InputEvent> begin_frame(uint64_t frame);
+  // Focus loss: every held action and finger is let go (as events, so handlers hear it).
+  void release_all();
+
+ private:
+  struct ActionState {
+    bool pressed = false;
+    double strength = 0;
+    uint64_t pressed_frame = UINT64_MAX;
+    uint64_t released_frame = UINT64_MAX;
+  };
+  const ActionState* find(std::string_view name) const;
+  std::map<std::string, ActionState, std::less<>> actions_;
+  std::map<int, Vec2> touches_;
+  std::vector<InputEvent> pending_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace td

@@ -1,0 +1,37 @@
+#pragma once
+// The game-wide generator: PCG32 (XSH-RR, 64-bit state, 32-bit output).
+// Never draw twice in one expression: argument evaluation order differs between compilers.
+#include <cstdint>
+#include <optional>
+
+namespace td {
+
+class Rng {
+ public:
+  Rng() { seed(0); }
+  // Same as the reference pcg32_srandom_r(initstate = s, initseq = 54).
+  void seed(uint64_t s);
+  // Seeds from the clock, or with fixed_seed + k on the k-th call when a fixed seed is set
+  // (--seed N), so that a whole run reproduces while every level still differs.
+  // Returns the seed it used.
+  uint64_t randomize();
+  std::optional<uint64_t> fixed_seed;
+
+  uint32_t randi();
+  double randf() { return randi() / 4294967295.0; }  // [0, 1]
+  double randf_range(double a, double b) { return a + (b - a) * randf(); }
+  // A random integer modulo n (0 .. n-1); n <= 0 gives 0.
+  int64_t randi_mod(int64_t n) { return n <= 0 ? 0 : static_cast<int64_t>(randi() % static_cast<uint64_t>(n)); }
+
+  uint64_t last_seed() const { return last_seed_; }
+  uint64_t state() const { return state_; }
+  uint64_t draw_count() const { return draws_; }
+
+ private:
+  uint64_t state_ = 0, inc_ = 0;
+  uint64_t last_seed_ = 0;
+  uint64_t randomize_calls_ = 0;
+  uint64_t draws_ = 0;
+};
+
+}  // namespace td

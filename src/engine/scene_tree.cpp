@@ -1,0 +1,133 @@
+#include "engine/scene_tree.hpp"
+
+#include "engine/audio_backend.hpp"
+#include "engine/physics_world.hpp"
+
+namespace td {
+
+SceneTree::SceneTree()
+    : physics(std::make_unique<PhysicsWorld>()),
+      audio(std::make_unique<RecordingAudioBackend>()),
+      root_(std::make_unique<Node>("root")) {
+  root_->enter_tree_recursive(this);
+  root_->ready_recursive();
+}
+
+SceneTree::~SceneTree() {
+  adds_.clear();
+  frees_.clear();
+  root_->exit_tree_recursive();
+  root_->invalidate_handles_recursive();
+  root_.reset();
+}
+
+void SceneTree::collect(std::vector<Entry>& out) const {
+  out.clear();
+  // Iterative pre-order walk: deep trees must not overflow the stack.
+  std::vector<const Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    const Node* n = stack.back();
+    stack.pop_back();
+    out.push_back({const_cast<Node*>(n), n->handle()});
+    const auto& ch = n->get_children();
+    for (size_t i = ch.size(); i-- > 0;) stack.push_back(ch[i].get());
+  }
+}
+
+void SceneTree::frame(double dt) {
+  ++frame_count;
+  last_dt = dt;
+  audio->update(dt);  // voices that ended last frame are no longer playing
+
+  std::vector<InputEvent> events = input.begin_frame(frame_count);
+  if (!events.empty()) {
+    std::vector<Entry> list;
+    collect(list);
+    for (const InputEvent& e : events)
+      for (const Entry& en : list)
+        if (alive(en) && en.node->can_process()) en.node->_input(e);
+  }
+
+  physics_accumulator += dt;
+  int steps = 0;
+  // A tiny tolerance keeps a dt of exactly 1/60 at one tick per frame despite rounding.
+  while (physics_accumulator + 1e-9 >= PHYSICS_DT) {
+    if (steps == max_physics_steps_per_frame) {
+      physics_accumulator = 0.0;
+      break;
+    }
+    physics_tick();
+    physics_accumulator -= PHYSICS_DT;
+    ++steps;
+  }
+  if (physics_accumulator < 0) physics_accumulator = 0;
+
+  collect(scratch_);
+  std::vector<Entry> list = std::move(scratch_);
+  for (const Entry& en : list)
+    if (alive(en) && en.node->can_process()) en.node->_process(dt);
+  scratch_ = std::move(list);
+
+  flush_deferred();
+}
+
+void SceneTree::physics_tick() {
+  ++physics_tick_count;
+  in_physics_tick = true;
+  collect(scratch_);
+  std::vector<Entry> list = std::move(scratch_);
+  for (const Entry& en : list)
+    if (alive(en) && en.node->can_process()) en.node->_physics_process(PHYSICS_DT);
+  scratch_ = std::move(list);
+  physics->step(*this, PHYSICS_DT);
+  in_physics_tick = false;
+}
+
+void SceneTree::queue_add(Node* parent, std::unique_ptr<Node> child) {
+  adds_.push_back({parent->handle(), std::move(child)});
+}
+
+void SceneTree::queue_free_node(Node* node) { frees_.push_back(node->handle()); }
+
+void SceneTree::flush_deferred() {
+  // Work queued by _ready or _exit_tree of what we apply joins this same flush.
+  for (int round = 0; (!adds_.empty() || !frees_.empty()); ++round) {
+    if (round == 10000) {
+      console.printerr("erro: fila de objetos nunca esvazia");
+      adds_.clear();
+      frees_.clear();
+      break;
+    }
+    std::vector<PendingAdd> adds;
+    adds.swap(adds_);
+    for (auto& a : adds) {
+      Node* parent = HandleTable::instance().lookup(a.parent);
+      if (parent && !parent->is_queued_for_deletion()) parent->add_child(std::move(a.child));
+      // else the child is dropped with its parent
+    }
+    std::vector<ObjectId> frees;
+    frees.swap(frees_);
+    for (ObjectId id : frees)
+      if (Node* n = HandleTable::instance().lookup(id)) free_now(n);
+  }
+}
+
+void SceneTree::free_now(Node* node) {
+  if (node == root_.get()) return;
+  Node* parent = node->get_parent();
+  if (node->is_inside_tree()) node->exit_tree_recursive();
+  node->invalidate_handles_recursive();
+  if (parent) {
+    std::unique_ptr<Node> owned;
+    auto& ch = parent->children_;
+    for (size_t i = 0; i < ch.size(); ++i)
+      if (ch[i].get() == node) {
+        owned = std::move(ch[i]);
+        ch.erase(ch.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    owned.reset();
+  }
+}
+
+}  // namespace td

@@ -1,0 +1,84 @@
+#pragma once
+// The tree and its frame. One frame: (1) input events, (2) fixed 1/60 s physics ticks from an
+// accumulator, each followed by the overlap events, (3) _process in tree order, (4) deferred
+// adds then frees until nothing is pending. Drawing reads the tree afterwards.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/console.hpp"
+#include "engine/input.hpp"
+#include "engine/node.hpp"
+#include "engine/random.hpp"
+
+namespace td {
+
+class PhysicsWorld;
+class AudioBackend;
+
+class SceneTree {
+ public:
+  static constexpr double PHYSICS_DT = 1.0 / 60.0;
+
+  SceneTree();
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  Node* root() const { return root_.get(); }
+  Node* find_node(std::string_view name) const { return root_->find_node(name); }
+
+  // Runs steps 1 to 4 of one frame with the given elapsed time in seconds.
+  void frame(double dt);
+  void flush_deferred();
+
+  bool paused = false;
+  // Catch-up cap after a stall: at most this many physics ticks in one frame; the rest is dropped.
+  int max_physics_steps_per_frame = 8;
+
+  Console console;
+  Rng rng;
+  Input input;
+  std::unique_ptr<PhysicsWorld> physics;
+  std::unique_ptr<AudioBackend> audio;  // a recording null backend unless the platform sets one
+
+  uint64_t frame_count = 0;         // frames started so far; the current frame's number
+  uint64_t physics_tick_count = 0;  // physics ticks run so far
+  double last_dt = 0.0;             // Δt of the current frame
+  double physics_accumulator = 0.0;
+  bool in_physics_tick = false;
+
+  bool quit_requested = false;
+  int exit_code = 0;
+  void quit(int code = 0) {
+    quit_requested = true;
+    exit_code = code;
+  }
+
+  // Used by Node.
+  void queue_add(Node* parent, std::unique_ptr<Node> child);
+  void queue_free_node(Node* node);
+  size_t pending_count() const { return adds_.size() + frees_.size(); }
+
+ private:
+  struct Entry {
+    Node* node;
+    ObjectId id;
+  };
+  void collect(std::vector<Entry>& out) const;
+  static bool alive(const Entry& e) { return HandleTable::instance().lookup(e.id) == e.node; }
+  void physics_tick();
+  void free_now(Node* node);
+
+  std::unique_ptr<Node> root_;
+  struct PendingAdd {
+    ObjectId parent;
+    std::unique_ptr<Node> child;
+  };
+  std::vector<PendingAdd> adds_;
+  std::vector<ObjectId> frees_;
+  std::vector<Entry> scratch_;
+};
+
+}  // namespace td
