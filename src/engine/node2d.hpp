@@ -4,6 +4,8 @@
 #include "engine/math.hpp"
 #include "engine/node.hpp"
 
+namespace td { class Canvas; }
+
 namespace td {
 
 class Node2D : public Node {
@@ -30,6 +32,9 @@ class Node2D : public Node {
   bool is_visible_in_tree() const;
   Color global_modulate() const;
   int global_z_index() const;
+
+  // Draws this node's own picture (not its children's) in local coordinates.
+  virtual void _draw(Canvas& /*canvas*/) const {}
 
   // Nearest Node2D ancestor, null when this node is placed on its canvas directly.
   Node2D* parent_2d() const { return dynamic_cast<Node2D*>(get_parent()); }
