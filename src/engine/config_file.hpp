@@ -1,0 +1,152 @@
+#pragma once
+// The sectioned key-value store behind save-file.cfg.
+//
+// Text form: `[section]` lines, then `key=value` lines in first-set order. Values are a whole number
+// (`-12`, full 64-bit range), a real (`1.0`, `0.1615`, `1e-07`; always a point or an exponent when
+// written, with the shortest digits that read back as the same double; `inf`, `-inf` and `nan` for the
+// non-finite ones), `true`/`false`, or a text in double quotes with backslash escapes.
+//
+// Files are also written by other tools and edited by hand, so reading is lenient about layout (blank
+// lines, `;` comments, spaces around `=`, quoted keys, CRLF, a byte-order mark, duplicate keys: last one
+// wins) and strict about values: a line it cannot read exactly is skipped with one console line naming it,
+// and every other line still loads.
+//
+// A section exists while it holds at least one key: a bare `[name]` line adds nothing, and erasing the
+// last key of a section erases the section.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace td {
+
+class Console;
+
+class ConfigValue {
+ public:
+  using Storage = std::variant<std::int64_t, double, bool, std::string>;
+
+  ConfigValue() : data_(std::int64_t{0}) {}
+  // Any integer type becomes a whole number (unsigned values past the int64 range saturate), so that
+  // `set_value("s", "k", 3)` never turns into a real or a boolean by accident.
+  template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+  ConfigValue(T v) : data_(to_int64(v)) {}  // NOLINT(google-explicit-constructor)
+  ConfigValue(double v) : data_(v) {}       // NOLINT(google-explicit-constructor)
+  ConfigValue(float v) : data_(static_cast<double>(v)) {}  // NOLINT(google-explicit-constructor)
+  ConfigValue(bool v) : data_(v) {}                        // NOLINT(google-explicit-constructor)
+  ConfigValue(std::string v) : data_(std::move(v)) {}      // NOLINT(google-explicit-constructor)
+  ConfigValue(std::string_view v) : data_(std::string(v)) {}  // NOLINT(google-explicit-constructor)
+  ConfigValue(const char* v) : data_(std::string(v)) {}       // NOLINT(google-explicit-constructor)
+
+  bool is_int() const { return std::holds_alternative<std::int64_t>(data_); }
+  bool is_real() const { return std::holds_alternative<double>(data_); }
+  bool is_bool() const { return std::holds_alternative<bool>(data_); }
+  bool is_string() const { return std::holds_alternative<std::string>(data_); }
+  // True for a whole number or a real: either can be read as the other.
+  bool is_number() const { return is_int() || is_real(); }
+
+  // A whole number, or a real truncated toward zero (saturating at the int64 range); `fallback` for a
+  // boolean, a text or NaN.
+  std::int64_t as_int(std::int64_t fallback = 0) const;
+  // A real, or a whole number converted; `fallback` for a boolean or a text.
+  double as_real(double fallback = 0.0) const;
+  bool as_bool(bool fallback = false) const;
+  std::string as_string(std::string fallback = {}) const;
+
+  const Storage& storage() const { return data_; }
+  // Exact equality: same kind and same value (reals compared by value, so NaN is unequal to itself).
+  bool operator==(const ConfigValue& other) const = default;
+
+  // The value in file form, e.g. `12`, `1.0`, `true`, `"a \"b\""`.
+  std::string to_text() const;
+
+ private:
+  template <class T>
+  static std::int64_t to_int64(T v) {
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
+      constexpr auto max = static_cast<std::uint64_t>(INT64_MAX);
+      return static_cast<std::uint64_t>(v) > max ? INT64_MAX : static_cast<std::int64_t>(v);
+    } else {
+      return static_cast<std::int64_t>(v);
+    }
+  }
+  Storage data_;
+};
+
+enum class ConfigLoadResult {
+  ok,              // the whole file was read
+  skipped_lines,   // read, but some malformed lines were skipped (each reported on the console)
+  file_not_found,  // no such file: the store is empty
+  unreadable,      // the file exists but could not be read: the store is empty
+};
+
+struct ConfigSaveResult {
+  bool ok = false;
+  std::string reason;  // why it failed; empty on success
+  explicit operator bool() const { return ok; }
+};
+
+class ConfigFile {
+ public:
+  bool has_section(std::string_view section) const;
+  bool has_section_key(std::string_view section, std::string_view key) const;
+
+  // The stored value, or `fallback` when the section or key is missing.
+  ConfigValue get_value(std::string_view section, std::string_view key, ConfigValue fallback = {}) const;
+  // The stored value without a copy, or null.
+  const ConfigValue* find(std::string_view section, std::string_view key) const;
+  // Typed reads: a whole number and a real read as each other; any other kind mismatch gives `fallback`.
+  std::int64_t get_int(std::string_view section, std::string_view key, std::int64_t fallback = 0) const;
+  double get_real(std::string_view section, std::string_view key, double fallback = 0.0) const;
+  bool get_bool(std::string_view section, std::string_view key, bool fallback = false) const;
+  std::string get_string(std::string_view section, std::string_view key, std::string fallback = {}) const;
+
+  // Creates the section and key as needed; an existing key keeps its place. A section name holding a
+  // line break or `]` cannot be written as a header, so it is refused (returns false, nothing changes).
+  bool set_value(std::string_view section, std::string_view key, ConfigValue value);
+  // Returns whether something was erased.
+  bool erase_section(std::string_view section);
+  bool erase_section_key(std::string_view section, std::string_view key);
+  void clear();
+
+  std::vector<std::string> get_sections() const;
+  std::vector<std::string> get_section_keys(std::string_view section) const;
+  std::size_t section_count() const { return sections_.size(); }
+
+  // Replaces the store with the file's contents. Malformed lines are reported on `console` (may be null).
+  ConfigLoadResult load(const std::string& path, Console* console = nullptr);
+  // Replaces the store with `text`; returns how many lines were skipped.
+  std::size_t parse(std::string_view text, Console* console = nullptr);
+  // Writes atomically: a temporary file beside `path`, flushed to disk, then renamed over it. On failure
+  // the old file is untouched and the reason is returned.
+  ConfigSaveResult save(const std::string& path) const;
+  std::string to_text() const;
+
+  // Whether a key can be written without quotes and still read back as the same key.
+  static bool is_bare_key(std::string_view key);
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Index = std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>>;
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, ConfigValue>> entries;
+    Index index;  // key -> position in entries
+  };
+  const Section* find_section(std::string_view section) const;
+  Section& section_for_write(std::string_view section);
+  void remove_section_at(std::size_t pos);
+
+  std::vector<Section> sections_;
+  Index section_index_;  // name -> position in sections_
+};
+
+}  // namespace td
