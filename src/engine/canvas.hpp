@@ -2,6 +2,7 @@
 // Drawing interface handed to Node2D::_draw. Coordinates are the node's local pixels; the
 // draw-list builder has already set the node's global transform (through the camera or the
 // canvas layer), its inherited tint and its place in the drawing order.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +11,22 @@
 
 namespace td {
 
+class Console;
+
 // Texture registry: paths under the data folder ("Sprites/Tiles/lab.png") to ids and sizes.
 // Sizes come from the PNG header, so headless runs know frame grids without decoding pixels.
 class TextureCache {
  public:
   std::string data_dir;  // folder the paths are relative to
-  TextureId load(std::string_view path);  // -1 (and a console line) when missing or not a PNG
-  Vec2i size(TextureId id) const;
-  const std::string& path(TextureId id) const;
+  Console* console = nullptr;  // where a missing texture is reported; the tree sets its own
+  // Loading a path twice gives the same id. A "res://" prefix is ignored.
+  TextureId load(std::string_view path);  // -1 (and one console line per path) when missing or not a PNG
+  // Registers a texture that exists only in memory (generated pictures, tests). Same path, same id.
+  TextureId add(std::string_view path, Vec2i size);
+  TextureId find(std::string_view path) const;  // -1 when not loaded
+  Vec2i size(TextureId id) const;               // {0, 0} for an unknown id
+  const std::string& path(TextureId id) const;  // empty for an unknown id
+  std::string file_path(TextureId id) const;    // data_dir joined with path(id)
   size_t count() const { return entries_.size(); }
 
  private:
@@ -26,6 +35,7 @@ class TextureCache {
     Vec2i size;
   };
   std::vector<Entry> entries_;
+  std::map<std::string, TextureId, std::less<>> by_path_;  // -1 for a path that failed (reported once)
 };
 
 class Canvas {
@@ -39,6 +49,8 @@ class Canvas {
                          double ratio, Color color) = 0;
   // The visible region in this node's local coordinates (for culling tile maps and the like).
   virtual Rect2 visible_local_rect() const = 0;
+  // Pixel size of a registered texture, so frame grids can be cut while drawing.
+  virtual Vec2i texture_size(TextureId /*tex*/) const { return {}; }
 };
 
 }  // namespace td

@@ -9,6 +9,8 @@ SceneTree::SceneTree()
     : physics(std::make_unique<PhysicsWorld>()),
       audio(std::make_unique<RecordingAudioBackend>()),
       root_(std::make_unique<Node>("root")) {
+  textures.console = &console;
+  scenes.console = &console;
   root_->enter_tree_recursive(this);
   root_->ready_recursive();
 }

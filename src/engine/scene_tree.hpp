@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/canvas.hpp"
 #include "engine/console.hpp"
 #include "engine/input.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
+#include "engine/scene_library.hpp"
 
 namespace td {
 
@@ -42,6 +44,12 @@ class SceneTree {
   Input input;
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<AudioBackend> audio;  // a recording null backend unless the platform sets one
+  TextureCache textures;                // pictures by data path; its data_dir is the asset folder
+  SceneLibrary scenes;                  // the game's templates by path
+
+  // Engine bookkeeping, kept by the nodes concerned.
+  std::vector<ObjectId> cameras;  // Camera2D nodes in the tree, in the order they were made current
+  uint32_t next_voice_id = 1;     // AudioStreamPlayer voices
 
   uint64_t frame_count = 0;         // frames started so far; the current frame's number
   uint64_t physics_tick_count = 0;  // physics ticks run so far

@@ -1,0 +1,88 @@
+#include "engine/canvas.hpp"
+
+#include <array>
+#include <fstream>
+
+#include "engine/console.hpp"
+
+namespace td {
+
+namespace {
+
+std::string_view strip_scheme(std::string_view p) {
+  constexpr std::string_view scheme = "res://";
+  return p.substr(0, scheme.size()) == scheme ? p.substr(scheme.size()) : p;
+}
+
+std::string join(const std::string& dir, std::string_view p) {
+  if (dir.empty()) return std::string(p);
+  std::string out = dir;
+  if (out.back() != '/') out += '/';
+  out += p;
+  return out;
+}
+
+uint32_t be32(const unsigned char* b) {
+  return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | uint32_t{b[3]};
+}
+
+// Width and height from the IHDR chunk, which a valid PNG must carry first.
+bool read_png_size(const std::string& file, Vec2i& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::array<unsigned char, 24> h{};
+  in.read(reinterpret_cast<char*>(h.data()), h.size());
+  if (in.gcount() != static_cast<std::streamsize>(h.size())) return false;
+  static constexpr unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (h[i] != sig[i]) return false;
+  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
+  uint32_t w = be32(&h[16]), hh = be32(&h[20]);
+  if (w == 0 || hh == 0 || w > 0x7fffffffu || hh > 0x7fffffffu) return false;
+  out = {static_cast<int>(w), static_cast<int>(hh)};
+  return true;
+}
+
+}  // namespace
+
+TextureId TextureCache::find(std::string_view p) const {
+  auto it = by_path_.find(strip_scheme(p));
+  return it == by_path_.end() ? -1 : it->second;
+}
+
+TextureId TextureCache::add(std::string_view p, Vec2i sz) {
+  p = strip_scheme(p);
+  if (TextureId id = find(p); id >= 0) {
+    entries_[static_cast<size_t>(id)].size = sz;
+    return id;
+  }
+  entries_.push_back({std::string(p), sz});
+  auto id = static_cast<TextureId>(entries_.size() - 1);
+  by_path_[std::string(p)] = id;
+  return id;
+}
+
+TextureId TextureCache::load(std::string_view p) {
+  p = strip_scheme(p);
+  if (auto it = by_path_.find(p); it != by_path_.end()) return it->second;
+  Vec2i sz;
+  if (!read_png_size(join(data_dir, p), sz)) {
+    by_path_[std::string(p)] = -1;
+    if (console) console->printerr("erro: imagem não encontrada ou inválida: " + std::string(p));
+    return -1;
+  }
+  return add(p, sz);
+}
+
+Vec2i TextureCache::size(TextureId id) const {
+  return id >= 0 && static_cast<size_t>(id) < entries_.size() ? entries_[static_cast<size_t>(id)].size : Vec2i{};
+}
+
+const std::string& TextureCache::path(TextureId id) const {
+  static const std::string none;
+  return id >= 0 && static_cast<size_t>(id) < entries_.size() ? entries_[static_cast<size_t>(id)].path : none;
+}
+
+std::string TextureCache::file_path(TextureId id) const { return join(data_dir, path(id)); }
+
+}  // namespace td
