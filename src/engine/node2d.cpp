@@ -1,5 +1,7 @@
 #include "engine/node2d.hpp"
 
+#include "engine/canvas_layer.hpp"
+
 namespace td {
 
 Transform2D Node2D::get_global_transform() const {
@@ -30,6 +32,8 @@ bool Node2D::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->get_parent()) {
     auto* n2 = dynamic_cast<const Node2D*>(n);
     if (n2 && !n2->visible) return false;
+    auto* layer = n2 ? nullptr : dynamic_cast<const CanvasLayer*>(n);
+    if (layer && !layer->visible) return false;
   }
   return true;
 }

@@ -18,7 +18,8 @@ class Node2D : public Node {
   int z_index = 0;
   bool z_as_relative = true;
   bool visible = true;
-  Color modulate;  // tint, multiplied down the tree
+  Color modulate;       // tint, multiplied down the tree
+  Color self_modulate;  // tint of this node's own picture only, not its children's
 
   Transform2D get_transform() const { return Transform2D::make(position, rotation, scale); }
   Transform2D get_global_transform() const;

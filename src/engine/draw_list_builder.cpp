@@ -1,0 +1,168 @@
+#include "engine/draw_list_builder.hpp"
+
+#include <algorithm>
+
+#include "engine/camera2d.hpp"
+#include "engine/canvas.hpp"
+#include "engine/canvas_layer.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/y_sort.hpp"
+
+namespace td {
+
+namespace {
+constexpr Transform2D translated(const Transform2D& t, Vec2 p) { return t * Transform2D{1, 0, 0, 1, p.x, p.y}; }
+}  // namespace
+
+// The Canvas handed to _draw: appends commands placed by the node being drawn.
+class BuilderCanvas final : public Canvas {
+ public:
+  BuilderCanvas(DrawList& out, std::vector<DrawListBuilder::Key>& keys, const TextureCache& tex)
+      : out_(out), keys_(keys), textures_(tex) {}
+
+  void set_node(const Transform2D& xform, Color tint, int z, int layer) {
+    xform_ = xform;
+    tint_ = tint;
+    key_ = {layer, z};
+  }
+
+  void draw_texture_region(TextureId tex, Rect2 src, Rect2 dst, Color tint, bool flip_h, bool flip_v) override {
+    if (tex < 0) return;
+    DrawCommand* c = push(DrawKind::Sprite, tint, dst.position);
+    if (!c) return;
+    c->texture = tex;
+    c->src = src;
+    c->size = dst.size;
+    c->flip_h = flip_h;
+    c->flip_v = flip_v;
+  }
+  void draw_rect(Rect2 rect, Color color) override {
+    if (DrawCommand* c = push(DrawKind::Rect, color, rect.position)) c->size = rect.size;
+  }
+  void draw_text(Vec2 top_left, std::string_view text, Color color, int font_scale) override {
+    if (text.empty()) return;
+    if (DrawCommand* c = push(DrawKind::Text, color, top_left)) {
+      c->text.assign(text);
+      c->font_scale = font_scale;
+    }
+  }
+  void draw_ring(Vec2 center, double inner, double outer, double start, double ratio, Color color) override {
+    if (DrawCommand* c = push(DrawKind::Ring, color, center)) {
+      c->inner_radius = inner;
+      c->outer_radius = outer;
+      c->start_angle = start;
+      c->ratio = ratio;
+    }
+  }
+  Rect2 visible_local_rect() const override {
+    if (xform_.determinant() == 0.0) return {};
+    Transform2D inv = xform_.affine_inverse();
+    Vec2 corners[4] = {inv.xform({0, 0}), inv.xform({double(SCREEN_WIDTH), 0}),
+                       inv.xform({0, double(SCREEN_HEIGHT)}), inv.xform({double(SCREEN_WIDTH), double(SCREEN_HEIGHT)})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& p : corners) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo, hi - lo};
+  }
+  Vec2i texture_size(TextureId tex) const override { return textures_.size(tex); }
+
+ private:
+  DrawCommand* push(DrawKind kind, Color color, Vec2 at) {
+    Color c = tint_ * color;
+    if (c.a <= 0.0) return nullptr;  // fully transparent: nothing to show
+    DrawCommand& cmd = out_.commands.emplace_back();
+    cmd.kind = kind;
+    cmd.color = c;
+    cmd.xform = translated(xform_, at);
+    keys_.push_back(key_);
+    return &cmd;
+  }
+
+  DrawList& out_;
+  std::vector<DrawListBuilder::Key>& keys_;
+  const TextureCache& textures_;
+  Transform2D xform_;
+  Color tint_;
+  DrawListBuilder::Key key_{0, 0};
+};
+
+void DrawListBuilder::build(const SceneTree& tree, DrawList& out) {
+  out.commands.clear();
+  keys_.clear();
+  BuilderCanvas canvas(out, keys_, tree.textures);
+  canvas_ = &canvas;
+  Ctx world;
+  if (const Camera2D* cam = current_camera(tree)) world.base = cam->screen_transform();
+  world.xform = world.base;
+  visit(tree.root(), world);
+  canvas_ = nullptr;
+
+  if (std::is_sorted(keys_.begin(), keys_.end())) return;
+  order_.resize(keys_.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) { return keys_[a] < keys_[b]; });
+  sorted_.clear();
+  sorted_.reserve(order_.size());
+  for (uint32_t i : order_) sorted_.push_back(std::move(out.commands[i]));
+  out.commands.swap(sorted_);
+}
+
+void DrawListBuilder::visit(const Node* n, const Ctx& parent) {
+  if (auto* n2 = dynamic_cast<const Node2D*>(n)) {
+    if (!n2->visible) return;
+    Ctx c;
+    c.base = parent.base;
+    c.layer = parent.layer;
+    c.xform = parent.xform * n2->get_transform();
+    c.tint = parent.tint * n2->modulate;
+    c.z = n2->z_as_relative ? parent.z + n2->z_index : n2->z_index;
+    canvas_->set_node(c.xform, c.tint * n2->self_modulate, c.z, c.layer);
+    n2->_draw(*canvas_);
+    auto* ys = dynamic_cast<const YSort*>(n2);
+    visit_children(n, c, ys && ys->sort_enabled);
+    return;
+  }
+  if (auto* cl = dynamic_cast<const CanvasLayer*>(n)) {
+    if (!cl->visible) return;
+    Ctx c;
+    c.base = c.xform = cl->get_transform();
+    c.layer = cl->layer;
+    visit_children(n, c, false);
+    return;
+  }
+  // A plain node places its 2D children on the canvas again, untinted, at z 0.
+  Ctx c;
+  c.base = c.xform = parent.base;
+  c.layer = parent.layer;
+  visit_children(n, c, false);
+}
+
+void DrawListBuilder::visit_children(const Node* n, const Ctx& ctx, bool y_sorted) {
+  const auto& ch = n->get_children();
+  if (!y_sorted) {
+    for (const auto& c : ch) visit(c.get(), ctx);
+    return;
+  }
+  struct Item {
+    double y;
+    const Node* node;
+  };
+  std::vector<Item> items;
+  items.reserve(ch.size());
+  for (const auto& c : ch) {
+    auto* c2 = dynamic_cast<const Node2D*>(c.get());
+    items.push_back({c2 ? c2->position.y : 0.0, c.get()});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
+  for (const Item& it : items) visit(it.node, ctx);
+}
+
+DrawList build_draw_list(const SceneTree& tree) {
+  DrawList list;
+  DrawListBuilder().build(tree, list);
+  return list;
+}
+
+}  // namespace td

@@ -1,0 +1,22 @@
+#pragma once
+// Renderer for headless runs and tests: draws nothing, keeps the last list to be read.
+#include <cstdint>
+
+#include "engine/draw_list.hpp"
+
+namespace td {
+
+class NullRenderBackend : public RenderBackend {
+ public:
+  void render(const DrawList& list) override {
+    ++frames_rendered;
+    last = list;
+  }
+  // There are no pixels to save.
+  bool save_screenshot(const std::string& path) override;
+
+  uint64_t frames_rendered = 0;
+  DrawList last;
+};
+
+}  // namespace td
