@@ -1,13 +1,90 @@
 #pragma once
-// Collision world of a tree: bodies, areas, the tile layer, queries. Stepped after each physics tick.
+// Collision world of a tree: bodies, areas, tile maps and ray probes register here while they
+// are inside the tree. SceneTree steps it after each physics tick's _physics_process pass; the
+// step brings areas' overlap sets up to date and reports the changes, then updates ray probes.
+// Queries answer against current positions (see CollisionObject2D::force_update_transform).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/collision_object.hpp"
+
 namespace td {
 
 class SceneTree;
+class Area2D;
+class TileMap;
+class RayCast2D;
+class KinematicBody2D;
+struct KinematicCollision2D;
+struct CollisionGrids;
+
+using ExcludeList = std::vector<const Node*>;
+
+struct RayHit {
+  Node* collider = nullptr;  // valid during the current frame only
+  ObjectId collider_id;
+  Vec2 position;  // first point of the segment on the collider (the start when it starts inside)
+  Vec2 normal;    // unit, out of the collider toward the ray's start
+};
 
 class PhysicsWorld {
  public:
-  // Computes overlap changes of areas and reports them.
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // Brings every area's overlap sets up to date, reports the changes, updates ray probes.
   void step(SceneTree& tree, double dt);
+
+  // First body (tile maps included) that the segment from -> to meets; areas never block.
+  std::optional<RayHit> intersect_ray(Vec2 from, Vec2 to, const ExcludeList& exclude = {},
+                                      uint32_t mask = ALL_LAYERS) const;
+  // Bodies and/or areas containing the point (areas only when monitorable), in order of entry.
+  std::vector<Node*> intersect_point(Vec2 point, uint32_t mask = ALL_LAYERS, bool bodies = true,
+                                     bool areas = false, const ExcludeList& exclude = {}) const;
+  // Bodies and/or areas overlapping `shape` placed as if its owner stood at `position`.
+  std::vector<Node*> intersect_shape(const Shape2D& shape, Vec2 position, uint32_t mask = ALL_LAYERS,
+                                     bool bodies = true, bool areas = false, const ExcludeList& exclude = {},
+                                     size_t max_results = 64) const;
+
+  size_t body_count() const;
+  size_t area_count() const;
+
+  // Registration, called by the collision nodes as they enter and leave the tree.
+  void add(CollisionObject2D* obj);
+  void remove(CollisionObject2D* obj);
+  void add_ray(RayCast2D* ray);
+  void remove_ray(RayCast2D* ray);
+  // Re-reads one body's position into the broad phase.
+  void update_body(CollisionObject2D* obj);
+
+  // Used by KinematicBody2D and RayCast2D.
+  std::optional<KinematicCollision2D> cast_body(KinematicBody2D& body, Vec2 motion, bool apply) const;
+  void update_ray(RayCast2D& ray) const;
+
+ private:
+  void refresh_bodies() const;
+  void refresh_areas() const;
+  void compact();
+  void update_overlaps();
+  void emit_exits_for(CollisionObject2D* obj);
+  bool excluded(const CollisionObject2D* other, const ExcludeList& exclude) const;
+
+  SceneTree* tree_ = nullptr;
+  uint64_t next_serial_ = 1;
+  std::vector<CollisionObject2D*> bodies_;  // static and kinematic, in order of entry; null holes
+  std::vector<Area2D*> areas_;
+  std::vector<TileMap*> tile_maps_;
+  std::vector<RayCast2D*> rays_;
+  size_t holes_ = 0;
+  std::unique_ptr<CollisionGrids> grids_;
+  mutable uint64_t bodies_epoch_ = ~0ull;
+  mutable uint64_t areas_epoch_ = ~0ull;
+  mutable uint32_t stamp_ = 0;
+  bool stepping_ = false;
 };
 
 }  // namespace td

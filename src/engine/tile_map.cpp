@@ -1,0 +1,130 @@
+#include "engine/tile_map.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene_tree.hpp"
+
+namespace td {
+
+void TileMap::resize(int w, int h) {
+  width_ = std::max(w, 0);
+  height_ = std::max(h, 0);
+  size_t n = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  cells_.assign(n, -1);
+  solid_.assign(n, 0);
+  subtiles_.assign(n * SUBTILE_COUNT, -1);
+}
+
+void TileMap::set_cell(int x, int y, int tile_id) {
+  if (!in_bounds(x, y)) return;
+  size_t i = index(x, y);
+  cells_[i] = tile_id;
+  solid_[i] = is_tile_solid(tile_id) ? 1 : 0;
+  std::fill_n(subtiles_.begin() + static_cast<std::ptrdiff_t>(i * SUBTILE_COUNT), SUBTILE_COUNT, int16_t{-1});
+}
+
+void TileMap::clear() {
+  std::fill(cells_.begin(), cells_.end(), -1);
+  std::fill(solid_.begin(), solid_.end(), uint8_t{0});
+  std::fill(subtiles_.begin(), subtiles_.end(), int16_t{-1});
+}
+
+void TileMap::set_tile_solid(int tile_id, bool solid) {
+  auto it = std::lower_bound(solid_ids_.begin(), solid_ids_.end(), tile_id);
+  bool present = it != solid_ids_.end() && *it == tile_id;
+  if (solid == present) return;
+  if (solid)
+    solid_ids_.insert(it, tile_id);
+  else
+    solid_ids_.erase(it);
+  refresh_solid();
+}
+
+bool TileMap::is_tile_solid(int tile_id) const {
+  return tile_id >= 0 && std::binary_search(solid_ids_.begin(), solid_ids_.end(), tile_id);
+}
+
+void TileMap::refresh_solid() {
+  for (size_t i = 0; i < cells_.size(); ++i) solid_[i] = is_tile_solid(cells_[i]) ? 1 : 0;
+}
+
+void TileMap::set_subtile(int x, int y, int sx, int sy, int sheet_index) {
+  if (!in_bounds(x, y) || sx < 0 || sy < 0 || sx >= SUBTILES || sy >= SUBTILES) return;
+  if (sheet_index < -1 || sheet_index > INT16_MAX) sheet_index = -1;
+  subtiles_[index(x, y) * SUBTILE_COUNT + static_cast<size_t>(sy * SUBTILES + sx)] = static_cast<int16_t>(sheet_index);
+}
+
+int TileMap::get_subtile(int x, int y, int sx, int sy) const {
+  if (!in_bounds(x, y) || sx < 0 || sy < 0 || sx >= SUBTILES || sy >= SUBTILES) return -1;
+  return subtiles_[index(x, y) * SUBTILE_COUNT + static_cast<size_t>(sy * SUBTILES + sx)];
+}
+
+void TileMap::set_cell_subtiles(int x, int y, const std::array<int, SUBTILE_COUNT>& pieces) {
+  for (int i = 0; i < SUBTILE_COUNT; ++i) set_subtile(x, y, i % SUBTILES, i / SUBTILES, pieces[static_cast<size_t>(i)]);
+}
+
+Vec2i TileMap::world_to_map(Vec2 local) const {
+  double cs = cell_size > 0 ? cell_size : 1;
+  return {static_cast<int>(std::floor(local.x / cs)), static_cast<int>(std::floor(local.y / cs))};
+}
+
+namespace {
+// The tree's texture registry is optional to this class: without one, only an explicit id draws.
+template <class Tree>
+TextureId load_texture(Tree* tree, const std::string& path) {
+  if constexpr (requires { tree->textures.load(path); }) {
+    return tree ? tree->textures.load(path) : -1;
+  } else {
+    return -1;
+  }
+}
+template <class Tree>
+int sheet_columns(Tree* tree, TextureId id) {
+  if constexpr (requires { tree->textures.size(id); }) {
+    return tree ? tree->textures.size(id).x / TileMap::SUBTILE_PIXELS : 0;
+  } else {
+    return 0;
+  }
+}
+}  // namespace
+
+void TileMap::_draw(Canvas& canvas) const {
+  if (width_ == 0 || height_ == 0 || cell_size <= 0) return;
+  TextureId tex = tileset_texture;
+  if (tex < 0 && !tileset_path.empty()) {
+    if (resolved_path_ != tileset_path) {
+      resolved_path_ = tileset_path;
+      resolved_texture_ = load_texture(get_tree(), tileset_path);
+    }
+    tex = resolved_texture_;
+  }
+  if (tex < 0) return;
+  int cols = tileset_columns > 0 ? tileset_columns : sheet_columns(get_tree(), tex);
+  if (cols <= 0) return;
+
+  Rect2 view = canvas.visible_local_rect();
+  Vec2i a = world_to_map(view.position);
+  Vec2i b = world_to_map(view.end());
+  a.x = std::max(a.x, 0);
+  a.y = std::max(a.y, 0);
+  b.x = std::min(b.x, width_ - 1);
+  b.y = std::min(b.y, height_ - 1);
+  const double piece = cell_size / static_cast<double>(SUBTILES);
+  for (int y = a.y; y <= b.y; ++y)
+    for (int x = a.x; x <= b.x; ++x) {
+      size_t base = index(x, y) * SUBTILE_COUNT;
+      if (cells_[index(x, y)] < 0) continue;
+      Vec2 corner = map_to_world({x, y});
+      for (int s = 0; s < SUBTILE_COUNT; ++s) {
+        int id = subtiles_[base + static_cast<size_t>(s)];
+        if (id < 0) continue;
+        Rect2 src{{double(id % cols * SUBTILE_PIXELS), double(id / cols * SUBTILE_PIXELS)},
+                  {double(SUBTILE_PIXELS), double(SUBTILE_PIXELS)}};
+        Rect2 dst{corner + Vec2{(s % SUBTILES) * piece, (s / SUBTILES) * piece}, {piece, piece}};
+        canvas.draw_texture_region(tex, src, dst);
+      }
+    }
+}
+
+}  // namespace td
