@@ -1,0 +1,49 @@
+#pragma once
+// Per-kind numbers of the ordinary enemies and their shots that the game chooses for itself.
+// Player damage runs 2-4 a shot at about five shots a second, and every second hit within the
+// 0.3 s flash is damped to 1, so 10 health is roughly one second of steady fire.
+#include <string_view>
+
+namespace game::enemy_stats {
+
+// Health (before the world and master-mode raise the generator applies).
+inline constexpr int SLIME_MAX_HEALTH = 12;        // tanky: killing it only releases four more
+inline constexpr int SMALL_SLIME_MAX_HEALTH = 3;   // one or two shots each, there are four of them
+inline constexpr int SKELETON_MAX_HEALTH = 10;     // chases at 70: must fall within a second of fire
+inline constexpr int AGENT_MAX_HEALTH = 8;         // shoots most often, so it is the most fragile
+
+// Shots the kinds fire (template paths in the scene library).
+inline constexpr std::string_view SLIME_BULLET = "Scenes/Enemies/Bubble";         // gooey spit that lingers and drifts: area denial, slow once out
+inline constexpr std::string_view SMALL_SLIME_BULLET = "Scenes/Enemies/EnemyBullet";  // two quick pellets: small fry, no clutter
+inline constexpr std::string_view AGENT_BULLET = "Scenes/Enemies/EnemyBullet";    // one aimed pistol round with spread; no freeze from the first world's most common gunman
+
+// Shared motion.
+inline constexpr double KNOCKBACK_SPEED = 200.0;      // pixels per second while a knock-back runs
+inline constexpr double HIT_KNOCKBACK_TIME = 0.1;
+inline constexpr double TOUCH_KNOCKBACK_TIME = 0.3;
+inline constexpr double RED_FLASH_TIME = 0.3;
+
+// Looks and bodies.
+inline constexpr double SMALL_BODY_RADIUS = 6.0;      // 16 px figures: feet and lower body
+inline constexpr double SLIME_BODY_RADIUS = 9.0;      // the 24 px slime's blob
+inline constexpr double TOUCH_MARGIN = 2.0;           // the touch area reaches this much past the body
+inline constexpr double RED_TINT_R = 1.0, RED_TINT_G = 0.3, RED_TINT_B = 0.3;  // reads as a hit on green and bone alike
+
+// Clip timing (seconds per frame).
+inline constexpr double IDLE_FRAME_TIME = 0.2;        // 5 fps idle
+inline constexpr double WALK_FRAME_TIME = 0.11;       // 9 fps walk
+inline constexpr double SLIME_ATTACK_FRAME_TIME = 0.1;
+inline constexpr int SLIME_ATTACK_SHOT_FRAME = 3;     // the shot leaves on the "spit" frame
+inline constexpr int SMALL_SLIME_ATTACK_SHOT_FRAME = 2;
+inline constexpr double PUFF_FRAME_TIME = 0.06;       // bursts are fast
+inline constexpr double GUN_FLASH_TIME = 0.08;        // two muzzle-flash frames after a shot
+
+// Projectile looks and shapes.
+inline constexpr double BULLET_RADIUS = 3.0;          // the 6 px orb
+inline constexpr double SUPER_BULLET_RADIUS = 4.0;
+inline constexpr double SCIENCE_BULLET_RADIUS = 3.0;
+inline constexpr double BUBBLE_RADIUS = 4.0;
+inline constexpr double SHOT_FRAME_TIME = 0.12;
+inline constexpr double SHOT_BURST_FRAME_TIME = 0.05;
+
+}  // namespace game::enemy_stats

@@ -1,0 +1,86 @@
+#include "game/enemies/wandering_enemy.hpp"
+
+#include "engine/animation_player.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "game/player/player_character.hpp"
+
+namespace game {
+
+void WanderingEnemy::ask_clip(std::string_view name) {
+  if (name.empty()) return;
+  if (td::AnimationPlayer* ap = clip_player()) ap->play(name);
+}
+
+bool WanderingEnemy::wander_cycle(double dt, const WanderCycle& cycle, std::string_view pause_clip,
+                                  std::string_view walk_clip) {
+  td::Rng& rng = get_tree()->rng;
+  bool slid = false;
+  if (current_walk_cooldown > 0.0) {
+    current_walk_direction = {};
+    current_walk_cooldown -= dt;
+    ask_clip(pause_clip);
+    if (current_walk_cooldown <= 0.0) current_walk_duration = rng.randf_range(cycle.walk_min, cycle.walk_max);
+  }
+  if (current_walk_duration > 0.0) {
+    if (current_walk_direction == td::Vec2{}) {
+      double x = rng.randf_range(-1.0, 1.0);
+      double y = rng.randf_range(-1.0, 1.0);
+      current_walk_direction = td::Vec2{x, y}.normalized();
+      ask_clip(walk_clip);
+    }
+    move_and_slide(current_walk_direction * walk_speed);
+    slid = true;
+    current_walk_duration -= dt;
+    if (current_walk_duration <= 0.0) current_walk_cooldown = rng.randf_range(cycle.pause_min, cycle.pause_max);
+  }
+  return slid;
+}
+
+void WanderingEnemy::apply_facing_rule(td::Vec2 reference_point) {
+  const PlayerCharacter* p = player.get();
+  if (is_seeing_player && p) {
+    facing_direction = p->global_position();
+  } else if (current_walk_direction.x < 0.0) {
+    facing_direction = reference_point + td::Vec2{-100.0, 0.0};
+  } else if (current_walk_direction.x > 0.0) {
+    facing_direction = reference_point + td::Vec2{100.0, 0.0};
+  }
+  if (td::Sprite* b = body.get()) {
+    double here = global_position().x;
+    if (facing_direction.x < here) b->flip_h = true;
+    else if (facing_direction.x > here) b->flip_h = false;
+  }
+}
+
+void WanderingEnemy::apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle) {
+  double here = global_position().x;
+  if (facing_direction.x > here) {
+    gun.flip_v = false;
+    gun.position = {5.0, 5.0};
+    muzzle.position = {12.0, -5.0};
+  } else if (facing_direction.x < here) {
+    gun.flip_v = true;
+    gun.position = {-5.0, 5.0};
+    muzzle.position = {12.0, 5.0};
+  }
+  gun.look_at(facing_direction);
+}
+
+td::Node* WanderingEnemy::fire_shot(const std::string& scene, td::Vec2 world_position, td::Vec2 heading,
+                                    bool add_now) {
+  td::SceneTree* tree = get_tree();
+  td::Node* parent = get_parent();
+  if (!tree || !parent) return nullptr;
+  std::unique_ptr<td::Node> obj = tree->scenes.instance(scene);
+  auto* shot = dynamic_cast<EnemyShot*>(obj.get());
+  if (!shot) return nullptr;
+  shot->launch(world_position, heading);
+  td::Node* raw = obj.get();
+  if (add_now) parent->add_child(std::move(obj));
+  else parent->add_child_deferred(std::move(obj));
+  return raw;
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The routines the walking enemy kinds share, written once: the wander cycle (pause, then walk a
+// random heading), the facing rule (look at the player when seen, else along the walk), the body
+// mirroring that follows it, and the gun rule of the gunmen.
+#include <string_view>
+
+#include "game/enemies/enemy.hpp"
+
+namespace td {
+class AnimationPlayer;
+class Node2D;
+class Sprite;
+}  // namespace td
+
+namespace game {
+
+struct WanderCycle {
+  double walk_min, walk_max;    // walk length range [a, b], seconds
+  double pause_min, pause_max;  // pause length range [c, d], seconds
+};
+
+class WanderingEnemy : public Enemy {
+ public:
+  explicit WanderingEnemy(std::string name) : Enemy(std::move(name)) {}
+
+  double current_walk_cooldown = 0.0;
+  double current_walk_duration = 0.0;
+  td::Vec2 current_walk_direction;
+  td::Vec2 facing_direction;  // a point in the world, not a heading
+  double walk_speed = 35.0;
+
+  // One update of the cycle at walk_speed. Pause and walk clips are asked for when given.
+  // Returns true when it slid the enemy in this update.
+  bool wander_cycle(double dt, const WanderCycle& cycle, std::string_view pause_clip = {},
+                    std::string_view walk_clip = {});
+  // Sets facing_direction from the player or the walk heading around `reference_point`, then
+  // mirrors Body to face it.
+  void apply_facing_rule(td::Vec2 reference_point);
+  // Places, flips and turns a gun and its muzzle for the current facing point.
+  void apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle);
+
+ protected:
+  // The clip player the cycle asks; null when the kind has none.
+  virtual td::AnimationPlayer* clip_player() const { return nullptr; }
+  void ask_clip(std::string_view name);
+  // Creates a shot from `scene` at a world position with a heading; added now or at the end of
+  // the frame. The shot is returned for any further setting (null when not registered).
+  td::Node* fire_shot(const std::string& scene, td::Vec2 world_position, td::Vec2 heading, bool add_now);
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Templates of the enemy subsystem: the Lab Catacombs enemies, every enemy shot and the death
+// puffs, each built with its named children, clips and collision settings.
+#include <string_view>
+
+namespace td {
+class SceneLibrary;
+}
+
+namespace game {
+
+namespace enemy_scene_paths {
+inline constexpr std::string_view SLIME = "Scenes/Enemies/Slime";
+inline constexpr std::string_view SMALL_SLIME = "Scenes/Enemies/SmallSlime";
+inline constexpr std::string_view SKELETON = "Scenes/Enemies/Skeleton";
+inline constexpr std::string_view AGENT = "Scenes/Enemies/Agent";
+inline constexpr std::string_view ENEMY_BULLET = "Scenes/Enemies/EnemyBullet";
+inline constexpr std::string_view ICE_BULLET = "Scenes/Enemies/IceBullet";
+inline constexpr std::string_view SUPER_BULLET = "Scenes/Enemies/SuperBullet";
+inline constexpr std::string_view SCIENCE_BULLET = "Scenes/Enemies/ScienceBullet";
+inline constexpr std::string_view BUBBLE = "Scenes/Enemies/Bubble";
+inline constexpr std::string_view ICE_BUBBLE = "Scenes/Enemies/IceBubble";
+inline constexpr std::string_view ENEMY_BULLET_SPIRAL = "Scenes/Enemies/EnemyBulletSpiral";
+inline constexpr std::string_view DEATH_PARTICLE = "Scenes/DeathParticle";
+inline constexpr std::string_view BOSS_DEATH_PARTICLE = "Scenes/BossDeathParticle";
+}  // namespace enemy_scene_paths
+
+void register_enemy_scenes(td::SceneLibrary& library);
+
+}  // namespace game
