@@ -72,9 +72,19 @@ std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
 }
 
 void Input::release_all() {
-  for (auto& [name, s] : actions_)
-    if (s.pressed) push(InputEvent::action_event(name, false));
-  for (auto& [finger, pos] : touches_) push(InputEvent::touch(InputEvent::Type::TouchUp, finger, pos));
+  // What is held once the queued events apply: a press queued before the focus went must be
+  // let go as well, or it would stick until the key is pressed again.
+  std::map<std::string, bool, std::less<>> held;
+  std::map<int, Vec2> fingers = touches_;
+  for (auto& [name, s] : actions_) held[name] = s.pressed;
+  for (const InputEvent& e : pending_) {
+    if (e.type == InputEvent::Type::Action) held[e.action] = e.pressed;
+    else if (e.type == InputEvent::Type::TouchUp) fingers.erase(e.finger);
+    else fingers[e.finger] = e.position;
+  }
+  for (auto& [name, down] : held)
+    if (down) push(InputEvent::action_event(name, false));
+  for (auto& [finger, pos] : fingers) push(InputEvent::touch(InputEvent::Type::TouchUp, finger, pos));
 }
 
 }  // namespace td

@@ -16,6 +16,7 @@ SceneTree::SceneTree()
 }
 
 SceneTree::~SceneTree() {
+  for (auto& a : adds_) discard(std::move(a.child));
   adds_.clear();
   frees_.clear();
   root_->exit_tree_recursive();
@@ -104,8 +105,11 @@ void SceneTree::flush_deferred() {
     adds.swap(adds_);
     for (auto& a : adds) {
       Node* parent = HandleTable::instance().lookup(a.parent);
-      if (parent && !parent->is_queued_for_deletion()) parent->add_child(std::move(a.child));
-      // else the child is dropped with its parent
+      // A child freed before it arrived, or whose parent is gone, never enters the tree.
+      if (parent && !parent->is_queued_for_deletion() && !a.child->is_queued_for_deletion())
+        parent->add_child(std::move(a.child));
+      else
+        discard(std::move(a.child));
     }
     std::vector<ObjectId> frees;
     frees.swap(frees_);
@@ -114,9 +118,17 @@ void SceneTree::flush_deferred() {
   }
 }
 
+void SceneTree::discard(std::unique_ptr<Node> node) {
+  if (!node) return;
+  node->invalidate_handles_recursive();
+  node.reset();
+}
+
 void SceneTree::free_now(Node* node) {
-  if (node == root_.get()) return;
   Node* parent = node->get_parent();
+  // The root, or a node someone took out of the tree and owns now: not ours to delete. It stays
+  // marked, so it is freed if it ever enters a tree again.
+  if (!parent) return;
   if (node->is_inside_tree()) node->exit_tree_recursive();
   node->invalidate_handles_recursive();
   if (parent) {

@@ -78,6 +78,7 @@ class SceneTree {
   static bool alive(const Entry& e) { return HandleTable::instance().lookup(e.id) == e.node; }
   void physics_tick();
   void free_now(Node* node);
+  static void discard(std::unique_ptr<Node> node);
 
   std::unique_ptr<Node> root_;
   struct PendingAdd {

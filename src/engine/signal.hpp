@@ -19,7 +19,13 @@ class Signal {
     for (auto& s : slots_)
       if (s.id == id) s.fn = nullptr;
   }
-  void disconnect_all() { slots_.clear(); }
+  void disconnect_all() {
+    if (depth_ == 0) {
+      slots_.clear();
+      return;
+    }
+    for (auto& s : slots_) s.fn = nullptr;  // mid-emit: clear in place, compact later
+  }
   bool has_connections() const {
     for (auto& s : slots_)
       if (s.fn) return true;
@@ -28,6 +34,9 @@ class Signal {
 
   void emit(Args... args) {
     // Listeners may connect or disconnect while we run: iterate by index over a stable count.
+    // A listener may also emit this signal again; only the outermost emit compacts the list,
+    // so indices of the emits still running stay valid.
+    ++depth_;
     size_t n = slots_.size();
     for (size_t i = 0; i < n && i < slots_.size(); ++i) {
       if (!slots_[i].fn) continue;
@@ -38,7 +47,7 @@ class Signal {
       Fn f = slots_[i].fn;  // copy: the slot may be cleared by the call
       f(args...);
     }
-    std::erase_if(slots_, [](const Slot& s) { return !s.fn; });
+    if (--depth_ == 0) std::erase_if(slots_, [](const Slot& s) { return !s.fn; });
   }
 
  private:
@@ -54,6 +63,7 @@ class Signal {
   }
   std::vector<Slot> slots_;
   int next_id_ = 1;
+  int depth_ = 0;
 };
 
 }  // namespace td

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+
+using namespace td;
+namespace fs = std::filesystem;
+
+namespace {
+// A temp data folder with a PNG header (the cache reads no further than IHDR).
+struct DataDir {
+  fs::path dir;
+  DataDir() {
+    dir = fs::temp_directory_path() /
+          ("td_tex_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir / "Sprites");
+  }
+  ~DataDir() { fs::remove_all(dir); }
+  void write(const std::string& rel, const std::string& bytes) {
+    std::ofstream(dir / rel, std::ios::binary) << bytes;
+  }
+  static std::string png(uint32_t w, uint32_t h) {
+    std::string s = "\x89PNG\r\n\x1a\n";
+    s += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {w, h})
+      for (int sh = 24; sh >= 0; sh -= 8) s += static_cast<char>((v >> sh) & 0xff);
+    s += std::string("\x08\x06\0\0\0", 5);
+    return s;
+  }
+};
+}  // namespace
+
+TEST(TextureCache, ReadsSizeFromThePngHeaderAndCachesByPath) {
+  DataDir d;
+  d.write("Sprites/Hero.png", DataDir::png(96, 24));
+  SceneTree tree;
+  tree.textures.data_dir = d.dir.string();
+  TextureId id = tree.textures.load("Sprites/Hero.png");
+  ASSERT_GE(id, 0);
+  EXPECT_EQ(tree.textures.size(id), (Vec2i{96, 24}));
+  EXPECT_EQ(tree.textures.load("res://Sprites/Hero.png"), id);
+  EXPECT_EQ(tree.textures.count(), 1u);
+  EXPECT_EQ(tree.textures.path(id), "Sprites/Hero.png");
+  EXPECT_EQ(tree.textures.file_path(id), (d.dir / "Sprites/Hero.png").string());
+}
+
+TEST(TextureCache, MissingOrBrokenFilesGiveMinusOneAndOneLineEach) {
+  DataDir d;
+  d.write("Sprites/Text.png", "not a png at all, just some text");
+  d.write("Sprites/Short.png", DataDir::png(4, 4).substr(0, 20));
+  d.write("Sprites/Zero.png", DataDir::png(0, 4));
+  SceneTree tree;
+  tree.console.capture = true;
+  tree.console.echo = false;
+  tree.textures.data_dir = d.dir.string();
+  for (const char* p : {"Sprites/Missing.png", "Sprites/Text.png", "Sprites/Short.png", "Sprites/Zero.png"}) {
+    EXPECT_EQ(tree.textures.load(p), -1) << p;
+    EXPECT_EQ(tree.textures.load(p), -1) << p;
+  }
+  EXPECT_EQ(tree.console.lines.size(), 4u);
+  EXPECT_TRUE(tree.console.lines[0].error);
+  EXPECT_EQ(tree.textures.size(-1), (Vec2i{0, 0}));
+  EXPECT_EQ(tree.textures.size(12345), (Vec2i{0, 0}));
+  EXPECT_EQ(tree.textures.path(7), "");
+}
+
+TEST(TextureCache, SpriteLoadsItsPathOnEnteringTheTree) {
+  DataDir d;
+  d.write("Sprites/Coin.png", DataDir::png(48, 12));
+  SceneTree tree;
+  tree.textures.data_dir = d.dir.string();
+  auto s = std::make_unique<Sprite>("Coin", "Sprites/Coin.png");
+  EXPECT_EQ(s->texture, -1);
+  Sprite* raw = tree.root()->add(std::move(s));
+  EXPECT_EQ(tree.textures.size(raw->texture), (Vec2i{48, 12}));
+  raw->hframes = 4;
+  EXPECT_EQ(raw->frame_size(tree.textures.size(raw->texture)), (Vec2{12, 12}));
+  raw->set_texture("Sprites/Gone.png");
+  EXPECT_EQ(raw->texture, -1);
+}
