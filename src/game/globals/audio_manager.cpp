@@ -1,0 +1,176 @@
+#include "game/globals/audio_manager.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio_backend.hpp"
+#include "engine/scene_tree.hpp"
+
+namespace game {
+
+namespace {
+
+// Headroom for the effects: ten of the loudest cues starting together still stay under full scale.
+constexpr double CUE_DB = -6.0;
+// Music sits well under the effects (about 7 dB by loudness) so cues stay readable in a fight.
+constexpr double MUSIC_DB = -12.0;
+// Typing clicks come in bursts, one per letter: quieter than any cue.
+constexpr double KEYBOARD_DB = CUE_DB - 5.0;
+// Menu cues are tiny clicks heard at rest, no need for full level.
+constexpr double UI_DB = CUE_DB - 3.0;
+
+// Lengths are those of the rendered WAVs (22050 Hz), rounded up to the millisecond.
+constexpr AudioSoundEntry SOUNDS[] = {
+    {"LevelMusic1", "Music/LevelMusic1.wav", MUSIC_DB, 38.400},
+    {"LevelMusic2", "Music/LevelMusic2.wav", MUSIC_DB, 40.000},
+    {"LevelMusic3", "Music/LevelMusic3.wav", MUSIC_DB, 45.715},
+    {"BossMusic1", "Music/BossMusic1.wav", MUSIC_DB, 38.400},
+    {"BossMusic2", "Music/BossMusic2.wav", MUSIC_DB, 36.000},
+    {"BossMusic3", "Music/BossMusic3.wav", MUSIC_DB, 33.883},
+
+    {"KeyboardSound1", "Sounds/KeyboardSound1.wav", KEYBOARD_DB, 0.026},
+    {"KeyboardSound2", "Sounds/KeyboardSound2.wav", KEYBOARD_DB, 0.031},
+    {"KeyboardSound3", "Sounds/KeyboardSound3.wav", KEYBOARD_DB, 0.024},
+    {"KeyboardSound4", "Sounds/KeyboardSound4.wav", KEYBOARD_DB, 0.034},
+    {"KeyboardSound5", "Sounds/KeyboardSound5.wav", KEYBOARD_DB, 0.028},
+    {"KeyboardSound6", "Sounds/KeyboardSound6.wav", KEYBOARD_DB, 0.036},
+
+    {"ReviveSound", "Sounds/ReviveSound.wav", CUE_DB, 0.901},
+    {"PlayerAttack", "Sounds/PlayerAttack.wav", CUE_DB - 2.0, 0.097},
+    {"UnderwaterPlayerAttack", "Sounds/UnderwaterPlayerAttack.wav", CUE_DB - 2.0, 0.153},
+    {"PlayerHurt", "Sounds/PlayerHurt.wav", CUE_DB, 0.232},
+    {"PlayerSelfHurt", "Sounds/PlayerSelfHurt.wav", CUE_DB, 0.252},
+    {"FreezeDamage", "Sounds/FreezeDamage.wav", CUE_DB, 0.306},
+    {"BreakIceSound", "Sounds/BreakIceSound.wav", CUE_DB, 0.247},
+    {"HeartBeat", "Sounds/HeartBeat.wav", CUE_DB - 1.0, 0.304},
+    {"RecoverHeart", "Sounds/RecoverHeart.wav", CUE_DB, 0.320},
+    {"ToothlikeSpecialSound", "Sounds/ToothlikeSpecialSound.wav", CUE_DB, 0.312},
+    {"BubbleSound", "Sounds/BubbleSound.wav", CUE_DB - 1.0, 0.213},
+    {"OpenChest", "Sounds/OpenChest.wav", CUE_DB, 0.571},
+    {"CoinPickup", "Sounds/CoinPickup.wav", CUE_DB - 1.0, 0.193},
+    {"CoinDrop", "Sounds/CoinDrop.wav", CUE_DB - 1.0, 0.227},
+    {"SheetOfPaper", "Sounds/SheetOfPaper.wav", CUE_DB - 1.0, 0.211},
+    {"KeyDrop", "Sounds/KeyDrop.wav", CUE_DB, 0.252},
+    {"KeyPickup", "Sounds/KeyPickup.wav", CUE_DB, 0.303},
+    {"DoorLock", "Sounds/DoorLock.wav", CUE_DB, 0.176},
+    {"Chain", "Sounds/Chain.wav", CUE_DB, 0.372},
+    {"HighPitchSound2", "Sounds/HighPitchSound2.wav", CUE_DB - 2.0, 1.500},
+    {"EnemyDeath", "Sounds/EnemyDeath.wav", CUE_DB - 1.0, 0.252},
+    {"BossDeath", "Sounds/BossDeath.wav", CUE_DB, 1.756},
+    {"DropHeart", "Sounds/DropHeart.wav", CUE_DB, 0.291},
+    {"DropChest", "Sounds/DropChest.wav", CUE_DB, 0.324},
+    {"SlimeAttack", "Sounds/SlimeAttack.wav", CUE_DB - 2.0, 0.163},
+    {"AgentFire", "Sounds/AgentFire.wav", CUE_DB - 2.0, 0.132},
+    {"ScienceBullet", "Sounds/ScienceBullet.wav", CUE_DB - 2.0, 0.223},
+    {"ChargeSound", "Sounds/ChargeSound.wav", CUE_DB, 0.381},
+    {"BombExplosion", "Sounds/BombExplosion.wav", CUE_DB, 0.563},
+    {"BackpackSound", "Sounds/BackpackSound.wav", CUE_DB - 1.0, 0.253},
+    {"FrogCroak", "Sounds/FrogCroak.wav", CUE_DB, 0.286},
+    {"ShotgunFire", "Sounds/ShotgunFire.wav", CUE_DB, 0.362},
+    {"ShotgunReload", "Sounds/ShotgunReload.wav", CUE_DB - 1.0, 0.262},
+    {"BulletFallingOnTheFloor", "Sounds/BulletFallingOnTheFloor.wav", CUE_DB - 2.0, 0.235},
+    {"AgentInSuitJump", "Sounds/AgentInSuitJump.wav", CUE_DB, 0.191},
+    {"AgentInSuitLand", "Sounds/AgentInSuitLand.wav", CUE_DB, 0.212},
+    {"BrainTeleport", "Sounds/BrainTeleport.wav", CUE_DB, 0.360},
+    {"GhostLaugh", "Sounds/GhostLaugh.wav", CUE_DB, 0.711},
+    {"PiranhaRushSound", "Sounds/PiranhaRushSound.wav", CUE_DB, 0.440},
+    {"EnterBossIntro", "Sounds/EnterBossIntro.wav", CUE_DB, 0.754},
+    {"ExitBossIntro", "Sounds/ExitBossIntro.wav", CUE_DB, 0.360},
+    {"CamelSound", "Sounds/CamelSound.wav", CUE_DB, 0.522},
+    {"DealerSound", "Sounds/DealerSound.wav", CUE_DB, 0.532},
+    {"UISound1", "Sounds/UISound1.wav", UI_DB, 0.062},
+    {"UISound2", "Sounds/UISound2.wav", UI_DB, 0.035},
+    {"ErrorSound", "Sounds/ErrorSound.wav", UI_DB, 0.233},
+    {"CharacterUpgradeSound", "Sounds/CharacterUpgradeSound.wav", CUE_DB, 0.660},
+    {"CrateBreak", "Sounds/CrateBreak.wav", CUE_DB, 0.212},
+    {"HighPitchSound", "Sounds/HighPitchSound.wav", CUE_DB - 2.0, 0.391},
+};
+constexpr int SOUND_COUNT = static_cast<int>(sizeof(SOUNDS) / sizeof(SOUNDS[0]));
+
+// The music tracks open the table: index 0..2 are the world tracks, 3..5 the boss tracks.
+constexpr int FIRST_BOSS_TRACK = 3;
+constexpr int FIRST_KEYBOARD_SOUND = AudioManager::MUSIC_TRACK_COUNT;
+
+}  // namespace
+
+AudioManager::AudioManager() : td::Node("AudioManager") {
+  pause_mode = td::PauseMode::Process;
+  for (int i = 0; i < SOUND_COUNT; ++i) {
+    const AudioSoundEntry& e = SOUNDS[i];
+    auto player = std::make_unique<td::AudioStreamPlayer>(std::string(e.name), std::string(e.stream));
+    player->volume_db = e.volume_db;
+    player->loop = i < MUSIC_TRACK_COUNT;
+    td::AudioStreamPlayer* raw = add(std::move(player));
+    if (i < MUSIC_TRACK_COUNT) music_players_[static_cast<size_t>(i)] = td::Ref<td::AudioStreamPlayer>(raw);
+  }
+}
+
+const AudioSoundEntry* AudioManager::sound_table() { return SOUNDS; }
+int AudioManager::sound_table_size() { return SOUND_COUNT; }
+
+void AudioManager::register_stream_lengths(td::RecordingAudioBackend& backend) {
+  for (const AudioSoundEntry& e : SOUNDS) {
+    std::string stream(e.stream);
+    bool known = false;
+    for (auto& [name, len] : backend.lengths)
+      if (name == stream) {
+        len = e.length;
+        known = true;
+      }
+    if (!known) backend.lengths.emplace_back(std::move(stream), e.length);
+  }
+}
+
+td::AudioStreamPlayer* AudioManager::sound_player(std::string_view player_name) const {
+  for (auto& child : get_children())
+    if (child->name == player_name) return dynamic_cast<td::AudioStreamPlayer*>(child.get());
+  return nullptr;
+}
+
+int AudioManager::get_level_music_index(int c_level) {
+  if (c_level >= 1 && c_level <= 4) return 1;
+  if (c_level >= 5 && c_level <= 8) return 2;
+  if (c_level >= 9 && c_level <= 12) return 3;
+  // Bonus levels, level 0 and anything unexpected share the first world's track.
+  return 1;
+}
+
+void AudioManager::play_level_music(int c_level) { play_music_track(get_level_music_index(c_level) - 1); }
+
+void AudioManager::play_boss_music(int index) {
+  if (index >= 1 && index <= 3) {
+    play_music_track(FIRST_BOSS_TRACK + index - 1);
+  } else if (index == -1) {
+    if (auto* tree = get_tree()) tree->console.print("não muda a musica para este chefe");
+  }
+}
+
+void AudioManager::stop_music() {
+  for (auto& ref : music_players_)
+    if (auto* p = ref.get()) p->stop();
+}
+
+void AudioManager::play_music_track(int table_index) {
+  td::AudioStreamPlayer* track = music_players_[static_cast<size_t>(table_index)].get();
+  if (!track) return;
+  if (track->is_playing()) return;
+  stop_music();
+  track->play();
+}
+
+void AudioManager::play_keyboard_sound() {
+  td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  int number = keyboard_sound_index;
+  while (number == keyboard_sound_index) {
+    number = static_cast<int>(tree->rng.randi_mod(KEYBOARD_SOUND_COUNT)) + 1;
+  }
+  if (auto* p = sound_player(SOUNDS[FIRST_KEYBOARD_SOUND + number - 1].name)) p->play();
+  keyboard_sound_index = number;
+}
+
+void AudioManager::play_cue(std::string_view player_name) {
+  if (auto* p = sound_player(player_name)) p->play();
+}
+
+}  // namespace game
