@@ -6,16 +6,18 @@
 
 namespace game {
 
+class Enemy;
+
 class CameraServices {
  public:
   virtual ~CameraServices() = default;
 
   // Nearest on-screen enemy with a clear line to the player, recomputed every camera frame.
-  td::Ref<td::Node2D> closest_enemy;
+  td::Ref<Enemy> closest_enemy;
   // Held by the touch fire button.
   bool is_fire_button_pressed = false;
 
-  virtual td::Node2D* get_closest_enemy_with_a_clear_path_to_it() = 0;
+  virtual Enemy* get_closest_enemy_with_a_clear_path_to_it() = 0;
   virtual void start_took_damage_screenshake() = 0;
   virtual void start_death_screenshake() = 0;
   virtual void start_fire_screenshake() = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node2d.hpp"
+#include "engine/kinematic_body.hpp"
 #include "game/player/direction_source.hpp"
 
 namespace td {
@@ -18,7 +18,7 @@ namespace game {
 
 class CameraServices;
 
-class PlayerCharacter : public td::Node2D {
+class PlayerCharacter : public td::KinematicBody2D {
  public:
   PlayerCharacter();
   ~PlayerCharacter() override;

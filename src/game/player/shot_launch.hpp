@@ -5,6 +5,8 @@
 
 namespace game {
 
+class Enemy;
+
 // Every shot: its heading (unit length for plain shots, bombs and bubbles).
 class AimedShot {
  public:
@@ -24,7 +26,7 @@ class HomingShotLaunch {
  public:
   virtual ~HomingShotLaunch() = default;
   td::Ref<td::Node2D> source;
-  td::Ref<td::Node2D> target;
+  td::Ref<Enemy> target;  // may be none
   double time_since_was_shot = 0.0;
   bool was_spawned_from_player_special_move = false;
 };

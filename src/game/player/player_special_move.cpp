@@ -1,0 +1,93 @@
+// The eight special moves of PlayerCharacter, one per roster name.
+#include <cmath>
+#include <numbers>
+
+#include "engine/animation_player.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/enemies/enemy.hpp"
+#include "game/globals/all_globals.hpp"
+#include "game/globals/globals.hpp"
+#include "game/player/camera_services.hpp"
+#include "game/player/player_character.hpp"
+#include "game/player/powerup_screen.hpp"
+#include "game/player/shot_launch.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int SPECIAL_SHOT_COUNT = 16;
+constexpr double HOMING_SPECIAL_START_AGE = -4.0;  // seven seconds of flight instead of three
+constexpr double HOMING_SPECIAL_TURN_RANGE = 10.0;
+constexpr int BUBBLE_SPECIAL_DAMAGE = 3;
+constexpr double BUBBLE_SPECIAL_SPREAD = std::numbers::pi / 6.0;
+constexpr double TOOTHLIKE_SPECIAL_TIME = 5.0;
+constexpr double THREE_EYES_SPECIAL_TIME = 15.0;
+constexpr int COINLIKE_SPECIAL_COINS = 4;
+
+}  // namespace
+
+void PlayerCharacter::special_move() {
+  if (is_immovable) return;
+  if (td::AnimationPlayer* fx = special_effect_player.get()) fx->play("special");
+  current_special = 0.0;
+
+  td::SceneTree* tree = get_tree();
+  AudioManager* am = globals(*this).audio_manager;
+  const std::string& who = character_name;
+
+  if (who == "RD-001_Alpha") {
+    CameraServices* cam = camera();
+    // One look for all sixteen: asking again would count the same enemy coming into view again.
+    Enemy* target = cam ? cam->get_closest_enemy_with_a_clear_path_to_it() : nullptr;
+    for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
+      std::unique_ptr<td::Node> shot = tree->scenes.instance(homing_bullet_scene);
+      if (!shot) break;
+      const double turn = tree->rng.randf_range(0.0, HOMING_SPECIAL_TURN_RANGE);
+      if (auto* n2 = dynamic_cast<td::Node2D*>(shot.get())) n2->position = position;
+      if (auto* h = dynamic_cast<HomingShotLaunch*>(shot.get())) {
+        h->source = this;
+        h->target = target;
+        h->time_since_was_shot = HOMING_SPECIAL_START_AGE;
+        h->was_spawned_from_player_special_move = true;
+      }
+      if (auto* d = dynamic_cast<ShotDamage*>(shot.get())) d->damage = attack_damage;
+      if (auto* a = dynamic_cast<AimedShot*>(shot.get())) a->direction = td::Vec2{0.0, -1.0}.rotated(turn);
+      get_parent()->add_child_deferred(std::move(shot));
+    }
+    if (am) am->play_player_attack();
+  } else if (who == "Epsilon_201-B") {
+    if (current_health < max_health) current_health += 1;
+    if (am) am->play_recover_heart();
+  } else if (who == "Onigiri") {
+    if (auto* menu = dynamic_cast<PowerUpScreen*>(get_node("PowerUpMenu"))) menu->show_powerup_screen();
+    if (am) am->play_open_chest();
+  } else if (who == "3Eyes") {
+    timer_left_on_3eyes_special = THREE_EYES_SPECIAL_TIME;
+    if (am) am->play_recover_heart();
+  } else if (who == "Coinlike") {
+    earn_coins(COINLIKE_SPECIAL_COINS);
+    if (am) am->play_coin_pickup();
+  } else if (who == "Toothlike") {
+    timer_left_on_toothlike_special = TOOTHLIKE_SPECIAL_TIME;
+    if (am) am->play_toothlike_special();
+  } else if (who == "Mummy") {
+    amount_of_lives += 1;
+    if (am) am->play_recover_heart();
+  } else if (who == "Fish") {
+    td::Vec2 toward = looking_target - global_position();
+    toward = toward.length() > 0.0 ? toward.normalized() : td::Vec2{1.0, 0.0};
+    for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
+      std::unique_ptr<td::Node> bubble = tree->scenes.instance(player_bubble);
+      if (!bubble) break;
+      const double turn = tree->rng.randf_range(-BUBBLE_SPECIAL_SPREAD, BUBBLE_SPECIAL_SPREAD);
+      if (auto* n2 = dynamic_cast<td::Node2D*>(bubble.get())) n2->position = position;
+      if (auto* d = dynamic_cast<ShotDamage*>(bubble.get())) d->damage = BUBBLE_SPECIAL_DAMAGE;
+      if (auto* a = dynamic_cast<AimedShot*>(bubble.get())) a->direction = toward.rotated(turn);
+      get_parent()->add_child_deferred(std::move(bubble));
+    }
+    if (am) am->play_bubble_sound();
+  }
+}
+
+}  // namespace game
