@@ -1,0 +1,55 @@
+#include "game/game_world.hpp"
+
+#include "engine/camera2d.hpp"
+#include "engine/y_sort.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+
+namespace game {
+
+namespace {
+// Enough stops for a tour of the whole cave without the view flicking between neighbours.
+constexpr size_t MAX_SCROLL_STOPS = 12;
+}  // namespace
+
+GameWorld::GameWorld() : td::Node2D("GameWorld") {
+  // The door lies on the floor, under everything that moves.
+  trap_door = add(std::make_unique<td::Node2D>("TrapDoor"));
+  entity_layer = add(std::make_unique<td::YSort>("EntityLayer"));
+  player_character = entity_layer->add(std::make_unique<td::Node2D>("PlayerCharacter"));
+  auto cam = std::make_unique<td::Camera2D>("PlayerCamera");
+  cam->current = true;
+  camera = add(std::move(cam));
+}
+
+void GameWorld::plan_scroll_over_level() {
+  scroll_stops.clear();
+  scroll_index = 0;
+  scroll_timer = 0.0;
+  MapGenerator* gen = globals(*this).map_generator;
+  if (!gen) return;
+  scroll_stops.push_back(MapGenerator::cell_center(gen->start_tile));
+  const auto& cells = gen->spawn_tiles_after_trimming;
+  const size_t step = cells.size() / MAX_SCROLL_STOPS + 1;
+  for (size_t i = 0; i < cells.size(); i += step) scroll_stops.push_back(MapGenerator::cell_center(cells[i]));
+  scroll_stops.push_back(MapGenerator::cell_center(gen->end_tile));
+  if (td::Camera2D* cam = camera.get()) cam->position = scroll_stops.front();
+}
+
+void GameWorld::_process(double dt) {
+  td::Camera2D* cam = camera.get();
+  if (!cam) return;
+  if (!scroll_view_over_cave || scroll_stops.empty()) {
+    if (td::Node2D* p = player_character.get()) cam->position = p->global_position();
+    return;
+  }
+  const td::Vec2 target = scroll_stops[scroll_index];
+  cam->position += (target - cam->position) * (scroll_speed * dt);
+  scroll_timer += dt;
+  if (scroll_timer >= scroll_stop_time) {
+    scroll_timer = 0.0;
+    scroll_index = (scroll_index + 1) % scroll_stops.size();
+  }
+}
+
+}  // namespace game

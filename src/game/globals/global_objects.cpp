@@ -1,0 +1,25 @@
+#include "game/globals/global_objects.hpp"
+
+#include <memory>
+
+#include "game/globals/all_globals.hpp"
+
+namespace game {
+
+void create_global_objects(td::SceneTree& tree, const BuildSwitches& switches) {
+  td::Node* root = tree.root();
+  auto* settings = root->make_child<GlobalSettingsAndConstants>();
+  settings->is_mobile_version = switches.is_mobile_version;
+  settings->is_on_test_mode = switches.is_on_test_mode;
+  root->make_child<CharacterStats>();
+  root->make_child<PauseManager>();
+  root->make_child<MapGenerator>();
+  root->make_child<GameSaver>();
+  root->make_child<AudioManager>();
+  // Told which build it is before it enters the tree: the phone build loads an advert at once.
+  auto ads = std::make_unique<AdService>();
+  ads->is_mobile_version = switches.is_mobile_version;
+  root->add_child(std::move(ads));
+}
+
+}  // namespace game
