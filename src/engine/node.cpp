@@ -131,7 +131,9 @@ void Node::ready_recursive() {
 }
 
 void Node::exit_tree_recursive() {
-  for (size_t i = children_.size(); i-- > 0;) children_[i]->exit_tree_recursive();
+  // A child freed earlier in the same batch has left already.
+  for (size_t i = children_.size(); i-- > 0;)
+    if (children_[i]->tree_) children_[i]->exit_tree_recursive();
   _exit_tree();
   _engine_exit_tree();
   tree_ = nullptr;

@@ -113,6 +113,7 @@ class Node {
   ObjectId id_;
   bool ready_done_ = false;
   bool queued_free_ = false;
+  bool dying_ = false;  // handles cleared, waiting for the tree to delete it
 };
 
 template <class T>

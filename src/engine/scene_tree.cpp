@@ -1,5 +1,7 @@
 #include "engine/scene_tree.hpp"
 
+#include <algorithm>
+
 #include "engine/audio_backend.hpp"
 #include "engine/physics_world.hpp"
 
@@ -97,6 +99,7 @@ void SceneTree::flush_deferred() {
   for (int round = 0; (!adds_.empty() || !frees_.empty()); ++round) {
     if (round == 10000) {
       console.printerr("erro: fila de objetos nunca esvazia");
+      for (auto& a : adds_) discard(std::move(a.child));
       adds_.clear();
       frees_.clear();
       break;
@@ -113,8 +116,7 @@ void SceneTree::flush_deferred() {
     }
     std::vector<ObjectId> frees;
     frees.swap(frees_);
-    for (ObjectId id : frees)
-      if (Node* n = HandleTable::instance().lookup(id)) free_now(n);
+    free_batch(frees);
   }
 }
 
@@ -124,24 +126,42 @@ void SceneTree::discard(std::unique_ptr<Node> node) {
   node.reset();
 }
 
-void SceneTree::free_now(Node* node) {
-  Node* parent = node->get_parent();
-  // The root, or a node someone took out of the tree and owns now: not ours to delete. It stays
-  // marked, so it is freed if it ever enters a tree again.
-  if (!parent) return;
-  if (node->is_inside_tree()) node->exit_tree_recursive();
-  node->invalidate_handles_recursive();
-  if (parent) {
-    std::unique_ptr<Node> owned;
-    auto& ch = parent->children_;
-    for (size_t i = 0; i < ch.size(); ++i)
-      if (ch[i].get() == node) {
-        owned = std::move(ch[i]);
-        ch.erase(ch.begin() + static_cast<std::ptrdiff_t>(i));
-        break;
-      }
-    owned.reset();
+void SceneTree::free_batch(const std::vector<ObjectId>& ids) {
+  // Each node in call order leaves the tree and loses its handles (its whole subtree's) before
+  // the next one is looked at, so a later _exit_tree already sees earlier ones as dead.
+  std::vector<Node*>& dead = dead_;
+  dead.clear();
+  for (ObjectId id : ids) {
+    Node* n = HandleTable::instance().lookup(id);
+    // The root, or a node someone took out of the tree and owns now, is not ours to delete.
+    // It stays marked, so it is freed if it ever enters a tree again.
+    if (!n || !n->parent_) continue;
+    if (n->is_inside_tree()) n->exit_tree_recursive();
+    n->invalidate_handles_recursive();
+    n->dying_ = true;
+    dead.push_back(n);
   }
+  if (dead.empty()) return;
+  // Detach with one pass per parent instead of one erase per node: freeing thousands of
+  // children of one layer stays linear.
+  std::vector<Node*>& parents = parents_;
+  parents.clear();
+  for (Node* n : dead)
+    if (n->parent_) parents.push_back(n->parent_);
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  for (Node* p : parents)
+    std::erase_if(p->children_, [](std::unique_ptr<Node>& c) {
+      if (!c->dying_) return false;
+      c.release();  // deleted below, in call order
+      return true;
+    });
+  for (Node* n : dead) {
+    if (!n->parent_) continue;  // an _exit_tree took it out of the tree: its new owner has it
+    n->parent_ = nullptr;
+    delete n;  // ownership was released from the parent's list just above
+  }
+  dead.clear();
 }
 
 }  // namespace td

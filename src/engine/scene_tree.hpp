@@ -77,7 +77,7 @@ class SceneTree {
   void collect(std::vector<Entry>& out) const;
   static bool alive(const Entry& e) { return HandleTable::instance().lookup(e.id) == e.node; }
   void physics_tick();
-  void free_now(Node* node);
+  void free_batch(const std::vector<ObjectId>& ids);
   static void discard(std::unique_ptr<Node> node);
 
   std::unique_ptr<Node> root_;
@@ -88,6 +88,7 @@ class SceneTree {
   std::vector<PendingAdd> adds_;
   std::vector<ObjectId> frees_;
   std::vector<Entry> scratch_;
+  std::vector<Node*> dead_, parents_;  // scratch of free_batch
 };
 
 }  // namespace td

@@ -304,3 +304,41 @@ TEST(SceneTree, TeardownExitsEveryNodeOnce) {
   }
   EXPECT_EQ(log, (Log{"exit A1", "exit A"}));
 }
+
+TEST(SceneTree, FreeingAChildThenItsParentInOneFrameExitsEachOnce) {
+  Log log;
+  SceneTree tree;
+  auto* keep1 = tree.root()->make_child<Probe>("Keep1", &log);
+  auto* parent = tree.root()->make_child<Probe>("Parent", &log);
+  auto* child = parent->make_child<Probe>("Child", &log);
+  parent->make_child<Probe>("Other", &log);
+  auto* keep2 = tree.root()->make_child<Probe>("Keep2", &log);
+  log.clear();
+  child->queue_free();
+  parent->queue_free();
+  parent->queue_free();  // twice is once
+  tree.flush_deferred();
+  EXPECT_EQ(log, (Log{"exit Child", "exit Other", "exit Parent"}));
+  ASSERT_EQ(tree.root()->get_child_count(), 2u);
+  EXPECT_EQ(tree.root()->get_child(0), keep1);
+  EXPECT_EQ(tree.root()->get_child(1), keep2);
+}
+
+TEST(SceneTree, LaterExitHooksSeeEarlierFreedNodesDead) {
+  struct Looker : Node {
+    Ref<Node> other;
+    bool* saw_alive;
+    Looker(std::string n, bool* flag) : Node(std::move(n)), saw_alive(flag) {}
+    void _exit_tree() override { *saw_alive = other.get() != nullptr; }
+  };
+  bool saw_alive = true;
+  SceneTree tree;
+  auto* a = tree.root()->make_child<Node>("A");
+  auto* b = tree.root()->make_child<Looker>("B", &saw_alive);
+  b->other = Ref<Node>(a);
+  a->queue_free();
+  b->queue_free();
+  tree.flush_deferred();
+  EXPECT_FALSE(saw_alive);
+  EXPECT_EQ(tree.root()->get_child_count(), 0u);
+}
