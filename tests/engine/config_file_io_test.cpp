@@ -1,0 +1,192 @@
+// Loading and atomic saving of the store on a real file system, each test in a folder of its own.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/config_file.hpp"
+#include "engine/console.hpp"
+
+using namespace td;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConfigFileIo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("trapdoor_cfg_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    console_.capture = true;
+    console_.echo = false;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+  std::string path(const std::string& name = "save-file.cfg") const { return (dir_ / name).string(); }
+  static std::string read(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  static void write(const std::string& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+  }
+  static ConfigFile sample() {
+    ConfigFile cfg;
+    cfg.set_value("persistent", "highscore", 900);
+    cfg.set_value("persistent", "coin_amount", 12);
+    cfg.set_value("run_data", "base_fire_cooldown", 0.1615);
+    cfg.set_value("run_data", "character_name", "RD-001_Alpha");
+    cfg.set_value("master_mode", "is_unlocked", true);
+    return cfg;
+  }
+  // Only the old save file may be in the folder after a failed save: no temporary is left behind.
+  std::vector<std::string> folder_entries() const {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  Console console_;
+};
+
+}  // namespace
+
+TEST_F(ConfigFileIo, SaveThenLoadGivesTheSameStore) {
+  ConfigFile cfg = sample();
+  ConfigSaveResult saved = cfg.save(path());
+  ASSERT_TRUE(saved) << saved.reason;
+  EXPECT_TRUE(saved.reason.empty());
+  const std::string text = read(path());
+  EXPECT_EQ(text, cfg.to_text());
+  EXPECT_EQ(text.back(), '\n');
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+
+  ConfigFile back;
+  EXPECT_EQ(back.load(path(), &console_), ConfigLoadResult::ok);
+  EXPECT_EQ(back.to_text(), text);
+  EXPECT_EQ(back.get_real("run_data", "base_fire_cooldown"), 0.1615);
+  EXPECT_TRUE(console_.lines.empty());
+}
+
+TEST_F(ConfigFileIo, SaveReplacesTheOldFileAndAStaleTemporary) {
+  write(path(), "[old]\nk=1\n");
+  write(path("save-file.cfg.tmp"), "half a save from a crash");
+  ConfigFile cfg = sample();
+  ASSERT_TRUE(cfg.save(path()));
+  EXPECT_EQ(read(path()), cfg.to_text());
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+}
+
+TEST_F(ConfigFileIo, MissingFileIsAnEmptyStore) {
+  ConfigFile cfg = sample();
+  EXPECT_EQ(cfg.load(path(), &console_), ConfigLoadResult::file_not_found);
+  EXPECT_EQ(cfg.section_count(), 0u);
+  EXPECT_EQ(cfg.load(path("no/such/folder.cfg"), &console_), ConfigLoadResult::file_not_found);
+  EXPECT_TRUE(console_.lines.empty());
+}
+
+TEST_F(ConfigFileIo, UnreadableFileIsAnEmptyStoreAndSaysSo) {
+  ConfigFile cfg = sample();
+  fs::create_directory(path());  // a folder where the file should be
+  EXPECT_EQ(cfg.load(path(), &console_), ConfigLoadResult::unreadable);
+  EXPECT_EQ(cfg.section_count(), 0u);
+  ASSERT_EQ(console_.lines.size(), 1u);
+  EXPECT_TRUE(console_.lines[0].error);
+}
+
+TEST_F(ConfigFileIo, LoadReportsSkippedLinesAndKeepsTheRest) {
+  write(path(), "[persistent]\nhighscore=5\ncoin_amount=Vector9(1, 2)\n");
+  ConfigFile cfg;
+  EXPECT_EQ(cfg.load(path(), &console_), ConfigLoadResult::skipped_lines);
+  EXPECT_EQ(cfg.get_int("persistent", "highscore"), 5);
+  EXPECT_EQ(console_.texts(),
+            (std::vector<std::string>{"linha 3 ignorada no arquivo de configuração: valor em forma desconhecida"}));
+}
+
+TEST_F(ConfigFileIo, FailedSaveReportsAndLeavesTheOldFileIntact) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& save)> break_it;
+    std::string target;
+  };
+  const std::string old_text = "[persistent]\n\nhighscore=1\n";
+  const Case cases[] = {
+      {"temporary path taken by a folder", [](const std::string& p) { fs::create_directory(p + ".tmp"); }, "save"},
+      {"save file is a folder", [](const std::string&) {}, "folder"},
+      {"missing folder", [](const std::string&) {}, "missing"},
+  };
+  ConfigFile cfg = sample();
+  for (auto& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::string target = path();
+    if (c.target == std::string("folder")) {
+      fs::create_directories(dir_ / "save-file.cfg" / "inside");
+    } else if (c.target == std::string("missing")) {
+      target = path("gone/save-file.cfg");
+    } else {
+      write(target, old_text);
+    }
+    c.break_it(target);
+    auto before = folder_entries();
+    ConfigSaveResult r = cfg.save(target);
+    EXPECT_FALSE(r) << c.name;
+    EXPECT_FALSE(r.reason.empty()) << c.name;
+    EXPECT_EQ(folder_entries(), before) << c.name;
+    if (c.target == std::string("save")) {
+      EXPECT_EQ(read(target), old_text) << c.name;
+    }
+  }
+}
+
+// A write that fails half-way (the disk fills up) must not touch the old file. The file-size limit makes
+// the kernel refuse writes past a size, the same failure a full disk gives.
+TEST_F(ConfigFileIo, WriteFailingHalfWayLeavesTheOldFileIntact) {
+  const std::string old_text = "[persistent]\n\nhighscore=1\n";
+  write(path(), old_text);
+  ConfigFile cfg;
+  cfg.set_value("s", "big", std::string(64 * 1024, 'x'));
+
+  rlimit old_limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  ConfigSaveResult r = cfg.save(path());
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.reason.find("escrever"), std::string::npos) << r.reason;
+  EXPECT_EQ(read(path()), old_text);
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+}
+
+TEST_F(ConfigFileIo, SaveIntoReadOnlyFolderFails) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string old_text = "[persistent]\n\nhighscore=1\n";
+  write(path(), old_text);
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  ConfigSaveResult r = sample().save(path());
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_FALSE(r);
+  EXPECT_EQ(read(path()), old_text);
+}
