@@ -8,6 +8,7 @@
 
 #include "engine/camera2d.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/tile_map.hpp"
 #include "engine/y_sort.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
