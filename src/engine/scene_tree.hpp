@@ -13,6 +13,7 @@
 #include "engine/node.hpp"
 #include "engine/random.hpp"
 #include "engine/scene_library.hpp"
+#include "engine/window_control.hpp"
 
 namespace td {
 
@@ -46,6 +47,8 @@ class SceneTree {
   std::unique_ptr<AudioBackend> audio;  // a recording null backend unless the platform sets one
   TextureCache textures;                // pictures by data path; its data_dir is the asset folder
   SceneLibrary scenes;                  // the game's templates by path
+  NullWindowControl null_window;        // stands in while no real window is attached
+  WindowControl* window = &null_window;  // fullscreen and mouse capture; the platform sets its own
 
   // Engine bookkeeping, kept by the nodes concerned.
   std::vector<ObjectId> cameras;  // Camera2D nodes in the tree, in the order they were made current
