@@ -42,6 +42,7 @@ void SceneTree::collect(std::vector<Entry>& out) const {
 void SceneTree::frame(double dt) {
   ++frame_count;
   last_dt = dt;
+  count_fps(dt);
   audio->update(dt);  // voices that ended last frame are no longer playing
 
   std::vector<InputEvent> events = input.begin_frame(frame_count);
@@ -74,6 +75,19 @@ void SceneTree::frame(double dt) {
   scratch_ = std::move(list);
 
   flush_deferred();
+}
+
+void SceneTree::count_fps(double dt) {
+  ++fps_frames_;
+  fps_time_ += dt;
+  if (fps_time_ + 1e-9 >= 1.0) {
+    fps_ = fps_frames_ / fps_time_;
+    fps_measured_ = true;
+    fps_frames_ = 0;
+    fps_time_ = 0.0;
+  } else if (!fps_measured_ && fps_time_ > 0.0) {
+    fps_ = fps_frames_ / fps_time_;
+  }
 }
 
 void SceneTree::physics_tick() {

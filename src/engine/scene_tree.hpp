@@ -57,6 +57,8 @@ class SceneTree {
   uint64_t frame_count = 0;         // frames started so far; the current frame's number
   uint64_t physics_tick_count = 0;  // physics ticks run so far
   double last_dt = 0.0;             // Δt of the current frame
+  // Frames counted over the last whole second of Δt (an estimate during the first second).
+  double frames_per_second() const { return fps_; }
   double physics_accumulator = 0.0;
   bool in_physics_tick = false;
 
@@ -80,6 +82,7 @@ class SceneTree {
   void collect(std::vector<Entry>& out) const;
   static bool alive(const Entry& e) { return HandleTable::instance().lookup(e.id) == e.node; }
   void physics_tick();
+  void count_fps(double dt);
   void free_batch(const std::vector<ObjectId>& ids);
   static void discard(std::unique_ptr<Node> node);
 
@@ -92,6 +95,9 @@ class SceneTree {
   std::vector<ObjectId> frees_;
   std::vector<Entry> scratch_;
   std::vector<Node*> dead_, parents_;  // scratch of free_batch
+  double fps_ = 0.0, fps_time_ = 0.0;
+  int fps_frames_ = 0;
+  bool fps_measured_ = false;
 };
 
 }  // namespace td

@@ -342,3 +342,16 @@ TEST(SceneTree, LaterExitHooksSeeEarlierFreedNodesDead) {
   EXPECT_FALSE(saw_alive);
   EXPECT_EQ(tree.root()->get_child_count(), 0u);
 }
+
+TEST(SceneTree, FramesPerSecondFromFrameTimes) {
+  SceneTree tree;
+  EXPECT_EQ(tree.frames_per_second(), 0.0);
+  tree.frame(1.0 / 30.0);
+  EXPECT_NEAR(tree.frames_per_second(), 30.0, 1e-6);  // an estimate before a whole second
+  for (int i = 0; i < 29; ++i) tree.frame(1.0 / 30.0);
+  EXPECT_NEAR(tree.frames_per_second(), 30.0, 1e-6);
+  for (int i = 0; i < 60; ++i) tree.frame(1.0 / 60.0);
+  EXPECT_NEAR(tree.frames_per_second(), 60.0, 1e-6);
+  for (int i = 0; i < 10; ++i) tree.frame(1.0 / 10.0);  // the figure changes once a second
+  EXPECT_NEAR(tree.frames_per_second(), 10.0, 1e-6);
+}
