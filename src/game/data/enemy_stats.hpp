@@ -40,7 +40,9 @@ inline constexpr double GUN_FLASH_TIME = 0.08;        // two muzzle-flash frames
 
 // Projectile looks and shapes.
 inline constexpr double BULLET_RADIUS = 3.0;          // the 6 px orb
-inline constexpr double SUPER_BULLET_RADIUS = 4.0;
+// Wider than a plain bullet by more than a frame's travel, so the star it leaves at a wall starts
+// clear of that wall instead of bursting on it at once.
+inline constexpr double SUPER_BULLET_RADIUS = 6.0;
 inline constexpr double SCIENCE_BULLET_RADIUS = 3.0;
 inline constexpr double BUBBLE_RADIUS = 4.0;
 inline constexpr double SHOT_FRAME_TIME = 0.12;
