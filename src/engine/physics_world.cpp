@@ -233,6 +233,29 @@ bool PhysicsWorld::excluded(const CollisionObject2D* other, const ExcludeList& e
   return false;
 }
 
+template <class F>
+void PhysicsWorld::visit_bodies(const Rect2& box, F&& fn) const {
+  CellRange cr = cells_of(box, SparseGrid::CELL);
+  double cells = (double(cr.x1) - cr.x0 + 1) * (double(cr.y1) - cr.y0 + 1);
+  if (cells > static_cast<double>(bodies_.size())) {
+    // A huge box (a very fast or very long probe) would visit more cells than there are bodies.
+    for (CollisionObject2D* o : bodies_)
+      if (o && o->shape.bounds_at(o->pos_).intersects(grow(box, 1e-9))) fn(o);
+    return;
+  }
+  uint32_t stamp = ++stamp_;
+  for (int32_t y = cr.y0; y <= cr.y1; ++y)
+    for (int32_t x = cr.x0; x <= cr.x1; ++x) {
+      const auto* cell = grids_->bodies.cell(x, y);
+      if (!cell) continue;
+      for (CollisionObject2D* o : *cell) {
+        if (o->stamp_ == stamp) continue;
+        o->stamp_ = stamp;
+        fn(o);
+      }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Kinematic motion
 
@@ -279,22 +302,13 @@ std::optional<KinematicCollision2D> PhysicsWorld::cast_body(KinematicBody2D& bod
           consider(geom::minkowski_box(body.shape, cc, half), m, cc, half, 0.0, false);
         }
     }
-    CellRange cr = cells_of(swept, SparseGrid::CELL);
-    uint32_t stamp = ++stamp_;
-    for (int32_t y = cr.y0; y <= cr.y1; ++y)
-      for (int32_t x = cr.x0; x <= cr.x1; ++x) {
-        const auto* cell = grids_->bodies.cell(x, y);
-        if (!cell) continue;
-        for (CollisionObject2D* o : *cell) {
-          if (o->stamp_ == stamp) continue;
-          o->stamp_ = stamp;
-          if (o == &body || o->disabled || !(body.collision_mask & o->collision_layer) || excepted(&body, o)) continue;
-          Vec2 oc = o->pos_ + o->shape.offset;
-          bool circ = o->shape.kind == Shape2D::Kind::Circle;
-          consider(geom::minkowski(body.shape, o->shape, oc), o, oc, circ ? Vec2{} : o->shape.half_extents,
-                   circ ? o->shape.radius : 0.0, circ);
-        }
-      }
+    visit_bodies(swept, [&](CollisionObject2D* o) {
+      if (o == &body || o->disabled || !(body.collision_mask & o->collision_layer) || excepted(&body, o)) return;
+      Vec2 oc = o->pos_ + o->shape.offset;
+      bool circ = o->shape.kind == Shape2D::Kind::Circle;
+      consider(geom::minkowski(body.shape, o->shape, oc), o, oc, circ ? Vec2{} : o->shape.half_extents,
+               circ ? o->shape.radius : 0.0, circ);
+    });
   }
 
   if (!best.collider) {
@@ -455,7 +469,13 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const Excl
     uint32_t stamp = ++stamp_;
     double cell_entry = 0.0;
     const int cells = std::abs(ex - cx) + std::abs(ey - cy) + 1;
-    for (int i = 0; i < cells && cell_entry <= best_t; ++i) {
+    if (static_cast<size_t>(cells) > bodies_.size()) {
+      // A walk longer than the body list: testing every body is cheaper.
+      for (CollisionObject2D* o : bodies_)
+        if (o && !o->disabled && (mask & o->collision_layer) && !excluded(o, exclude))
+          offer(geom::minkowski(point, o->shape, o->pos_ + o->shape.offset), o);
+    }
+    for (int i = 0; i < cells && cell_entry <= best_t && static_cast<size_t>(cells) <= bodies_.size(); ++i) {
       // A body sits in every cell its box touches, so the first cell holding the hit point is
       // reached before any cell entered after that point.
       if (const auto* cell = grids_->bodies.cell(cx, cy)) {
@@ -514,19 +534,10 @@ std::vector<Node*> PhysicsWorld::intersect_shape(const Shape2D& shape, Vec2 posi
           hit = m->is_solid(x, y) && geom::contains(geom::minkowski_box(shape, cell_centre(w, x, y), half), c);
       if (hit) found.push_back(m);
     }
-    CellRange cr = cells_of(box, SparseGrid::CELL);
-    uint32_t stamp = ++stamp_;
-    for (int32_t y = cr.y0; y <= cr.y1; ++y)
-      for (int32_t x = cr.x0; x <= cr.x1; ++x) {
-        const auto* cell = grids_->bodies.cell(x, y);
-        if (!cell) continue;
-        for (CollisionObject2D* o : *cell) {
-          if (o->stamp_ == stamp) continue;
-          o->stamp_ = stamp;
-          if (o->disabled || !(mask & o->collision_layer) || excluded(o, exclude)) continue;
-          if (geom::contains(geom::minkowski(shape, o->shape, o->pos_ + o->shape.offset), c)) found.push_back(o);
-        }
-      }
+    visit_bodies(box, [&](CollisionObject2D* o) {
+      if (o->disabled || !(mask & o->collision_layer) || excluded(o, exclude)) return;
+      if (geom::contains(geom::minkowski(shape, o->shape, o->pos_ + o->shape.offset), c)) found.push_back(o);
+    });
   }
   if (areas) {
     refresh_areas();

@@ -72,6 +72,9 @@ class PhysicsWorld {
   void update_overlaps();
   void emit_exits_for(CollisionObject2D* obj);
   bool excluded(const CollisionObject2D* other, const ExcludeList& exclude) const;
+  // Calls fn once for every body whose cells meet the box (a plain scan when that is cheaper).
+  template <class F>
+  void visit_bodies(const Rect2& box, F&& fn) const;
 
   SceneTree* tree_ = nullptr;
   uint64_t next_serial_ = 1;
