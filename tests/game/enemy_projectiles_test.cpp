@@ -125,10 +125,15 @@ TEST_F(EnemyProjectiles, AScienceBulletBurstsOnThePlayerAndHurtsIt) {
   player->position = {300, 300};
   auto* sci = spawn<ScienceBullet>(enemy_scene_paths::SCIENCE_BULLET, {250, 300});
   sci->launch({250, 300}, {1, 0});
-  h.step(40);
+  td::Ref<ScienceBullet> ref(sci);
+  for (int f = 0; f < 60 && player->current_health == 5; ++f) h.step(1);
   EXPECT_EQ(player->current_health, 4);
+  ASSERT_TRUE(ref.get());
   EXPECT_EQ(sci->animation_player->assigned_animation(), "Explode");
   EXPECT_TRUE(sci->explode_timer->is_stopped());
+  EXPECT_EQ(sci->speed, 0.0);
+  h.step(30);
+  EXPECT_EQ(ref.get(), nullptr);
 }
 
 TEST_F(EnemyProjectiles, ABubbleFiredWithNoSpeedStartsFastSlowsToTwentyAndPopsAfterSeven) {
@@ -158,8 +163,11 @@ TEST_F(EnemyProjectiles, ABubblePopsOnThePlayerAndHurtsIt) {
   player->position = {300, 330};
   auto* bubble = spawn<Bubble>(enemy_scene_paths::BUBBLE, {300, 300});
   bubble->direction = {0, 1};
-  h.step(10);
+  td::Ref<Bubble> ref(bubble);
+  for (int f = 0; f < 60 && player->current_health == 5; ++f) h.step(1);
   EXPECT_EQ(player->current_health, 4);
+  ASSERT_TRUE(ref.get());
+  EXPECT_TRUE(bubble->is_popping());
   EXPECT_EQ(bubble->bullet_speed, 0.0);
 }
 
