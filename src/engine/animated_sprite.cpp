@@ -11,7 +11,10 @@ AnimatedSprite::Animation& AnimatedSprite::add_animation(std::string name, std::
 }
 
 void AnimatedSprite::_engine_enter_tree() {
-  if (texture < 0 && !texture_path.empty()) texture = get_tree()->textures.load(texture_path);
+  if (texture_path != resolved_path_ || (texture < 0 && !texture_path.empty())) {
+    if (!texture_path.empty()) texture = get_tree()->textures.load(texture_path);
+    resolved_path_ = texture_path;
+  }
 }
 
 void AnimatedSprite::play(std::string_view name) {
@@ -61,6 +64,7 @@ void AnimatedSprite::_process(double dt) {
 }
 
 void AnimatedSprite::_draw(Canvas& canvas) const {
+  Sprite::resolve_path(canvas, texture_path, resolved_path_, texture);
   Sprite::draw_look(canvas, {texture, hframes, vframes, sheet_frame(), centered, offset, flip_h, flip_v, false, {}});
 }
 

@@ -22,7 +22,7 @@ class AnimatedSprite : public Node2D {
   explicit AnimatedSprite(std::string name = "AnimatedSprite", std::string texture_path = {})
       : Node2D(std::move(name)), texture_path(std::move(texture_path)) {}
 
-  TextureId texture = -1;
+  mutable TextureId texture = -1;  // same path-over-id rule as Sprite
   std::string texture_path;
   int hframes = 1, vframes = 1;
   std::map<std::string, Animation, std::less<>> animations;
@@ -51,6 +51,7 @@ class AnimatedSprite : public Node2D {
 
  private:
   double elapsed_ = 0.0;  // time shown on the current frame
+  mutable std::string resolved_path_;
 };
 
 }  // namespace td

@@ -51,6 +51,8 @@ class Canvas {
   virtual Rect2 visible_local_rect() const = 0;
   // Pixel size of a registered texture, so frame grids can be cut while drawing.
   virtual Vec2i texture_size(TextureId /*tex*/) const { return {}; }
+  // Id of a picture by data path (loading it on first use); -1 when missing.
+  virtual TextureId load_texture(std::string_view /*path*/) { return -1; }
 };
 
 }  // namespace td

@@ -17,7 +17,7 @@ constexpr Transform2D translated(const Transform2D& t, Vec2 p) { return t * Tran
 // The Canvas handed to _draw: appends commands placed by the node being drawn.
 class BuilderCanvas final : public Canvas {
  public:
-  BuilderCanvas(DrawList& out, std::vector<DrawListBuilder::Key>& keys, const TextureCache& tex)
+  BuilderCanvas(DrawList& out, std::vector<DrawListBuilder::Key>& keys, TextureCache& tex)
       : out_(out), keys_(keys), textures_(tex) {}
 
   void set_node(const Transform2D& xform, Color tint, int z, int layer) {
@@ -67,6 +67,7 @@ class BuilderCanvas final : public Canvas {
     return {lo, hi - lo};
   }
   Vec2i texture_size(TextureId tex) const override { return textures_.size(tex); }
+  TextureId load_texture(std::string_view path) override { return textures_.load(path); }
 
  private:
   DrawCommand* push(DrawKind kind, Color color, Vec2 at) {
@@ -82,13 +83,13 @@ class BuilderCanvas final : public Canvas {
 
   DrawList& out_;
   std::vector<DrawListBuilder::Key>& keys_;
-  const TextureCache& textures_;
+  TextureCache& textures_;
   Transform2D xform_;
   Color tint_;
   DrawListBuilder::Key key_{0, 0};
 };
 
-void DrawListBuilder::build(const SceneTree& tree, DrawList& out) {
+void DrawListBuilder::build(SceneTree& tree, DrawList& out) {
   out.commands.clear();
   keys_.clear();
   BuilderCanvas canvas(out, keys_, tree.textures);
@@ -159,7 +160,7 @@ void DrawListBuilder::visit_children(const Node* n, const Ctx& ctx, bool y_sorte
   for (const Item& it : items) visit(it.node, ctx);
 }
 
-DrawList build_draw_list(const SceneTree& tree) {
+DrawList build_draw_list(SceneTree& tree) {
   DrawList list;
   DrawListBuilder().build(tree, list);
   return list;

@@ -17,7 +17,8 @@ class TextureCache;
 class DrawListBuilder {
  public:
   // Replaces out.commands. Keeps its scratch space between frames.
-  void build(const SceneTree& tree, DrawList& out);
+  // Takes the tree non-const only to look up pictures whose path changed since the last frame.
+  void build(SceneTree& tree, DrawList& out);
 
  private:
   struct Ctx {
@@ -42,6 +43,6 @@ class DrawListBuilder {
 };
 
 // One-off convenience (tests, screenshots); the frame loop keeps a builder instead.
-DrawList build_draw_list(const SceneTree& tree);
+DrawList build_draw_list(SceneTree& tree);
 
 }  // namespace td

@@ -10,11 +10,23 @@ namespace td {
 void Sprite::set_texture(std::string_view path) {
   texture_path = std::string(path);
   texture = -1;
-  if (SceneTree* t = get_tree()) texture = path.empty() ? -1 : t->textures.load(path);
+  if (SceneTree* t = get_tree()) {
+    texture = path.empty() ? -1 : t->textures.load(path);
+    resolved_path_ = texture_path;
+  }
 }
 
 void Sprite::_engine_enter_tree() {
-  if (texture < 0 && !texture_path.empty()) texture = get_tree()->textures.load(texture_path);
+  if (texture_path != resolved_path_ || (texture < 0 && !texture_path.empty())) {
+    if (!texture_path.empty()) texture = get_tree()->textures.load(texture_path);
+    resolved_path_ = texture_path;
+  }
+}
+
+void Sprite::resolve_path(Canvas& canvas, const std::string& path, std::string& resolved, TextureId& id) {
+  if (path == resolved) return;
+  resolved = path;
+  if (!path.empty()) id = canvas.load_texture(path);
 }
 
 Vec2 Sprite::frame_size(Vec2i ts) const {
@@ -23,6 +35,7 @@ Vec2 Sprite::frame_size(Vec2i ts) const {
 }
 
 void Sprite::_draw(Canvas& canvas) const {
+  resolve_path(canvas, texture_path, resolved_path_, texture);
   draw_look(canvas, {texture, hframes, vframes, frame, centered, offset, flip_h, flip_v, region_enabled, region});
 }
 

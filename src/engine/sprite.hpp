@@ -14,7 +14,9 @@ class Sprite : public Node2D {
   explicit Sprite(std::string name = "Sprite", std::string texture_path = {})
       : Node2D(std::move(name)), texture_path(std::move(texture_path)) {}
 
-  TextureId texture = -1;    // resolved from texture_path when the sprite enters a tree
+  // The picture. A texture_path that changed since it was last looked up wins over the id
+  // (looked up on entering a tree, in set_texture, or when drawn); otherwise the id stands.
+  mutable TextureId texture = -1;
   std::string texture_path;  // relative to the data folder
   int hframes = 1, vframes = 1;
   int frame = 0;  // index into the grid, row by row; clamped when drawn
@@ -43,9 +45,14 @@ class Sprite : public Node2D {
     Rect2 region;
   };
   static void draw_look(Canvas& canvas, const Look& look);
+  // The path-over-id rule shared with the other textured nodes.
+  static void resolve_path(Canvas& canvas, const std::string& path, std::string& resolved, TextureId& id);
 
  protected:
   void _engine_enter_tree() override;
+
+ private:
+  mutable std::string resolved_path_;
 };
 
 }  // namespace td

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/draw_list_builder.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 
@@ -81,4 +82,22 @@ TEST(TextureCache, SpriteLoadsItsPathOnEnteringTheTree) {
   EXPECT_EQ(raw->frame_size(tree.textures.size(raw->texture)), (Vec2{12, 12}));
   raw->set_texture("Sprites/Gone.png");
   EXPECT_EQ(raw->texture, -1);
+}
+
+TEST(TextureCache, APathWrittenStraightIntoTheFieldIsPickedUpWhenDrawn) {
+  DataDir d;
+  d.write("Sprites/A.png", DataDir::png(8, 8));
+  d.write("Sprites/B.png", DataDir::png(16, 4));
+  SceneTree tree;
+  tree.textures.data_dir = d.dir.string();
+  auto* s = tree.root()->make_child<Sprite>("Icon", "Sprites/A.png");
+  TextureId a = s->texture;
+  s->texture_path = "Sprites/B.png";  // a field write, no call
+  DrawList l = build_draw_list(tree);
+  ASSERT_EQ(l.commands.size(), 1u);
+  EXPECT_EQ(l.commands[0].size, (Vec2{16, 4}));
+  EXPECT_NE(s->texture, a);
+  s->texture = a;  // an id set by hand stands while the path does not change
+  l = build_draw_list(tree);
+  EXPECT_EQ(l.commands[0].size, (Vec2{8, 8}));
 }
