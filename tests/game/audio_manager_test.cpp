@@ -64,6 +64,15 @@ TEST_F(AudioFixture, IsFoundAsAGlobalAndRunsDuringPause) {
   for (auto& child : audio->get_children()) EXPECT_TRUE(child->can_process()) << child->name;
 }
 
+TEST_F(AudioFixture, TellsTheRecordingBackendEveryLengthOnce) {
+  AudioManager::register_stream_lengths(backend());  // again: no duplicates
+  ASSERT_EQ(backend().lengths.size(), static_cast<size_t>(AudioManager::sound_table_size()));
+  for (int i = 0; i < AudioManager::sound_table_size(); ++i) {
+    const game::AudioSoundEntry& e = AudioManager::sound_table()[i];
+    EXPECT_EQ(backend().stream_length(std::string(e.stream)), e.length) << e.name;
+  }
+}
+
 TEST_F(AudioFixture, EverySoundHasItsNamedPlayerAndOnlyMusicLoops) {
   ASSERT_EQ(static_cast<size_t>(AudioManager::sound_table_size()), audio->get_child_count());
   for (int i = 0; i < AudioManager::sound_table_size(); ++i) {
@@ -138,7 +147,6 @@ TEST_F(AudioFixture, StopMusicStopsAllTracksButNoCue) {
 }
 
 TEST_F(AudioFixture, MusicLoopsOnAndGoesOnDuringPause) {
-  AudioManager::register_stream_lengths(backend());
   audio->play_level_music(1);
   tree.paused = true;
   frames(60 * 45);  // past the end of the loop
@@ -187,7 +195,6 @@ TEST_F(AudioFixture, KeyboardSoundDrawsModuloSixPlusOneRedrawingOnARepeat) {
 }
 
 TEST_F(AudioFixture, ACueRestartsRatherThanOverlapping) {
-  AudioManager::register_stream_lengths(backend());
   audio->play_enemy_death();
   frames(3);
   audio->play_enemy_death();
@@ -271,9 +278,11 @@ TEST_F(AudioFixture, EveryCuePlaysItsOwnPlayer) {
   };
   // Cues plus the six tracks and the six typing clicks are every player there is.
   EXPECT_EQ(std::size(cues) + 12, audio->get_child_count());
+  AudioManager& manager = *audio;
+  td::RecordingAudioBackend& rec = backend();
   for (const Cue& c : cues) {
-    backend().history.clear();
-    (audio->*c.op)();
+    rec.history.clear();
+    (manager.*c.op)();
     ASSERT_EQ(backend().history.size(), 1u) << c.player;
     EXPECT_EQ(backend().history[0].stream, std::string("Sounds/") + c.player + ".wav");
     EXPECT_FALSE(backend().history[0].loop) << c.player;

@@ -105,6 +105,11 @@ AudioManager::AudioManager() : td::Node("AudioManager") {
   }
 }
 
+void AudioManager::_enter_tree() {
+  if (auto* recording = dynamic_cast<td::RecordingAudioBackend*>(get_tree()->audio.get()))
+    register_stream_lengths(*recording);
+}
+
 const AudioSoundEntry* AudioManager::sound_table() { return SOUNDS; }
 int AudioManager::sound_table_size() { return SOUND_COUNT; }
 

@@ -31,6 +31,8 @@ class AudioManager : public td::Node {
   static constexpr int KEYBOARD_SOUND_COUNT = 6;
 
   AudioManager();
+  // On a recording backend (tests, or no sound device) the sounds end when the real ones would.
+  void _enter_tree() override;
 
   // The number of the keyboard sound played last.
   int keyboard_sound_index = 1;
@@ -101,6 +103,7 @@ class AudioManager : public td::Node {
   static const AudioSoundEntry* sound_table();
   static int sound_table_size();
   // Tells a recording backend how long each sound lasts, so a cue ends there as on a device.
+  // Idempotent: lengths already listed are overwritten, not duplicated.
   static void register_stream_lengths(td::RecordingAudioBackend& backend);
 
  private:
