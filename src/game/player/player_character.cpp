@@ -140,6 +140,12 @@ void PlayerCharacter::_process(double dt) {
   if (current_health > max_health) current_health = max_health;
   if (attack_damage <= 0) attack_damage = 1;
 
+  // The special button reads the "special" action while a camera carries it; a player without one
+  // (a bare level, tools) reads it here so the move stays at hand.
+  if (!camera() && !is_dead && get_tree() && get_tree()->input.is_action_just_pressed("special") &&
+      (current_special == 100.0 || (g.global_settings && g.global_settings->is_on_test_mode)))
+    special_move();
+
   if (current_health <= 0 && !is_dead) {
     amount_of_lives -= 1;
     if (amount_of_lives <= 0) {
