@@ -70,11 +70,21 @@ void Node::queue_free() {
 
 Node* Node::get_node(std::string_view path) const {
   const Node* cur = this;
+  if (!path.empty() && path.front() == '/') {
+    // Absolute: "/root/PauseManager" starts at the top of the tree, whose name may be given.
+    while (cur->parent_) cur = cur->parent_;
+    path.remove_prefix(1);
+    size_t slash = path.find('/');
+    if (path.substr(0, slash) == cur->name)
+      path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
   while (!path.empty() && cur) {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const Node* next = nullptr;
-    if (part == "..") {
+    if (part.empty() || part == ".") {
+      next = cur;
+    } else if (part == "..") {
       next = cur->parent_;
     } else {
       for (auto& c : cur->children_)

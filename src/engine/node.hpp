@@ -68,7 +68,8 @@ class Node {
   void queue_free();
   bool is_queued_for_deletion() const { return queued_free_; }
 
-  // Child by name, or a '/'-separated path of names ("Body/Sprite"). Null when missing.
+  // Child by name, or a '/'-separated path of names ("Body/Sprite", "../Sibling", "."); a
+  // leading '/' starts at the top of the tree ("/root/PauseManager"). Null when missing.
   Node* get_node(std::string_view path) const;
   template <class T>
   T* get_node_as(std::string_view path) const {

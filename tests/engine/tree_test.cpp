@@ -226,6 +226,17 @@ TEST(SceneTree, FindNodeIsDepthFirstInTreeOrder) {
   EXPECT_EQ(tree.root()->get_node("A/X"), deep);
   EXPECT_EQ(deep->get_node("../.."), tree.root());
   EXPECT_EQ(tree.root()->get_node("A/Nope"), nullptr);
+  struct Case {
+    const Node* from;
+    const char* path;
+    const Node* want;
+  };
+  const Case cases[] = {
+      {deep, "/root/B", b}, {deep, "/B", b}, {deep, "/root", tree.root()}, {b, ".", b},
+      {b, "./X", b->get_child(0)}, {b, "../A/X", deep}, {tree.root(), "..", nullptr},
+      {b, "/root/A//X", deep}, {b, "", b},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.from->get_node(c.path), c.want) << c.path;
 }
 
 TEST(SceneTree, PauseModesResolveThroughAncestors) {
