@@ -1,10 +1,101 @@
+// trapdoor: the game program. Parses the command line once, builds the tree with the platform's
+// services (or null ones headless), hands it to the game and runs the frame loop.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/command_line.hpp"
+#include "app/input_script.hpp"
+#include "app/run_loop.hpp"
+#include "engine/audio_backend.hpp"
+#include "engine/null_render_backend.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/game_entry.hpp"
+#include "game/game_options.hpp"
+#include "platform/sdl_platform.hpp"
 
-int main() {
+#ifndef TRAPDOOR_DEFAULT_DATA
+#define TRAPDOOR_DEFAULT_DATA "data"
+#endif
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;  // a bad command line or input script, as shell tools do
+
+int usage_error(const std::string& message) {
+  std::fprintf(stderr, "trapdoor: %s\nRun 'trapdoor --help' for the options.\n", message.c_str());
+  return EXIT_USAGE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  trapdoor::CommandLine cl = trapdoor::parse_command_line(args);
+  if (cl.outcome == trapdoor::CommandLine::Outcome::Help) {
+    std::fputs(trapdoor::usage_text("trapdoor").c_str(), stdout);
+    return 0;
+  }
+  if (cl.outcome == trapdoor::CommandLine::Outcome::Error) return usage_error(cl.error);
+  trapdoor::GameOptions& options = cl.options;
+
+  trapdoor::InputScript script;
+  if (!options.input_script_path.empty()) {
+    std::ifstream in(options.input_script_path, std::ios::binary);
+    if (!in) return usage_error("cannot read the input script " + options.input_script_path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!script.parse(text.str(), error))
+      return usage_error("input script " + options.input_script_path + ": " + error);
+  }
+  if (options.asset_dir.empty()) {
+    options.asset_dir = TRAPDOOR_DEFAULT_DATA;
+  } else if (!std::filesystem::is_directory(options.asset_dir)) {
+    return usage_error("--asset-dir " + options.asset_dir + " is not a folder");
+  }
+  if (options.data_dir.empty()) options.data_dir = td::default_data_dir();
+
+  td::SdlPlatform platform;  // outlives the tree, whose sound players stop on the way out
   td::SceneTree tree;
-  for (int i = 0; i < 3; ++i) tree.frame(td::SceneTree::PHYSICS_DT);
-  std::puts("trapdoor: sem plataforma ainda; rodando sem janela");
-  return 0;
+  tree.textures.data_dir = options.asset_dir;
+  if (options.seed) tree.rng.fixed_seed = *options.seed;
+
+  trapdoor::LoopConfig loop;
+  loop.max_frames = options.frames;
+  if (!options.input_script_path.empty()) loop.script = &script;
+  td::NullRenderBackend null_renderer;
+  if (options.headless) {
+    loop.renderer = &null_renderer;
+  } else {
+    td::WindowSettings window;
+    window.mouse_is_finger = options.touch;
+    std::string error;
+    if (!platform.open_window(window, tree.textures, tree.input, error)) {
+      std::fprintf(stderr, "trapdoor: %s (run with --headless where there is no display)\n", error.c_str());
+      return 1;
+    }
+    if (std::unique_ptr<td::AudioBackend> audio = platform.open_audio(options.asset_dir, tree.console))
+      tree.audio = std::move(audio);
+    tree.window = platform.window_control();
+    loop.renderer = platform.renderer();
+    loop.poll_events = [&platform] { return platform.poll_events(); };
+    loop.frame_dt = [&platform] { return platform.frame_dt(); };
+  }
+
+  trapdoor::start_game(tree, options);
+  trapdoor::run_loop(tree, loop);
+
+  int code = tree.exit_code;
+  if (!options.screenshot_path.empty()) {
+    bool saved = options.headless
+                     ? td::save_headless_screenshot(null_renderer.last, tree.textures, options.screenshot_path)
+                     : platform.renderer()->save_screenshot(options.screenshot_path);
+    if (!saved && code == 0) code = 1;
+  }
+  tree.window = &tree.null_window;
+  return code;
 }

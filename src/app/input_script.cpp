@@ -1,0 +1,116 @@
+#include "app/input_script.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace trapdoor {
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    if (j > i) out.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+template <class T>
+bool number(std::string_view s, T& out) {
+  if (s.empty() || s[0] == '+') return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(out)) return false;
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& known_actions() {
+  static const std::vector<std::string_view> names = {
+      "attack", "special", "ui_up", "ui_down", "ui_left", "ui_right", "esc", "alt", "enter",
+      "ui_focus_next", "load_depths", "load_desert"};
+  return names;
+}
+
+bool is_known_action(std::string_view name) {
+  const auto& k = known_actions();
+  return std::find(k.begin(), k.end(), name) != k.end();
+}
+
+bool InputScript::parse(std::string_view text, std::string& error) {
+  events_.clear();
+  next_ = 0;
+  std::map<int, td::Vec2> finger_at;  // for the relative motion of touch moves
+  int line_no = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    ++line_no;
+    pos = end + 1;
+    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    std::vector<std::string_view> t = split(line);
+    if (t.empty()) {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto fail = [&](const std::string& what) {
+      error = "line " + std::to_string(line_no) + ": " + what;
+      events_.clear();
+      return false;
+    };
+    Event ev;
+    ev.line = line_no;
+    if (!number(t[0], ev.frame) || ev.frame == 0)
+      return fail("expected a frame number from 1, got '" + std::string(t[0]) + "'");
+    if (t.size() < 2) return fail("expected press, release or touch after the frame number");
+    if (t[1] == "press" || t[1] == "release") {
+      if (t.size() != 3) return fail("expected '<frame> " + std::string(t[1]) + " <action>'");
+      if (!is_known_action(t[2])) {
+        std::string names;
+        for (auto n : known_actions()) names += (names.empty() ? "" : " ") + std::string(n);
+        return fail("unknown action '" + std::string(t[2]) + "' (known: " + names + ")");
+      }
+      ev.event = td::InputEvent::action_event(std::string(t[2]), t[1] == "press");
+    } else if (t[1] == "touch") {
+      if (t.size() != 6) return fail("expected '<frame> touch down|up|move <finger> <x> <y>'");
+      td::InputEvent::Type type{};
+      if (t[2] == "down") type = td::InputEvent::Type::TouchDown;
+      else if (t[2] == "up") type = td::InputEvent::Type::TouchUp;
+      else if (t[2] == "move") type = td::InputEvent::Type::TouchMove;
+      else return fail("expected down, up or move after touch, got '" + std::string(t[2]) + "'");
+      int finger = 0;
+      double x = 0, y = 0;
+      if (!number(t[3], finger) || finger < 0 || finger > 31)
+        return fail("expected a finger index from 0 to 31, got '" + std::string(t[3]) + "'");
+      if (!number(t[4], x) || !number(t[5], y))
+        return fail("expected x and y in screen pixels, got '" + std::string(t[4]) + " " + std::string(t[5]) + "'");
+      td::Vec2 p{x, y};
+      td::Vec2 rel = finger_at.count(finger) ? p - finger_at[finger] : td::Vec2{};
+      finger_at[finger] = p;
+      ev.event = td::InputEvent::touch(type, finger, p, type == td::InputEvent::Type::TouchMove ? rel : td::Vec2{});
+    } else {
+      return fail("expected press, release or touch, got '" + std::string(t[1]) + "'");
+    }
+    events_.push_back(std::move(ev));
+    if (end == text.size()) break;
+  }
+  // Lines may be written out of frame order; within a frame the file's order holds.
+  std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return true;
+}
+
+void InputScript::apply(uint64_t frame, td::Input& input) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) input.push(events_[next_++].event);
+}
+
+}  // namespace trapdoor

@@ -1,0 +1,38 @@
+#pragma once
+// Timed input for replays and end-to-end tests. One event a line, '#' starts a comment:
+//   <frame> press <action> | <frame> release <action> | <frame> touch down|up|move <finger> <x> <y>
+// Frames count from 1; a frame's events are applied before that frame's update, in file order.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input.hpp"
+
+namespace trapdoor {
+
+class InputScript {
+ public:
+  struct Event {
+    uint64_t frame = 0;
+    int line = 0;
+    td::InputEvent event;
+  };
+
+  // False with "line N: <what is wrong>" in `error` on the first malformed line.
+  bool parse(std::string_view text, std::string& error);
+  // Pushes the events of `frame` (and any earlier ones not yet pushed) into `input`.
+  void apply(uint64_t frame, td::Input& input);
+  const std::vector<Event>& events() const { return events_; }
+  bool finished() const { return next_ >= events_.size(); }
+
+ private:
+  std::vector<Event> events_;  // in frame order, file order within a frame
+  size_t next_ = 0;
+};
+
+// The action names a script (and the key bindings) may use.
+bool is_known_action(std::string_view name);
+const std::vector<std::string_view>& known_actions();
+
+}  // namespace trapdoor

@@ -1,0 +1,206 @@
+#include "platform/sdl_input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace td {
+
+namespace {
+
+constexpr int64_t KEY_SOURCE = int64_t{1} << 40;
+constexpr int64_t PAD_BUTTON_SOURCE = int64_t{2} << 40;
+constexpr int64_t PAD_AXIS_SOURCE = int64_t{3} << 40;
+// Strength changes smaller than this are not sent, so a resting stick does not flood the queue.
+constexpr double STRENGTH_STEP = 0.02;
+
+int64_t pad_source(int64_t kind, SDL_JoystickID pad, int index) {
+  return kind | (int64_t{pad} << 12) | index;
+}
+
+std::string_view button_action(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "attack";
+    case SDL_CONTROLLER_BUTTON_B: return "special";
+    case SDL_CONTROLLER_BUTTON_START: return "esc";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "ui_left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "ui_right";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "ui_up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "ui_down";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+const std::vector<KeyBinding>& default_key_bindings() {
+  static const std::vector<KeyBinding> b = {
+      {SDL_SCANCODE_LEFT, "ui_left"},    {SDL_SCANCODE_A, "ui_left"},
+      {SDL_SCANCODE_RIGHT, "ui_right"},  {SDL_SCANCODE_D, "ui_right"},
+      {SDL_SCANCODE_UP, "ui_up"},        {SDL_SCANCODE_W, "ui_up"},
+      {SDL_SCANCODE_DOWN, "ui_down"},    {SDL_SCANCODE_S, "ui_down"},
+      {SDL_SCANCODE_SPACE, "attack"},    {SDL_SCANCODE_J, "attack"},
+      {SDL_SCANCODE_K, "special"},       {SDL_SCANCODE_LSHIFT, "special"}, {SDL_SCANCODE_RSHIFT, "special"},
+      {SDL_SCANCODE_ESCAPE, "esc"},
+      {SDL_SCANCODE_LALT, "alt"},        {SDL_SCANCODE_RALT, "alt"},
+      {SDL_SCANCODE_RETURN, "enter"},    {SDL_SCANCODE_KP_ENTER, "enter"},
+      {SDL_SCANCODE_TAB, "ui_focus_next"},
+      {SDL_SCANCODE_F9, "load_depths"},  {SDL_SCANCODE_F10, "load_desert"},
+  };
+  return b;
+}
+
+SdlInput::~SdlInput() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void SdlInput::open_present_gamepads() {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i))
+      if (SDL_GameController* pad = SDL_GameControllerOpen(i))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+}
+
+void SdlInput::set_source(std::string_view action, SourceId source, double strength) {
+  auto it = held_.find(action);
+  if (it == held_.end()) it = held_.emplace(std::string(action), std::map<SourceId, double>{}).first;
+  auto& sources = it->second;
+  if (strength > 0) sources[source] = strength;
+  else sources.erase(source);
+  double now = 0;
+  for (auto& [s, v] : sources) now = std::max(now, v);
+  double before = sent_.count(action) ? sent_.find(action)->second : 0.0;
+  if (now > 0 && (before == 0 || std::fabs(now - before) >= STRENGTH_STEP || now == 1.0) && now != before) {
+    input_.action_press(action, now);
+    sent_[std::string(action)] = now;
+  } else if (now == 0 && before > 0) {
+    input_.action_release(action);
+    sent_[std::string(action)] = 0;
+  }
+}
+
+void SdlInput::release_all() {
+  held_.clear();
+  sent_.clear();
+  fingers_.clear();
+  finger_pos_.clear();
+  mouse_down_ = false;
+  input_.release_all();
+}
+
+void SdlInput::drop_sources_of(SDL_JoystickID pad) {
+  std::vector<std::pair<std::string, SourceId>> gone;
+  for (auto& [action, sources] : held_)
+    for (auto& [src, v] : sources)
+      if (src >= PAD_BUTTON_SOURCE && ((src >> 12) & 0xfffffff) == pad) gone.emplace_back(action, src);
+  for (auto& [action, src] : gone) set_source(action, src, 0);
+}
+
+void SdlInput::stick_axis(SDL_JoystickID pad, int axis, double v) {
+  // Past the dead zone the strength is rescaled to start from 0, so a slight push walks slowly.
+  auto amount = [](double x) { return x <= STICK_DEAD_ZONE ? 0.0 : std::min(1.0, (x - STICK_DEAD_ZONE) / (1 - STICK_DEAD_ZONE)); };
+  std::string_view neg = axis == SDL_CONTROLLER_AXIS_LEFTX ? "ui_left" : "ui_up";
+  std::string_view pos = axis == SDL_CONTROLLER_AXIS_LEFTX ? "ui_right" : "ui_down";
+  set_source(neg, pad_source(PAD_AXIS_SOURCE, pad, axis * 2), amount(-v));
+  set_source(pos, pad_source(PAD_AXIS_SOURCE, pad, axis * 2 + 1), amount(v));
+}
+
+int SdlInput::finger_index(SDL_FingerID id, bool allocate) {
+  if (auto it = fingers_.find(id); it != fingers_.end()) return it->second;
+  if (!allocate) return -1;
+  // The lowest free index, so the first finger down is 0 like the mouse.
+  int idx = mouse_is_finger ? 1 : 0;
+  for (bool taken = true; taken; ++idx) {
+    taken = false;
+    for (auto& [f, i] : fingers_) taken = taken || i == idx;
+    if (!taken) break;
+  }
+  fingers_[id] = idx;
+  return idx;
+}
+
+void SdlInput::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      for (const KeyBinding& b : default_key_bindings())
+        if (b.key == e.key.keysym.scancode)
+          set_source(b.action, KEY_SOURCE | b.key, e.type == SDL_KEYDOWN ? 1.0 : 0.0);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+        SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (pads_.count(id)) SDL_GameControllerClose(pad);  // already open from start-up
+        else pads_[id] = pad;
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+        drop_sources_of(it->first);
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      std::string_view action = button_action(e.cbutton.button);
+      if (!action.empty())
+        set_source(action, pad_source(PAD_BUTTON_SOURCE, e.cbutton.which, e.cbutton.button),
+                   e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0 : 0.0);
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      double v = e.caxis.value / 32767.0;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        stick_axis(e.caxis.which, e.caxis.axis, std::clamp(v, -1.0, 1.0));
+      else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+        set_source("attack", pad_source(PAD_AXIS_SOURCE, e.caxis.which, 64), v > TRIGGER_THRESHOLD ? 1.0 : 0.0);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      if (!normalized_to_logical) break;
+      int idx = finger_index(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (idx < 0) break;
+      Vec2 p = normalized_to_logical(e.tfinger.x, e.tfinger.y);
+      Vec2 rel = finger_pos_.count(idx) ? p - finger_pos_[idx] : Vec2{};
+      auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                  : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                           : InputEvent::Type::TouchMove;
+      input_.push(InputEvent::touch(type, idx, p, type == InputEvent::Type::TouchMove ? rel : Vec2{}));
+      if (type == InputEvent::Type::TouchUp) {
+        fingers_.erase(e.tfinger.fingerId);
+        finger_pos_.erase(idx);
+      } else {
+        finger_pos_[idx] = p;
+      }
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: {
+      // Mouse events that SDL made up from real touches are already handled as fingers.
+      Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
+      if (!mouse_is_finger || which == SDL_TOUCH_MOUSEID || !window_to_logical) break;
+      if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+      Vec2 p = e.type == SDL_MOUSEMOTION ? window_to_logical({double(e.motion.x), double(e.motion.y)})
+                                         : window_to_logical({double(e.button.x), double(e.button.y)});
+      if (e.type == SDL_MOUSEBUTTONDOWN && !mouse_down_) {
+        mouse_down_ = true;
+        input_.push(InputEvent::touch(InputEvent::Type::TouchDown, 0, p));
+      } else if (e.type == SDL_MOUSEBUTTONUP && mouse_down_) {
+        mouse_down_ = false;
+        input_.push(InputEvent::touch(InputEvent::Type::TouchUp, 0, p));
+      } else if (e.type == SDL_MOUSEMOTION && mouse_down_) {
+        input_.push(InputEvent::touch(InputEvent::Type::TouchMove, 0, p, p - mouse_pos_));
+      }
+      mouse_pos_ = p;
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace td

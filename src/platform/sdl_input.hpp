@@ -1,0 +1,65 @@
+#pragma once
+// SDL events to the engine's named actions and touches. Several sources may drive one action
+// (Space and J both attack, so does the gamepad's A): the action is pressed when the first goes
+// down and released when the last comes up, as Input expects.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input.hpp"
+
+namespace td {
+
+struct KeyBinding {
+  SDL_Scancode key;
+  std::string_view action;
+};
+// The keyboard's default bindings (also listed in the README's controls section).
+const std::vector<KeyBinding>& default_key_bindings();
+
+class SdlInput {
+ public:
+  // Stick deflection below this fraction of full travel counts as centred.
+  static constexpr double STICK_DEAD_ZONE = 0.25;
+  // Triggers are held past this fraction of their travel.
+  static constexpr double TRIGGER_THRESHOLD = 0.5;
+
+  explicit SdlInput(Input& input) : input_(input) {}
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  bool mouse_is_finger = false;  // --touch: the left mouse button drives finger 0
+  // Window pixels (SDL's event coordinates) to logical screen pixels; set by the platform.
+  std::function<Vec2(Vec2 window_px)> window_to_logical;
+  std::function<Vec2(double nx, double ny)> normalized_to_logical;  // touch coordinates in [0, 1]
+
+  void open_present_gamepads();
+  void handle(const SDL_Event& e);
+  // Focus loss: forget every held source and let the engine release everything.
+  void release_all();
+
+ private:
+  using SourceId = int64_t;
+  void set_source(std::string_view action, SourceId source, double strength);  // 0 = up
+  void drop_sources_of(SDL_JoystickID pad);
+  void stick_axis(SDL_JoystickID pad, int axis, double value);
+  int finger_index(SDL_FingerID id, bool allocate);
+
+  Input& input_;
+  // action -> source -> strength, and the strength the engine last heard for the action.
+  std::map<std::string, std::map<SourceId, double>, std::less<>> held_;
+  std::map<std::string, double, std::less<>> sent_;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  std::map<SDL_FingerID, int> fingers_;
+  std::map<int, Vec2> finger_pos_;
+  bool mouse_down_ = false;
+  Vec2 mouse_pos_;
+};
+
+}  // namespace td

@@ -1,0 +1,104 @@
+#include "platform/sdl_mixer_audio.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace td {
+
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& asset_dir, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // 1024 frames: about 23 ms of latency, small enough for hits, large enough not to crackle.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlMixerAudio> a(new SdlMixerAudio(asset_dir));
+  int channels = 0;
+  Mix_QuerySpec(&a->frequency_, &a->format_, &channels);
+  a->channels_out_ = channels > 0 ? channels : 2;
+  Mix_AllocateChannels(CHANNELS);
+  return a;
+}
+
+SdlMixerAudio::~SdlMixerAudio() {
+  Mix_HaltChannel(-1);
+  for (auto& [name, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlMixerAudio::mixer_volume(double volume_db) {
+  if (!std::isfinite(volume_db) || volume_db <= -80.0) return 0;
+  double gain = std::pow(10.0, volume_db / 20.0);
+  long v = std::lround(gain * MIX_MAX_VOLUME);
+  return static_cast<int>(v < 0 ? 0 : (v > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : v));
+}
+
+Mix_Chunk* SdlMixerAudio::chunk(const std::string& stream) const {
+  auto it = chunks_.find(stream);
+  if (it != chunks_.end()) return it->second;
+  std::string file = asset_dir_.empty() ? stream : asset_dir_ + "/" + stream;
+  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+  if (!c) std::fprintf(stderr, "trapdoor: cannot load sound %s: %s\n", file.c_str(), Mix_GetError());
+  chunks_[stream] = c;
+  return c;
+}
+
+int SdlMixerAudio::channel_of(uint32_t voice) const {
+  for (int ch = 0; ch < CHANNELS; ++ch)
+    if (owner_[static_cast<size_t>(ch)].voice == voice && Mix_Playing(ch)) return ch;
+  return -1;
+}
+
+int SdlMixerAudio::free_channel() {
+  for (int ch = 0; ch < CHANNELS; ++ch)
+    if (!Mix_Playing(ch)) return ch;
+  // All busy: the oldest one-shot cue gives way; looping music is never cut for an effect.
+  int oldest = -1;
+  for (int ch = 0; ch < CHANNELS; ++ch) {
+    const Channel& c = owner_[static_cast<size_t>(ch)];
+    if (!c.loop && (oldest < 0 || c.started < owner_[static_cast<size_t>(oldest)].started)) oldest = ch;
+  }
+  if (oldest >= 0) Mix_HaltChannel(oldest);
+  return oldest;
+}
+
+void SdlMixerAudio::play(uint32_t voice, const std::string& stream, double volume_db, bool loop) {
+  Mix_Chunk* c = chunk(stream);
+  int ch = channel_of(voice);
+  if (ch >= 0) Mix_HaltChannel(ch);  // a voice restarts itself
+  if (!c) return;
+  if (ch < 0) ch = free_channel();
+  if (ch < 0) return;
+  Mix_Volume(ch, mixer_volume(volume_db));
+  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return;
+  owner_[static_cast<size_t>(ch)] = {voice, ++plays_, loop};
+}
+
+void SdlMixerAudio::stop(uint32_t voice) {
+  int ch = channel_of(voice);
+  if (ch >= 0) Mix_HaltChannel(ch);
+}
+
+bool SdlMixerAudio::is_playing(uint32_t voice) const { return channel_of(voice) >= 0; }
+
+void SdlMixerAudio::set_volume(uint32_t voice, double volume_db) {
+  int ch = channel_of(voice);
+  if (ch >= 0) Mix_Volume(ch, mixer_volume(volume_db));
+}
+
+double SdlMixerAudio::stream_length(const std::string& stream) const {
+  Mix_Chunk* c = chunk(stream);
+  if (!c) return 0.0;
+  int bytes_per_frame = SDL_AUDIO_BITSIZE(format_) / 8 * channels_out_;
+  return bytes_per_frame > 0 ? static_cast<double>(c->alen) / bytes_per_frame / frequency_ : 0.0;
+}
+
+}  // namespace td

@@ -1,0 +1,221 @@
+#include "platform/sdl_platform.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/console.hpp"
+#include "platform/sdl_input.hpp"
+#include "platform/sdl_mixer_audio.hpp"
+#include "platform/sdl_render_backend.hpp"
+
+namespace td {
+
+namespace {
+
+// A frame after a stall (a dragged window, a debugger) counts as this long at most; the tree's
+// physics catch-up cap does the rest.
+constexpr double MAX_FRAME_DT = 0.25;
+// Frames measured within this fraction of the display period are taken as exactly one period:
+// vsync jitter must not make the fixed-step physics alternate between 0 and 2 ticks.
+constexpr double PERIOD_SNAP = 0.1;
+
+class SdlWindowControl : public WindowControl {
+ public:
+  SDL_Window* window = nullptr;
+  double fps = 0.0;
+  bool captured = false;
+  bool is_fullscreen() const override {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+  void set_fullscreen(bool on) override {
+    if (window) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  void set_mouse_captured(bool on) override {
+    captured = on;
+    if (!window) return;
+    SDL_SetWindowGrab(window, on ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+  }
+  bool is_mouse_captured() const override { return captured; }
+  double get_fps() const override { return fps; }
+};
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlRenderBackend> backend;
+  std::unique_ptr<SdlInput> input;
+  SdlWindowControl control;
+  Uint64 last_counter = 0;
+  double period = 1.0 / 60.0;
+  int fps_frames = 0;
+  double fps_time = 0.0;
+
+  ~Impl() {
+    input.reset();
+    backend.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  }
+
+  Vec2 window_to_output(Vec2 p) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    return {p.x * ow / std::max(ww, 1), p.y * oh / std::max(wh, 1)};
+  }
+};
+
+SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
+
+SdlPlatform::~SdlPlatform() {
+  impl_.reset();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textures, Input& input, std::string& error) {
+  Impl& m = *impl_;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");     // nearest neighbour: pixels stay square
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");       // the mouse is a finger only with --touch
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  m.video = true;
+  IMG_Init(IMG_INIT_PNG);
+
+  int scale = std::max(1, s.scale);
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    while (scale > 1 && (SCREEN_WIDTH * scale > mode.w * 9 / 10 || SCREEN_HEIGHT * scale > mode.h * 9 / 10)) --scale;
+    if (mode.refresh_rate > 0) m.period = 1.0 / mode.refresh_rate;
+  }
+  m.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
+                              SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!m.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(m.window, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  m.renderer = SDL_CreateRenderer(m.window, -1, flags);
+  if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!m.renderer) {
+    error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  m.backend = std::make_unique<SdlRenderBackend>(m.renderer, textures);
+  if (!m.backend->ok()) {
+    error = m.backend->error();
+    return false;
+  }
+  m.control.window = m.window;
+  m.input = std::make_unique<SdlInput>(input);
+  m.input->mouse_is_finger = s.mouse_is_finger;
+  m.input->window_to_logical = [&m](Vec2 p) { return m.backend->output_to_logical(m.window_to_output(p)); };
+  m.input->normalized_to_logical = [&m](double nx, double ny) {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(m.renderer, &ow, &oh);
+    return m.backend->output_to_logical({nx * ow, ny * oh});
+  };
+  m.input->open_present_gamepads();
+  m.last_counter = SDL_GetPerformanceCounter();
+  return true;
+}
+
+std::unique_ptr<AudioBackend> SdlPlatform::open_audio(const std::string& asset_dir, Console& console) {
+  std::string error;
+  std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(asset_dir, error);
+  if (!audio) {
+    console.printerr("sem dispositivo de som (" + error + "); o jogo segue em silêncio");
+    return nullptr;
+  }
+  return audio;
+}
+
+bool SdlPlatform::poll_events() {
+  Impl& m = *impl_;
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      if (m.input) m.input->release_all();
+      continue;
+    }
+    if (m.input) m.input->handle(e);
+  }
+  return open;
+}
+
+double SdlPlatform::frame_dt() {
+  Impl& m = *impl_;
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - m.last_counter) / freq;
+  // Without a vsync that blocks (Xvfb, some drivers), wait out the rest of the display period so
+  // the game does not spin at thousands of frames per second.
+  if (dt < m.period * (1.0 - PERIOD_SNAP)) {
+    double wait = m.period - dt;
+    if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+    while ((now = SDL_GetPerformanceCounter()), static_cast<double>(now - m.last_counter) / freq < m.period) {
+    }
+    dt = static_cast<double>(now - m.last_counter) / freq;
+  }
+  m.last_counter = now;
+  m.fps_frames += 1;
+  m.fps_time += dt;
+  if (m.fps_time >= 0.5) {
+    m.control.fps = m.fps_frames / m.fps_time;
+    m.fps_frames = 0;
+    m.fps_time = 0;
+  }
+  if (std::fabs(dt - m.period) < m.period * PERIOD_SNAP) dt = m.period;
+  return std::min(dt, MAX_FRAME_DT);
+}
+
+RenderBackend* SdlPlatform::renderer() { return impl_->backend.get(); }
+WindowControl* SdlPlatform::window_control() { return &impl_->control; }
+
+std::string default_data_dir() {
+  char* p = SDL_GetPrefPath("", "trapdoor");
+  if (!p) return ".";
+  std::string out = p;
+  SDL_free(p);
+  return out;
+}
+
+bool save_headless_screenshot(const DrawList& list, const TextureCache& textures, const std::string& path) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) {
+    std::fprintf(stderr, "trapdoor: no screenshot: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+  bool ok = false;
+  if (!r) {
+    std::fprintf(stderr, "trapdoor: no software renderer: %s\n", SDL_GetError());
+  } else {
+    {
+      SdlRenderBackend backend(r, textures);
+      backend.present_to_window = false;
+      backend.render(list);
+      ok = backend.save_screenshot(path);
+    }
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace td
