@@ -4,6 +4,8 @@
 #include "engine/y_sort.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
+#include "game/player/player_character_scene.hpp"
 
 namespace game {
 
@@ -16,7 +18,9 @@ GameWorld::GameWorld() : td::Node2D("GameWorld") {
   // The door lies on the floor, under everything that moves.
   trap_door = add(std::make_unique<td::Node2D>("TrapDoor"));
   entity_layer = add(std::make_unique<td::YSort>("EntityLayer"));
-  player_character = entity_layer->add(std::make_unique<td::Node2D>("PlayerCharacter"));
+  // [Player work, additive: the real player replaces the stand-in; the camera follows it.]
+  player_character = entity_layer->add(make_player_character());
+  scroll_view_over_cave = false;
   auto cam = std::make_unique<td::Camera2D>("PlayerCamera");
   cam->current = true;
   camera = add(std::move(cam));

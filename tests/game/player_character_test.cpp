@@ -230,5 +230,24 @@ TEST_F(PlayerTest, HeartBeatsEverySecondAtOneHeartAndKeepsItsCountdown) {
   EXPECT_EQ(cue_count("HeartBeat"), 2);
 }
 
+TEST_F(PlayerTest, AWorldOpenedWithNoCharacterChosenPlaysTheFirstOfTheRoster) {
+  layer = h.tree.root()->make_child<td::Node2D>("EntityLayer");
+  player = layer->add(make_player_character());
+  EXPECT_EQ(player->character_name, "RD-001_Alpha");
+  EXPECT_EQ(player->current_health, 5);
+  h.step(5);
+  EXPECT_FALSE(player->is_dead);
+}
+
+TEST(CharacterChoice, UnknownNamesWriteNothing) {
+  CharacterStats stats;
+  stats.character_name = "Fish";
+  EXPECT_FALSE(write_character_stats(stats, "Shark"));
+  EXPECT_EQ(stats.character_name, "Fish");
+  EXPECT_TRUE(write_character_stats(stats, "Coinlike"));
+  EXPECT_EQ(stats.base_greed, 1);
+  EXPECT_DOUBLE_EQ(stats.base_fire_cooldown, 0.21);
+}
+
 }  // namespace
 }  // namespace game::test

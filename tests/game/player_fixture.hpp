@@ -15,6 +15,7 @@
 #include "game/data/roster.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/player/camera_services.hpp"
+#include "game/player/character_choice.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_character_scene.hpp"
 #include "game/player/shot_launch.hpp"
@@ -52,18 +53,7 @@ class PlayerTest : public ::testing::Test {
   RecordingCamera* camera = nullptr;
   PlayerCharacter* player = nullptr;
 
-  // Writes a roster entry into CharacterStats, as Play on the selection screen does.
-  void choose(std::string_view name) {
-    const RosterEntry& e = ROSTER[*roster_index(name)];
-    CharacterStats& cs = *h.g().character_stats;
-    cs.character_name = std::string(e.char_name);
-    cs.base_max_health = e.base_max_health;
-    cs.base_attack_damage = e.base_attack_damage;
-    cs.base_max_walk_speed = e.base_max_walk_speed;
-    cs.base_fire_cooldown = e.base_fire_cooldown;
-    cs.base_greed = e.base_greed;
-    cs.special_recover_multiplier = e.character_special_multiplier;
-  }
+  void choose(std::string_view name) { ASSERT_TRUE(write_character_stats(*h.g().character_stats, name)); }
 
   // The player enters the level; `with_camera` false leaves it to the keyboard and no camera.
   PlayerCharacter& spawn(std::string_view character = "Epsilon_201-B", bool with_camera = true) {

@@ -8,10 +8,12 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/collision_layers.hpp"
+#include "game/data/roster.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/player/camera_services.hpp"
+#include "game/player/character_choice.hpp"
 #include "game/player/player_tuning.hpp"
 #include "game/player/shot_launch.hpp"
 
@@ -73,7 +75,10 @@ void PlayerCharacter::bind_children() {
 void PlayerCharacter::_ready() {
   bind_children();
   Globals g = globals(*this);
-  if (const CharacterStats* cs = g.character_stats) {
+  if (CharacterStats* cs = g.character_stats) {
+    // A world opened before any character was chosen plays the first of the roster rather than
+    // starting with no hearts and dying at once.
+    if (cs->character_name.empty()) write_character_stats(*cs, ROSTER[0].char_name);
     character_name = cs->character_name;
     max_health = cs->base_max_health;
     max_walk_speed = cs->base_max_walk_speed;
