@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene_tree.hpp"
 
 namespace td {
 
@@ -61,7 +60,13 @@ int TileMap::get_subtile(int x, int y, int sx, int sy) const {
 }
 
 void TileMap::set_cell_subtiles(int x, int y, const std::array<int, SUBTILE_COUNT>& pieces) {
-  for (int i = 0; i < SUBTILE_COUNT; ++i) set_subtile(x, y, i % SUBTILES, i / SUBTILES, pieces[static_cast<size_t>(i)]);
+  // One bounds check per cell: the edge pass writes every piece of a 44 x 44 map each level.
+  if (!in_bounds(x, y)) return;
+  int16_t* out = subtiles_.data() + index(x, y) * SUBTILE_COUNT;
+  for (int i = 0; i < SUBTILE_COUNT; ++i) {
+    const int v = pieces[static_cast<size_t>(i)];
+    out[i] = static_cast<int16_t>(v < -1 || v > INT16_MAX ? -1 : v);
+  }
 }
 
 Vec2i TileMap::world_to_map(Vec2 local) const {
@@ -69,38 +74,13 @@ Vec2i TileMap::world_to_map(Vec2 local) const {
   return {static_cast<int>(std::floor(local.x / cs)), static_cast<int>(std::floor(local.y / cs))};
 }
 
-namespace {
-// The tree's texture registry is optional to this class: without one, only an explicit id draws.
-template <class Tree>
-TextureId load_texture(Tree* tree, const std::string& path) {
-  if constexpr (requires { tree->textures.load(path); }) {
-    return tree ? tree->textures.load(path) : -1;
-  } else {
-    return -1;
-  }
-}
-template <class Tree>
-int sheet_columns(Tree* tree, TextureId id) {
-  if constexpr (requires { tree->textures.size(id); }) {
-    return tree ? tree->textures.size(id).x / TileMap::SUBTILE_PIXELS : 0;
-  } else {
-    return 0;
-  }
-}
-}  // namespace
-
 void TileMap::_draw(Canvas& canvas) const {
   if (width_ == 0 || height_ == 0 || cell_size <= 0) return;
   TextureId tex = tileset_texture;
-  if (tex < 0 && !tileset_path.empty()) {
-    if (resolved_path_ != tileset_path) {
-      resolved_path_ = tileset_path;
-      resolved_texture_ = load_texture(get_tree(), tileset_path);
-    }
-    tex = resolved_texture_;
-  }
+  // The registry keeps ids by path, so asking each frame is one lookup; swapping sets is a field write.
+  if (tex < 0 && !tileset_path.empty()) tex = canvas.load_texture(tileset_path);
   if (tex < 0) return;
-  int cols = tileset_columns > 0 ? tileset_columns : sheet_columns(get_tree(), tex);
+  int cols = tileset_columns > 0 ? tileset_columns : canvas.texture_size(tex).x / SUBTILE_PIXELS;
   if (cols <= 0) return;
 
   Rect2 view = canvas.visible_local_rect();

@@ -23,7 +23,7 @@ class TileMap : public CollisionObject2D {
 
   int cell_size = 64;  // pixels per cell side; sub-tiles are drawn cell_size / 4 big
 
-  // Drawing: the tile set sheet, by id or by path in the data folder (loaded on first draw).
+  // Drawing: the tile set sheet, by id or by path in the data folder (looked up when drawn).
   TextureId tileset_texture = -1;
   std::string tileset_path;
   int tileset_columns = 0;  // sub-tiles per sheet row; 0: from the sheet's width
@@ -66,8 +66,6 @@ class TileMap : public CollisionObject2D {
   std::vector<uint8_t> solid_;      // per cell: its tile is solid
   std::vector<int> solid_ids_;      // sorted
   std::vector<int16_t> subtiles_;   // SUBTILE_COUNT per cell, -1 none
-  mutable TextureId resolved_texture_ = -1;
-  mutable std::string resolved_path_;
 };
 
 }  // namespace td
