@@ -1,0 +1,110 @@
+#include "game/enemies/debug_fight.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "engine/scene_tree.hpp"
+#include "engine/y_sort.hpp"
+#include "game/enemies/enemy.hpp"
+#include "game/enemies/projectiles/enemy_bullet_spiral.hpp"
+#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "game/game_world.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
+#include "game/scenes/enemy_scenes.hpp"
+
+namespace game {
+
+namespace {
+
+td::Vec2 random_floor_point(td::SceneTree& tree) {
+  MapGenerator* mg = globals(tree).map_generator;
+  const auto& cells = mg->spawn_tiles_after_trimming;
+  if (cells.empty()) return MapGenerator::cell_center(mg->start_tile);
+  td::Vec2i c = cells[static_cast<size_t>(tree.rng.randi_mod(static_cast<int64_t>(cells.size())))];
+  double dx = tree.rng.randf_range(-24.0, 24.0);
+  double dy = tree.rng.randf_range(-24.0, 24.0);
+  return MapGenerator::cell_center(c) + td::Vec2{dx, dy};
+}
+
+td::Vec2 random_heading(td::SceneTree& tree) {
+  double a = tree.rng.randf_range(0.0, td::TAU);
+  return td::Vec2::from_angle(a);
+}
+
+}  // namespace
+
+DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) {
+  if (!tree.scenes.has(enemy_scene_paths::SLIME)) register_enemy_scenes(tree.scenes);
+  DebugFight fight;
+  auto* world = tree.root()->make_child<GameWorld>();
+  world->scroll_view_over_cave = false;
+  td::YSort* layer = world->entity_layer.get();
+  if (td::Node2D* stand_in = world->player_character.get()) layer->remove_child(stand_in);
+  auto* player = layer->add(std::make_unique<PlayerCharacter>());
+  world->player_character = player;
+  fight.world = world;
+  fight.player = player;
+  fight.entity_layer = layer;
+
+  MapGenerator* mg = globals(tree).map_generator;
+  mg->current_level = setup.level;
+  mg->generate_map();
+  // The level's own population is not staged here: the counters stay far from any drop.
+  mg->number_of_enemies_left_to_drop_key = -1000;
+
+  std::vector<td::Vec2i> cells = mg->spawn_tiles_after_trimming;
+  if (setup.near_player) {
+    td::Vec2 from = player->global_position();
+    std::stable_sort(cells.begin(), cells.end(), [&](td::Vec2i a, td::Vec2i b) {
+      return MapGenerator::cell_center(a).distance_squared_to(from) < MapGenerator::cell_center(b).distance_squared_to(from);
+    });
+  }
+  // Kinds alternate so that any prefix of the list holds all three.
+  std::vector<std::string_view> kinds;
+  for (int i = 0; i < std::max({setup.slimes, setup.skeletons, setup.agents}); ++i) {
+    if (i < setup.slimes) kinds.push_back(enemy_scene_paths::SLIME);
+    if (i < setup.skeletons) kinds.push_back(enemy_scene_paths::SKELETON);
+    if (i < setup.agents) kinds.push_back(enemy_scene_paths::AGENT);
+  }
+  size_t stride = setup.near_player || cells.empty() ? 1 : std::max<size_t>(1, cells.size() / (kinds.size() + 1));
+  for (size_t i = 0; i < kinds.size() && !cells.empty(); ++i) {
+    std::unique_ptr<Enemy> e = tree.scenes.instance_as<Enemy>(kinds[i]);
+    if (!e) continue;
+    e->position = MapGenerator::cell_center(cells[(i * stride) % cells.size()]);
+    e->is_seeing_player = true;
+    Enemy* raw = layer->add(std::move(e));
+    mg->enemy_references.emplace_back(raw);
+    fight.enemies.emplace_back(raw);
+  }
+  for (int i = 0; i < setup.spirals; ++i) add_debug_spiral(tree, fight, setup.bullets_per_spiral);
+  for (int i = 0; i < setup.loose_bullets; ++i) add_debug_bullet(tree, fight);
+  return fight;
+}
+
+void add_debug_bullet(td::SceneTree& tree, const DebugFight& fight) {
+  td::Node2D* layer = fight.entity_layer.get();
+  if (!layer) return;
+  std::unique_ptr<td::Node> n = tree.scenes.instance(enemy_scene_paths::ENEMY_BULLET);
+  auto* shot = dynamic_cast<EnemyShot*>(n.get());
+  if (!shot) return;
+  td::Vec2 at = random_floor_point(tree);
+  shot->launch(at, random_heading(tree));
+  layer->add_child(std::move(n));
+}
+
+void add_debug_spiral(td::SceneTree& tree, const DebugFight& fight, int bullets) {
+  td::Node2D* layer = fight.entity_layer.get();
+  if (!layer) return;
+  std::unique_ptr<EnemyBulletSpiral> s = tree.scenes.instance_as<EnemyBulletSpiral>(enemy_scene_paths::ENEMY_BULLET_SPIRAL);
+  if (!s) return;
+  s->position = random_floor_point(tree);
+  s->amount_of_bullets = bullets;
+  s->bullet_speed_in_spiral = 50.0;
+  s->starting_distance_to_center = 5.0;
+  layer->add(std::move(s));
+}
+
+}  // namespace game
