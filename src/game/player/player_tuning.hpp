@@ -29,7 +29,7 @@ inline constexpr double STAND_ATTACK_STEP = 1.0 / 12.0;  // the muzzle flash fli
 // The figure stands with its feet near the bottom of the frame; lift it so the body's origin sits
 // at the hips and the shadow falls under the feet.
 inline constexpr td::Vec2 BODY_SPRITE_OFFSET{0.0, -4.0};
-inline constexpr td::Vec2 SHADOW_POSITION{0.0, 8.0};
+inline constexpr td::Vec2 SHADOW_POSITION{0.0, 6.0};
 inline constexpr double SHADOW_ALPHA = 0.45;  // a soft shadow: the floor shows through
 
 // Shared clips.
