@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/node2d.hpp"
@@ -292,7 +293,13 @@ TEST(MapGenerator, DumpHasTheAgreedForm) {
   const MapGenerator& gen = h.map();
   const auto lines = game::map_dump_lines(gen);
   ASSERT_EQ(lines.size(), 3u + 32u + 3u);
-  EXPECT_EQ(lines[0], "seed " + std::to_string(gen.map_seed));
+  // Expected lines built with a string stream, independently of the code under test.
+  auto text = [](auto... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
+  };
+  EXPECT_EQ(lines[0], text("seed ", gen.map_seed));
   EXPECT_EQ(lines[1], "level 1");
   EXPECT_EQ(lines[2], "grid");
   for (int y = 0; y < 32; ++y) {
@@ -300,9 +307,9 @@ TEST(MapGenerator, DumpHasTheAgreedForm) {
     ASSERT_EQ(row.size(), 32u);
     for (int x = 0; x < 32; ++x) EXPECT_EQ(row[static_cast<size_t>(x)], gen.cell({x, y}) ? '.' : '#');
   }
-  EXPECT_EQ(lines[35], "start " + std::to_string(gen.start_tile.x) + " " + std::to_string(gen.start_tile.y));
-  EXPECT_EQ(lines[36], "end " + std::to_string(gen.end_tile.x) + " " + std::to_string(gen.end_tile.y));
-  std::string spawn = "spawn " + std::to_string(gen.spawn_tiles_after_trimming.size());
-  for (Vec2i c : gen.spawn_tiles_after_trimming) spawn += " " + std::to_string(c.x) + "," + std::to_string(c.y);
+  EXPECT_EQ(lines[35], text("start ", gen.start_tile.x, " ", gen.start_tile.y));
+  EXPECT_EQ(lines[36], text("end ", gen.end_tile.x, " ", gen.end_tile.y));
+  std::string spawn = text("spawn ", gen.spawn_tiles_after_trimming.size());
+  for (Vec2i c : gen.spawn_tiles_after_trimming) spawn += text(" ", c.x, ",", c.y);
   EXPECT_EQ(lines[37], spawn);
 }

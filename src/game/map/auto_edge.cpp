@@ -69,21 +69,6 @@ uint8_t classify(unsigned mask, int sx, int sy) {
   return PLAIN_TOP;
 }
 
-struct PatternTable {
-  std::array<std::array<uint8_t, 16>, 512> patterns{};
-  PatternTable() {
-    for (unsigned mask = 0; mask < 512; ++mask)
-      for (int sy = 0; sy < SUBTILES_PER_SIDE; ++sy)
-        for (int sx = 0; sx < SUBTILES_PER_SIDE; ++sx)
-          patterns[mask][static_cast<size_t>(sy * SUBTILES_PER_SIDE + sx)] = classify(mask, sx, sy);
-  }
-};
-
-const PatternTable& table() {
-  static const PatternTable t;
-  return t;
-}
-
 uint64_t cell_hash(int x, int y) {
   // splitmix64 of the cell: stable across runs and platforms, 4 bits per sub-tile.
   uint64_t z = (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) ^ static_cast<uint32_t>(y);
@@ -100,29 +85,61 @@ constexpr std::array<uint8_t, 16> FLOOR_BY_NIBBLE{FLOOR_0, FLOOR_0, FLOOR_0, FLO
 constexpr std::array<uint8_t, 16> TOP_BY_NIBBLE{TOP_0, TOP_0, TOP_0, TOP_0, TOP_0, TOP_0, TOP_0, TOP_0,
                                                 TOP_0, TOP_0, TOP_1, TOP_1, TOP_1, TOP_2, TOP_2, TOP_2};
 
+// Everything is worked out once: the pieces of every neighbourhood, and for every piece code the
+// variant each hash nibble turns it into, so a cell costs one hash and 16 look-ups.
+struct Tables {
+  std::array<std::array<uint8_t, 16>, 512> patterns{};
+  std::array<std::array<uint8_t, 16>, 512> shifts{};   // which hash nibble each piece reads
+  std::array<std::array<uint8_t, 16>, 256> resolve{};  // [code][nibble]
+  Tables() {
+    for (unsigned mask = 0; mask < 512; ++mask)
+      for (int sy = 0; sy < SUBTILES_PER_SIDE; ++sy)
+        for (int sx = 0; sx < SUBTILES_PER_SIDE; ++sx) {
+          const auto i = static_cast<size_t>(sy * SUBTILES_PER_SIDE + sx);
+          const uint8_t code = classify(mask, sx, sy);
+          patterns[mask][i] = code;
+          // Front pieces of a cell all read the top nibble, so a brick course runs unbroken
+          // across the cell; every other piece reads its own.
+          const bool front = code == FRONT_UPPER_MID || code == FRONT_LOWER_MID;
+          shifts[mask][i] = static_cast<uint8_t>(front ? 60 : 4 * i);
+        }
+    for (size_t code = 0; code < 256; ++code)
+      for (size_t nibble = 0; nibble < 16; ++nibble) {
+        uint8_t v = static_cast<uint8_t>(code);
+        if (code == PLAIN_FLOOR) v = FLOOR_BY_NIBBLE[nibble];
+        if (code == PLAIN_TOP) v = TOP_BY_NIBBLE[nibble];
+        // One cell in four shows the second front face.
+        if (code == FRONT_UPPER_MID) v = nibble < 4 ? FRONT_UPPER_M1 : FRONT_UPPER_M0;
+        if (code == FRONT_LOWER_MID) v = nibble < 4 ? FRONT_LOWER_M1 : FRONT_LOWER_M0;
+        resolve[code][nibble] = v;
+      }
+  }
+};
+
+const Tables TABLES;
+
 }  // namespace
 
-std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y) {
-  std::array<uint8_t, 16> out = table().patterns[mask & 511u];
-  uint64_t h = 0;
-  bool hashed = false;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const uint8_t v = out[i];
-    if (v < PLAIN_FLOOR) continue;
-    if (!hashed) {
-      h = cell_hash(cell_x, cell_y);
-      hashed = true;
-    }
-    const auto nibble = static_cast<size_t>((h >> (4 * i)) & 15u);
-    switch (v) {
-      case PLAIN_FLOOR: out[i] = FLOOR_BY_NIBBLE[nibble]; break;
-      case PLAIN_TOP: out[i] = TOP_BY_NIBBLE[nibble]; break;
-      // A front face keeps one variant per cell so a brick course runs unbroken across it.
-      case FRONT_UPPER_MID: out[i] = (h >> 62) == 0 ? FRONT_UPPER_M1 : FRONT_UPPER_M0; break;
-      case FRONT_LOWER_MID: out[i] = (h >> 62) == 0 ? FRONT_LOWER_M1 : FRONT_LOWER_M0; break;
-      default: break;
-    }
+void edge_subtiles_into(unsigned mask, int cell_x, int cell_y, std::array<int, 16>& out) {
+  mask &= 511u;
+  // Deep rock and open floor are most of any map: no table of pieces to read for them.
+  if (mask == 511u || mask == 0u) {
+    const std::array<uint8_t, 16>& by_nibble = mask ? TOP_BY_NIBBLE : FLOOR_BY_NIBBLE;
+    uint64_t h = cell_hash(cell_x, cell_y);
+    for (size_t i = 0; i < out.size(); ++i, h >>= 4) out[i] = by_nibble[h & 15u];
+    return;
   }
+  const std::array<uint8_t, 16>& pattern = TABLES.patterns[mask & 511u];
+  const std::array<uint8_t, 16>& shift = TABLES.shifts[mask & 511u];
+  const uint64_t h = cell_hash(cell_x, cell_y);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = TABLES.resolve[pattern[i]][(h >> shift[i]) & 15u];
+}
+
+std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y) {
+  std::array<int, 16> pieces;
+  edge_subtiles_into(mask, cell_x, cell_y, pieces);
+  std::array<uint8_t, 16> out;
+  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>(pieces[i]);
   return out;
 }
 

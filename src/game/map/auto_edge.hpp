@@ -39,5 +39,7 @@ constexpr unsigned neighbour_bit(int dx, int dy) { return 1u << ((dy + 1) * 3 + 
 // The 16 sub-tiles of a cell (index sy * 4 + sx) for a neighbourhood mask, with the plain pieces
 // turned into the variant the cell's hash picks.
 std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y);
+// The same, written straight into the form the tile map takes.
+void edge_subtiles_into(unsigned mask, int cell_x, int cell_y, std::array<int, 16>& out);
 
 }  // namespace game

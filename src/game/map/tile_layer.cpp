@@ -1,5 +1,8 @@
 #include "game/map/tile_layer.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/tile_map.hpp"
 #include "game/map/auto_edge.hpp"
 
@@ -34,9 +37,12 @@ void paint_rect(td::TileMap& layer, td::Vec2i from, td::Vec2i end, int tile) {
 }
 
 void write_grid(td::TileMap& layer, const std::array<std::array<int, 32>, 32>& grid) {
+  // Cells already holding their tile are left alone (the edge pass recomputes their pieces).
   for (int x = 0; x < 32; ++x)
-    for (int y = 0; y < 32; ++y)
-      layer.set_cell(to_layer(x), to_layer(y), grid[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+    for (int y = 0; y < 32; ++y) {
+      const int tile = grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+      if (layer.get_cell(to_layer(x), to_layer(y)) != tile) layer.set_cell(to_layer(x), to_layer(y), tile);
+    }
 }
 
 void set_tileset(td::TileMap& layer, const std::string& sheet_path) {
@@ -46,35 +52,38 @@ void set_tileset(td::TileMap& layer, const std::string& sheet_path) {
 }
 
 void update_edge_tiles(td::TileMap& layer, td::Vec2i from, td::Vec2i end) {
-  const int x0 = to_layer(from.x), y0 = to_layer(from.y);
-  const int x1 = to_layer(end.x), y1 = to_layer(end.y);
-  // One padded copy of "is this cell rock" so the 3 x 3 neighbourhoods need no bounds checks.
-  // The void outside the layer, and empty cells, read as rock: the border shows no rim outward.
+  const int x0 = std::max(to_layer(from.x), 0), y0 = std::max(to_layer(from.y), 0);
+  const int x1 = std::min(to_layer(end.x), layer.width()), y1 = std::min(to_layer(end.y), layer.height());
+  if (x0 >= x1 || y0 >= y1) return;
+  // One padded copy of "is this cell rock" around the region (its ring read from the layer, so
+  // edges at the region's border agree with what lies beyond), letting every 3 x 3 neighbourhood
+  // be read without bounds checks. The void past the layer, and empty cells, read as rock: the
+  // border shows no rim outward.
   const int pw = x1 - x0 + 2, ph = y1 - y0 + 2;
-  std::vector<uint8_t> rock(static_cast<size_t>(pw * ph), 1);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x)
-      rock[static_cast<size_t>((y - y0 + 1) * pw + (x - x0 + 1))] = layer.get_cell(x, y) != TILE_FLOOR;
-  // Cells just outside the region keep their real state so edges at the region's border agree.
-  for (int y = y0 - 1; y <= y1; ++y)
+  std::vector<uint8_t> rock(static_cast<size_t>(pw * ph));
+  const std::vector<int>& cells = layer.cells();
+  const int w = layer.width();
+  for (int y = y0 - 1; y <= y1; ++y) {
+    uint8_t* row = &rock[static_cast<size_t>((y - y0 + 1) * pw)];
+    const bool y_in = y >= 0 && y < layer.height();
     for (int x = x0 - 1; x <= x1; ++x) {
-      if (x >= x0 && x < x1 && y >= y0 && y < y1) continue;
-      rock[static_cast<size_t>((y - y0 + 1) * pw + (x - x0 + 1))] = layer.get_cell(x, y) != TILE_FLOOR;
+      const bool in = y_in && x >= 0 && x < w;
+      row[x - x0 + 1] = !in || cells[static_cast<size_t>(y * w + x)] != TILE_FLOOR;
     }
+  }
 
   std::array<int, td::TileMap::SUBTILE_COUNT> pieces{};
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      const int tile = layer.get_cell(x, y);
+    const uint8_t* up = &rock[static_cast<size_t>((y - y0) * pw)];
+    const uint8_t* mid = up + pw;
+    const uint8_t* down = mid + pw;
+    for (int x = x0; x < x1; ++x, ++up, ++mid, ++down) {
+      const int tile = cells[static_cast<size_t>(y * w + x)];
       if (tile != TILE_WALL && tile != TILE_FLOOR) continue;  // empty cells draw nothing
-      const uint8_t* up = &rock[static_cast<size_t>((y - y0) * pw + (x - x0))];
-      const uint8_t* mid = up + pw;
-      const uint8_t* down = mid + pw;
       const unsigned mask = unsigned(up[0]) | unsigned(up[1]) << 1 | unsigned(up[2]) << 2 | unsigned(mid[0]) << 3 |
                             unsigned(mid[1]) << 4 | unsigned(mid[2]) << 5 | unsigned(down[0]) << 6 |
                             unsigned(down[1]) << 7 | unsigned(down[2]) << 8;
-      const std::array<uint8_t, 16> subtiles = edge_subtiles(mask, x - ORIGIN_CELLS, y - ORIGIN_CELLS);
-      for (size_t i = 0; i < pieces.size(); ++i) pieces[i] = subtiles[i];
+      edge_subtiles_into(mask, x - ORIGIN_CELLS, y - ORIGIN_CELLS, pieces);
       layer.set_cell_subtiles(x, y, pieces);
     }
   }
