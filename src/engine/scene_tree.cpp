@@ -29,7 +29,8 @@ SceneTree::~SceneTree() {
 void SceneTree::collect(std::vector<Entry>& out) const {
   out.clear();
   // Iterative pre-order walk: deep trees must not overflow the stack.
-  std::vector<const Node*> stack{root_.get()};
+  std::vector<const Node*>& stack = walk_stack_;
+  stack.assign(1, root_.get());
   while (!stack.empty()) {
     const Node* n = stack.back();
     stack.pop_back();
@@ -120,6 +121,7 @@ void SceneTree::flush_deferred() {
     }
     std::vector<PendingAdd> adds;
     adds.swap(adds_);
+    adds_.swap(spare_adds_);  // reuse last round's storage for what this round queues
     for (auto& a : adds) {
       Node* parent = HandleTable::instance().lookup(a.parent);
       // A child freed before it arrived, or whose parent is gone, never enters the tree.
@@ -128,9 +130,14 @@ void SceneTree::flush_deferred() {
       else
         discard(std::move(a.child));
     }
+    adds.clear();
+    spare_adds_.swap(adds);
     std::vector<ObjectId> frees;
     frees.swap(frees_);
+    frees_.swap(spare_frees_);
     free_batch(frees);
+    frees.clear();
+    spare_frees_.swap(frees);
   }
 }
 
@@ -160,8 +167,8 @@ void SceneTree::free_batch(const std::vector<ObjectId>& ids) {
   // children of one layer stays linear.
   std::vector<Node*>& parents = parents_;
   parents.clear();
-  for (Node* n : dead)
-    if (n->parent_) parents.push_back(n->parent_);
+  for (Node* n : dead)  // siblings usually come in runs: skip the repeats before sorting
+    if (n->parent_ && (parents.empty() || parents.back() != n->parent_)) parents.push_back(n->parent_);
   std::sort(parents.begin(), parents.end());
   parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
   for (Node* p : parents)

@@ -95,6 +95,9 @@ class SceneTree {
   std::vector<ObjectId> frees_;
   std::vector<Entry> scratch_;
   std::vector<Node*> dead_, parents_;  // scratch of free_batch
+  std::vector<PendingAdd> spare_adds_;  // storage kept between flushes
+  std::vector<ObjectId> spare_frees_;
+  mutable std::vector<const Node*> walk_stack_;
   double fps_ = 0.0, fps_time_ = 0.0;
   int fps_frames_ = 0;
   bool fps_measured_ = false;
