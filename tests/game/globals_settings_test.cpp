@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/window_control.hpp"
 #include "game/player/player_character.hpp"
 #include "harness.hpp"
 
@@ -17,15 +18,12 @@ struct WithPlayer : Harness {
   WithPlayer() { map().player = td::Ref<game::PlayerCharacter>(player.get()); }
 };
 
-struct FakeWindow : game::WindowSwitches {
-  bool fullscreen = false, captured = false;
+struct FakeWindow : td::NullWindowControl {
   int changes = 0;
-  bool is_fullscreen() const override { return fullscreen; }
   void set_fullscreen(bool on) override {
     fullscreen = on;
     ++changes;
   }
-  void set_mouse_captured(bool on) override { captured = on; }
 };
 
 }  // namespace
@@ -104,16 +102,16 @@ TEST(GlobalsSettings, ThreeEyesEndingDuringAPauseRecoversOnlyAfterIt) {
 TEST(GlobalsSettings, AltEnterTogglesFullscreenAndPointerCapture) {
   Harness h;
   FakeWindow window;
-  h.settings().window = &window;
+  h.tree.window = &window;
   h.press("alt");
   h.tap("enter");
   EXPECT_TRUE(window.fullscreen);
-  EXPECT_TRUE(window.captured);
+  EXPECT_TRUE(window.mouse_captured);
   h.step(3);  // "enter" held, not pressed again: nothing more
   EXPECT_EQ(window.changes, 1);
   h.tap("enter");
   EXPECT_FALSE(window.fullscreen);
-  EXPECT_FALSE(window.captured);
+  EXPECT_FALSE(window.mouse_captured);
   h.release("alt");
   h.tap("enter");  // without "alt"
   EXPECT_FALSE(window.fullscreen);
@@ -123,7 +121,7 @@ TEST(GlobalsSettings, AltEnterTogglesFullscreenAndPointerCapture) {
 TEST(GlobalsSettings, AltEnterWhilePausedDoesNothing) {
   Harness h;
   FakeWindow window;
-  h.settings().window = &window;
+  h.tree.window = &window;
   h.pause().showing_dialogue = true;
   h.step();
   h.press("alt");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene_tree.hpp"
+#include "engine/window_control.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
@@ -49,7 +50,8 @@ void GlobalSettingsAndConstants::update_enemy_bullet_speed_multiplier(double dt)
 
 void GlobalSettingsAndConstants::check_fullscreen_toggle() {
   td::SceneTree* tree = get_tree();
-  if (!tree || !window) return;
+  if (!tree || !tree->window) return;
+  td::WindowControl* window = tree->window;
   if (!tree->input.is_action_pressed("alt") || !tree->input.is_action_just_pressed("enter")) return;
   if (window->is_fullscreen()) {
     window->set_fullscreen(false);

@@ -6,15 +6,6 @@
 
 namespace game {
 
-// The window's fullscreen state and pointer capture. Headless runs have no window: no switches.
-class WindowSwitches {
- public:
-  virtual ~WindowSwitches() = default;
-  virtual bool is_fullscreen() const = 0;
-  virtual void set_fullscreen(bool on) = 0;
-  virtual void set_mouse_captured(bool captured) = 0;
-};
-
 class GlobalSettingsAndConstants : public td::Node {
  public:
   GlobalSettingsAndConstants();
@@ -33,13 +24,11 @@ class GlobalSettingsAndConstants : public td::Node {
   double hard_mode_speed_multiplier = 1.2;  // constant
   double three_eyes_multiplier = 1.0;
 
-  // The window this program shows, or null (headless, tests).
-  WindowSwitches* window = nullptr;
-
   void _process(double dt) override;
 
   // The two halves of the per-frame update, callable on their own.
   void update_enemy_bullet_speed_multiplier(double dt);
+  // Through the tree's window (a null one, headless).
   void check_fullscreen_toggle();
 };
 
