@@ -103,13 +103,19 @@ TEST(ToolsArt, OffPaletteColourWarnsOnceButCompiles) {
   EXPECT_EQ(s.pixel(1, 0), 0x123456ffu);
 }
 
-TEST(ToolsArt, PngEncodingHasSignatureAndRejectsWrongSize) {
+TEST(ToolsArt, PngRoundTripAndRejects) {
   std::vector<unsigned char> out;
   std::string err;
-  ASSERT_TRUE(encode_png(2, 1, {1, 2, 3, 255, 4, 5, 6, 0}, out, err));
-  ASSERT_GT(out.size(), 8u);
-  EXPECT_EQ(out[1], 'P');
-  EXPECT_EQ(out[2], 'N');
-  EXPECT_EQ(out[3], 'G');
+  const std::vector<uint8_t> pixels = {1, 2, 3, 255, 4, 5, 6, 0};
+  ASSERT_TRUE(encode_png(2, 1, pixels, out, err));
+  int w = 0, h = 0;
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(decode_png(out, w, h, back, err)) << err;
+  EXPECT_EQ(w, 2);
+  EXPECT_EQ(h, 1);
+  EXPECT_EQ(back, pixels);
   EXPECT_FALSE(encode_png(2, 2, {1, 2, 3, 4}, out, err));
+  out.resize(out.size() / 2);  // cut short: an error, not a crash
+  EXPECT_FALSE(decode_png(out, w, h, back, err));
+  EXPECT_FALSE(decode_png({'n', 'o', 'p', 'e'}, w, h, back, err));
 }

@@ -9,4 +9,8 @@ namespace tdtools {
 bool encode_png(int width, int height, const std::vector<uint8_t>& rgba, std::vector<unsigned char>& out,
                 std::string& error);
 
+// PNG bytes to RGBA8 pixels (any colour type libpng can expand). False with a reason on failure.
+bool decode_png(const std::vector<unsigned char>& bytes, int& width, int& height, std::vector<uint8_t>& rgba,
+                std::string& error);
+
 }  // namespace tdtools

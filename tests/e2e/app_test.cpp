@@ -1,0 +1,186 @@
+// The program's own pieces, headless: the command line, input scripts and the frame loop.
+#include <gtest/gtest.h>
+
+#include "app/command_line.hpp"
+#include "app/input_script.hpp"
+#include "app/run_loop.hpp"
+#include "engine/null_render_backend.hpp"
+#include "engine/scene_tree.hpp"
+
+using namespace trapdoor;
+
+namespace {
+
+CommandLine parse(std::vector<std::string> args) { return parse_command_line(args); }
+
+}  // namespace
+
+TEST(CommandLine, EveryOption) {
+  CommandLine cl = parse({"--touch", "--test-mode", "--data-dir", "/tmp/d", "--asset-dir=/tmp/a", "--seed", "42",
+                          "--headless", "--frames=10", "--screenshot", "s.png", "--input-script", "in.txt",
+                          "--level", "60", "--character", "Fish", "--master-mode", "--dump-map"});
+  ASSERT_EQ(cl.outcome, CommandLine::Outcome::Run) << cl.error;
+  const GameOptions& o = cl.options;
+  EXPECT_TRUE(o.touch && o.test_mode && o.headless && o.master_mode && o.dump_map);
+  EXPECT_EQ(o.data_dir, "/tmp/d");
+  EXPECT_EQ(o.asset_dir, "/tmp/a");
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.frames, 10u);
+  EXPECT_EQ(o.screenshot_path, "s.png");
+  EXPECT_EQ(o.input_script_path, "in.txt");
+  EXPECT_EQ(o.level, 60);
+  EXPECT_EQ(o.character, "Fish");
+
+  CommandLine plain = parse({});
+  EXPECT_EQ(plain.outcome, CommandLine::Outcome::Run);
+  EXPECT_FALSE(plain.options.headless || plain.options.seed || plain.options.frames || plain.options.level);
+  EXPECT_EQ(parse({"--frames", "3", "--help", "--bogus"}).outcome, CommandLine::Outcome::Help);
+}
+
+TEST(CommandLine, ErrorsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string expect;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"level"}, "unexpected argument 'level'"},
+      {{"--frames"}, "--frames needs a value (N)"},
+      {{"--frames", "0"}, "--frames needs a whole number >= 1, got '0'"},
+      {{"--frames", "ten"}, "--frames needs a whole number >= 1, got 'ten'"},
+      {{"--seed", "-1"}, "--seed needs a whole number >= 0, got '-1'"},
+      {{"--seed", "99999999999999999999999"}, "--seed needs a whole number"},
+      {{"--level", "13"}, "--level needs a level: 1 to 12, 50 or 60, got '13'"},
+      {{"--character", "Nobody"}, "unknown character 'Nobody' (one of: RD-001_Alpha,"},
+      {{"--touch=yes"}, "--touch takes no value"},
+      {{"--data-dir="}, "--data-dir needs a folder"},
+  };
+  for (const Case& c : cases) {
+    CommandLine cl = parse(c.args);
+    EXPECT_EQ(cl.outcome, CommandLine::Outcome::Error) << c.expect;
+    EXPECT_NE(cl.error.find(c.expect), std::string::npos) << "wanted: " << c.expect << "\ngot: " << cl.error;
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  std::string help = usage_text("trapdoor");
+  for (const char* opt : {"--touch", "--test-mode", "--data-dir", "--asset-dir", "--seed", "--headless", "--frames",
+                          "--screenshot", "--input-script", "--level", "--character", "--master-mode", "--dump-map",
+                          "--help"})
+    EXPECT_NE(help.find(opt), std::string::npos) << opt;
+}
+
+TEST(InputScript, ParsesActionsAndTouchesInFrameOrder) {
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.parse("# header\n\n3 press attack   # trailing\n2 touch down 1 10.5 20\n3 release attack\n"
+                      "2 touch move 1 12.5 25\n",
+                      err))
+      << err;
+  const auto& ev = s.events();
+  ASSERT_EQ(ev.size(), 4u);
+  // Frame 2's two lines first, each frame in file order.
+  EXPECT_EQ(ev[0].frame, 2u);
+  EXPECT_EQ(ev[0].event.type, td::InputEvent::Type::TouchDown);
+  EXPECT_EQ(ev[0].event.finger, 1);
+  EXPECT_EQ(ev[0].event.position, (td::Vec2{10.5, 20}));
+  EXPECT_EQ(ev[1].event.type, td::InputEvent::Type::TouchMove);
+  EXPECT_EQ(ev[1].event.relative, (td::Vec2{2, 5}));
+  EXPECT_EQ(ev[2].event.action, "attack");
+  EXPECT_TRUE(ev[2].event.pressed);
+  EXPECT_FALSE(ev[3].event.pressed);
+  EXPECT_EQ(ev[3].line, 5);
+}
+
+TEST(InputScript, MalformedLinesNameTheirLine) {
+  struct Case {
+    std::string text, expect;
+  } cases[] = {
+      {"1 press attack\n2 prss attack\n", "line 2: expected press, release or touch, got 'prss'"},
+      {"0 press attack\n", "line 1: expected a frame number from 1, got '0'"},
+      {"x press attack\n", "line 1: expected a frame number from 1, got 'x'"},
+      {"-3 press attack\n", "line 1: expected a frame number"},
+      {"\n\n5\n", "line 3: expected press, release or touch after the frame number"},
+      {"5 press\n", "line 1: expected '<frame> press <action>'"},
+      {"5 release attack now\n", "line 1: expected '<frame> release <action>'"},
+      {"5 press atack\n", "line 1: unknown action 'atack'"},
+      {"5 touch tap 0 1 1\n", "line 1: expected down, up or move after touch, got 'tap'"},
+      {"5 touch down 0 1\n", "line 1: expected '<frame> touch down|up|move <finger> <x> <y>'"},
+      {"5 touch down -1 1 1\n", "line 1: expected a finger index from 0 to 31, got '-1'"},
+      {"5 touch down 0 left 1\n", "line 1: expected x and y in screen pixels"},
+      {"5 touch down 0 nan 1\n", "line 1: expected x and y in screen pixels"},
+  };
+  for (const Case& c : cases) {
+    InputScript s;
+    std::string err;
+    EXPECT_FALSE(s.parse(c.text, err)) << c.text;
+    EXPECT_NE(err.find(c.expect), std::string::npos) << "wanted: " << c.expect << "\ngot: " << err;
+    EXPECT_TRUE(s.events().empty());
+  }
+}
+
+namespace {
+
+// Records, per frame, what the tree's input says about "attack" and finger 0 during _process.
+struct Probe : td::Node {
+  struct Seen {
+    uint64_t frame;
+    bool pressed, just_pressed, just_released, finger;
+  };
+  std::vector<Seen>* log;
+  uint64_t quit_at = 0;
+  explicit Probe(std::vector<Seen>* l) : td::Node("Probe"), log(l) {}
+  void _process(double) override {
+    td::SceneTree* t = get_tree();
+    log->push_back({t->frame_count, t->input.is_action_pressed("attack"), t->input.is_action_just_pressed("attack"),
+                    t->input.is_action_just_released("attack"), t->input.is_touch_down(0)});
+    if (quit_at && t->frame_count == quit_at) t->quit(3);
+  }
+};
+
+}  // namespace
+
+TEST(RunLoop, ScriptEventsLandBeforeTheirFrame) {
+  td::SceneTree tree;
+  std::vector<Probe::Seen> log;
+  tree.root()->make_child<Probe>(&log);
+  InputScript script;
+  std::string err;
+  ASSERT_TRUE(script.parse("3 press attack\n6 release attack\n4 touch down 0 5 5\n5 touch up 0 5 5\n", err));
+  td::NullRenderBackend renderer;
+  LoopConfig cfg;
+  cfg.renderer = &renderer;
+  cfg.max_frames = 8;
+  cfg.script = &script;
+  LoopResult r = run_loop(tree, cfg);
+  EXPECT_EQ(r.frames, 8u);
+  EXPECT_EQ(renderer.frames_rendered, 8u);
+  ASSERT_EQ(log.size(), 8u);
+  for (const auto& s : log) {
+    EXPECT_EQ(s.pressed, s.frame >= 3 && s.frame < 6) << s.frame;
+    EXPECT_EQ(s.just_pressed, s.frame == 3) << s.frame;
+    EXPECT_EQ(s.just_released, s.frame == 6) << s.frame;
+    EXPECT_EQ(s.finger, s.frame == 4) << s.frame;
+  }
+  EXPECT_TRUE(script.finished());
+}
+
+TEST(RunLoop, StopsWhenTheGameQuitsOrTheWindowCloses) {
+  td::SceneTree tree;
+  std::vector<Probe::Seen> log;
+  tree.root()->make_child<Probe>(&log)->quit_at = 4;
+  LoopConfig cfg;
+  LoopResult r = run_loop(tree, cfg);
+  EXPECT_EQ(r.frames, 4u);
+  EXPECT_EQ(tree.exit_code, 3);
+
+  td::SceneTree other;
+  int polls = 0;
+  cfg.poll_events = [&polls] { return ++polls < 3; };
+  std::vector<double> dts = {0.5, 0.01};
+  cfg.frame_dt = [&] { return dts[other.frame_count % 2]; };
+  r = run_loop(other, cfg);
+  EXPECT_TRUE(r.window_closed);
+  EXPECT_EQ(r.frames, 2u);
+  // A long stall runs at most the capped number of physics ticks.
+  EXPECT_LE(other.physics_tick_count, static_cast<uint64_t>(other.max_physics_steps_per_frame) + 1);
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# screenshot_test.sh MODE TRAPDOOR PNG_CHECK SCRIPT WORKDIR
+#   headless  the program without a display draws its last frame on the software renderer
+#   repeat    two headless runs with the same seed and script give the same picture
+#   window    the real program in an Xvfb window, driven by the input script
+#   keyboard  the real program in an Xvfb window, driven by xdotool key presses: the picture
+#             must differ from a run without them
+set -u
+mode="$1"; trapdoor="$2"; png_check="$3"; script="$4"; work="$5"
+mkdir -p "$work"
+rm -f "$work"/*.png
+data="$work/save"
+mkdir -p "$data"
+# The least a drawn demo or game frame has: floor, walls, a character, text.
+MIN_COLOURS=12
+check() { "$png_check" "$1" 640 360 "$MIN_COLOURS"; }
+
+case "$mode" in
+  headless)
+    "$trapdoor" --headless --seed 7 --frames 120 --data-dir "$data" --input-script "$script" \
+      --screenshot "$work/headless.png" || exit 1
+    check "$work/headless.png"
+    ;;
+  repeat)
+    for i in 1 2; do
+      "$trapdoor" --headless --seed 7 --frames 90 --data-dir "$data" --input-script "$script" \
+        --screenshot "$work/run$i.png" || exit 1
+    done
+    cmp "$work/run1.png" "$work/run2.png" || { echo "the same run drew different frames"; exit 1; }
+    ;;
+  window)
+    # A dummy sound driver exercises the mixer path where the machine has no sound card.
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+      "$trapdoor" --seed 7 --frames 150 --data-dir "$data" --input-script "$script" \
+      --screenshot "$work/window.png" || exit 1
+    check "$work/window.png"
+    ;;
+  keyboard)
+    run_window() {  # $1: screenshot, $2: "keys" to press keys
+      xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+        "$0" --seed 7 --frames 240 --data-dir "$1" --screenshot "$2" &
+        pid=$!
+        if [ "$3" = keys ]; then
+          win=$(xdotool search --sync --onlyvisible --name Trapdoor | head -n1)
+          xdotool windowfocus --sync "$win"
+          xdotool keydown Right; sleep 1.2; xdotool keyup Right
+          xdotool keydown Down; sleep 0.6; xdotool keyup Down
+        fi
+        wait $pid' "$trapdoor" "$data" "$1" "$2"
+    }
+    run_window "$work/still.png" none || exit 1
+    run_window "$work/keys.png" keys || exit 1
+    check "$work/keys.png" || exit 1
+    "$png_check" --differ "$work/still.png" "$work/keys.png"
+    ;;
+  *) echo "unknown mode $mode"; exit 2 ;;
+esac
