@@ -255,6 +255,22 @@ def shade(grid, x, y, letter):
     return 1
 
 
+def figure_cells(fig, legs):
+    """Region letters of the standing figure (no bob, no blink, no blaster)."""
+    cells = {}
+    for (cols, (dx, lift)) in zip(fig["legs"], legs):
+        bottom = GROUND - lift
+        for y in range(fig["hip"] - 1, bottom + 1):
+            for c in cols:
+                cells[(c + dx, y)] = "L"
+        cells[(cols[-1] + dx + 1, bottom)] = "L"
+    for y, row in enumerate(fig["grid"]):
+        for x, ch in enumerate(row):
+            if ch != ".":
+                cells[(x, y)] = ch
+    return cells
+
+
 def figure_pixels(fig, pose):
     """Returns {(x, y): colour} in frame pixels for one pose."""
     bob, legs, blink, attack, flash = pose
@@ -289,7 +305,20 @@ def figure_pixels(fig, pose):
         body[(right + 3, ay)] = "n"
         body[(right + 5, ay - 1)] = "y" if flash else "n"
     cells.update(body)
-    # Shade region letters against the combined picture.
+    out = paint(fig, cells)
+    if attack and flash:
+        ay = fig["arm"] + bob - 1
+        tip = max(x for (x, y) in out if y == ay)
+        out[(tip + 1, ay)] = "#fff3b0"
+        out[(tip + 1, ay - 1)] = "#ffd86b"
+        out[(tip + 1, ay + 1)] = "#ffd86b"
+    out = outline(out, skip=lambda x, col: attack and flash and col == "#fff3b0" and x >= 14)
+    return {(x + X0, y + Y0): c for (x, y), c in out.items()
+            if 0 <= x + X0 < FRAME and 0 <= y + Y0 < FRAME}
+
+
+def paint(fig, cells):
+    """Colours a map of region letters: regions shaded by the top-left light, details fixed."""
     w = max(x for x, _ in cells) + 2
     h = max(y for _, y in cells) + 2
     lay = [["." for _ in range(w + 2)] for _ in range(h + 2)]
@@ -303,25 +332,66 @@ def figure_pixels(fig, pose):
             out[(x, y)] = fig["regions"][ch][shade(lay, x + 1, y + 1, ch)]
         else:
             out[(x, y)] = palette[ch]
-    if attack and flash:
-        ay = fig["arm"] + bob - 1
-        tip = max(x for (x, y) in out if y == ay)
-        out[(tip + 1, ay)] = "#fff3b0"
-        out[(tip + 1, ay - 1)] = "#ffd86b"
-        out[(tip + 1, ay + 1)] = "#ffd86b"
-    # Ink outline around the silhouette (4-neighbourhood), the flash excluded.
-    outline = {}
+    return out
+
+
+def outline(out, skip=lambda x, col: False):
+    """Ink around the silhouette (4-neighbourhood)."""
+    ink = {}
     for (x, y), col in out.items():
-        if col in ("#fff3b0",) and attack and flash and x >= 14:
+        if skip(x, col):
             continue
         for (dx, dy) in ((1, 0), (-1, 0), (0, 1), (0, -1)):
             q = (x + dx, y + dy)
             if q not in out:
-                outline[q] = INK
-    for q, col in outline.items():
-        out.setdefault(q, col)
-    return {(x + X0, y + Y0): c for (x, y), c in out.items()
-            if 0 <= x + X0 < FRAME and 0 <= y + Y0 < FRAME}
+                ink[q] = INK
+    res = dict(out)
+    for q, col in ink.items():
+        res.setdefault(q, col)
+    return res
+
+
+def scale2x(cells):
+    """Doubles a letter map with the Scale2x rule, so diagonals come out rounded, not stepped."""
+    def at(x, y):
+        return cells.get((x, y), ".")
+    out = {}
+    xs = [x for x, _ in cells]
+    ys = [y for _, y in cells]
+    for y in range(min(ys), max(ys) + 1):
+        for x in range(min(xs), max(xs) + 1):
+            p = at(x, y)
+            a, b, c, d = at(x, y - 1), at(x + 1, y), at(x - 1, y), at(x, y + 1)
+            e = [p, p, p, p]
+            if c == a and c != d and a != b:
+                e[0] = a
+            if a == b and a != c and b != d:
+                e[1] = b
+            if d == c and d != b and c != a:
+                e[2] = c
+            if b == d and b != a and d != c:
+                e[3] = d
+            for i, (dx, dy) in enumerate(((0, 0), (1, 0), (0, 1), (1, 1))):
+                if e[i] != ".":
+                    out[(2 * x + dx, 2 * y + dy)] = e[i]
+    return out
+
+
+PORTRAIT = 48
+
+
+def portrait(fig):
+    """The selection screen's picture: the standing figure redrawn at twice the size."""
+    bob, legs, blink, attack, flash = poses()[0][1]
+    cells = figure_cells(fig, legs)
+    big = outline(paint(fig, scale2x(cells)))
+    xs = [x for x, _ in big]
+    ys = [y for _, y in big]
+    ox = (PORTRAIT - (max(xs) - min(xs) + 1)) // 2 - min(xs)
+    oy = PORTRAIT - 2 - max(ys)
+    f = Frame({(x + ox, y + oy): c for (x, y), c in big.items()})
+    f.name = "portrait"
+    return f
 
 
 def poses():
@@ -397,6 +467,7 @@ def main():
         preview = sys.argv[sys.argv.index("--preview") + 1]
         os.makedirs(preview, exist_ok=True)
     sheet_rows = []
+    portraits = []
     for name, fig in FIGURES.items():
         frames = []
         for fname, pose in poses():
@@ -405,10 +476,10 @@ def main():
             frames.append(f)
         write_art(os.path.join(HERE, name, name + ".art"), frames,
                   name + ": idle 0-3, stand-attack 4-5, walk 6-11, walk-attack 12-17", COLUMNS)
-        portrait = "%s%d" % (name, 0 if name == "RD-001_Alpha" else 1)
-        still = Frame(frames[0])
-        still.name = "portrait"
-        write_art(os.path.join(HERE, name, portrait + ".art"), [still], name + " standing")
+        picture = "%s%d" % (name, 0 if name == "RD-001_Alpha" else 1)
+        write_art(os.path.join(HERE, name, picture + ".art"), [portrait(fig)], name + " on the selection screen",
+                  size=PORTRAIT)
+        portraits.append(portrait(fig))
         sheet_rows.append(frames)
     if preview:
         pix = {}
@@ -417,6 +488,11 @@ def main():
                 for (x, y), c in f.items():
                     pix[(i * FRAME + x, r * FRAME + y)] = c
         png(os.path.join(preview, "characters.png"), 18 * FRAME, len(sheet_rows) * FRAME, pix, 3)
+        pix = {}
+        for i, f in enumerate(portraits):
+            for (x, y), c in f.items():
+                pix[(i * PORTRAIT + x, y)] = c
+        png(os.path.join(preview, "portraits.png"), len(portraits) * PORTRAIT, PORTRAIT, pix, 3)
 
 
 if __name__ == "__main__":
