@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "engine/camera2d.hpp"
+#include "engine/draw_list_builder.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "engine/y_sort.hpp"
 
 using namespace td;
 
@@ -60,3 +64,30 @@ static void BM_TreeFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_TreeFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Building the frame's draw list for a busy level: sprites in a y-sorted layer under a camera.
+static void BM_DrawListYSorted(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  SceneTree tree;
+  TextureId sheet = tree.textures.add("Sprites/Bench.png", {96, 24});
+  auto* cam = tree.root()->make_child<Camera2D>("Cam");
+  cam->position = {1056, 1056};
+  cam->make_current();
+  auto* layer = tree.root()->make_child<YSort>("EntityLayer");
+  for (int i = 0; i < n; ++i) {
+    auto* s = layer->make_child<Sprite>("S");
+    s->texture = sheet;
+    s->hframes = 4;
+    s->frame = i % 4;
+    // Spread over the cave with a fixed pattern; no random draws needed.
+    s->position = {static_cast<double>((i * 37) % 2048), static_cast<double>((i * 91) % 2048)};
+  }
+  DrawListBuilder builder;
+  DrawList list;
+  for (auto _ : state) {
+    builder.build(tree, list);
+    benchmark::DoNotOptimize(list.commands.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DrawListYSorted)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -27,7 +27,7 @@ class BuilderCanvas final : public Canvas {
   }
 
   void draw_texture_region(TextureId tex, Rect2 src, Rect2 dst, Color tint, bool flip_h, bool flip_v) override {
-    if (tex < 0) return;
+    if (tex < 0 || off_screen(dst)) return;
     DrawCommand* c = push(DrawKind::Sprite, tint, dst.position);
     if (!c) return;
     c->texture = tex;
@@ -37,6 +37,7 @@ class BuilderCanvas final : public Canvas {
     c->flip_v = flip_v;
   }
   void draw_rect(Rect2 rect, Color color) override {
+    if (off_screen(rect)) return;
     if (DrawCommand* c = push(DrawKind::Rect, color, rect.position)) c->size = rect.size;
   }
   void draw_text(Vec2 top_left, std::string_view text, Color color, int font_scale) override {
@@ -47,6 +48,7 @@ class BuilderCanvas final : public Canvas {
     }
   }
   void draw_ring(Vec2 center, double inner, double outer, double start, double ratio, Color color) override {
+    if (off_screen({center - Vec2{outer, outer}, Vec2{outer, outer} * 2.0})) return;
     if (DrawCommand* c = push(DrawKind::Ring, color, center)) {
       c->inner_radius = inner;
       c->outer_radius = outer;
@@ -70,6 +72,21 @@ class BuilderCanvas final : public Canvas {
   TextureId load_texture(std::string_view path) override { return textures_.load(path); }
 
  private:
+  // Whether a local rectangle lands wholly outside the screen (with a pixel to spare for
+  // rounding): most of a level is off screen, and the renderer need not hear of it.
+  bool off_screen(const Rect2& r) const {
+    const Vec2 p[4] = {xform_.xform(r.position), xform_.xform({r.position.x + r.size.x, r.position.y}),
+                       xform_.xform({r.position.x, r.position.y + r.size.y}), xform_.xform(r.end())};
+    double lx = p[0].x, hx = p[0].x, ly = p[0].y, hy = p[0].y;
+    for (const Vec2& q : p) {
+      lx = std::min(lx, q.x);
+      hx = std::max(hx, q.x);
+      ly = std::min(ly, q.y);
+      hy = std::max(hy, q.y);
+    }
+    return hx < -1.0 || hy < -1.0 || lx > SCREEN_WIDTH + 1.0 || ly > SCREEN_HEIGHT + 1.0;
+  }
+
   DrawCommand* push(DrawKind kind, Color color, Vec2 at) {
     Color c = tint_ * color;
     if (c.a <= 0.0) return nullptr;  // fully transparent: nothing to show

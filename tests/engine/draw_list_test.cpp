@@ -147,6 +147,7 @@ TEST(DrawList, TransformChainsAndPlainNodesRestartIt) {
 TEST(DrawList, YSortOrdersChildrenByYTiesInTreeOrder) {
   SceneTree tree;
   auto* ys = tree.root()->make_child<YSort>("EntityLayer");
+  ys->position = {0, 100};
   rect(ys, "A", {1, 30});
   auto* b = rect(ys, "B", {2, 10});
   rect(b, "B1", {0, 100});  // grandchildren go with their parent, not sorted themselves
@@ -155,7 +156,7 @@ TEST(DrawList, YSortOrdersChildrenByYTiesInTreeOrder) {
   auto* front = rect(ys, "E", {5, -50}, 1);  // z still wins over y
   (void)front;
   DrawList l = build_draw_list(tree);
-  EXPECT_EQ(origins(l), (std::vector<Vec2>{{4, -5}, {2, 10}, {2, 110}, {1, 30}, {3, 30}, {5, -50}}));
+  EXPECT_EQ(origins(l), (std::vector<Vec2>{{4, 95}, {2, 110}, {2, 210}, {1, 130}, {3, 130}, {5, 50}}));
 }
 
 TEST(DrawList, SpriteFramesCentringFlipAndRegion) {
@@ -269,6 +270,31 @@ TEST(DrawList, VisibleRectInLocalCoordinates) {
   EXPECT_NEAR(c->seen.position.y, 1000 - 90, 1e-9);
   EXPECT_NEAR(c->seen.size.x, 320, 1e-9);
   EXPECT_NEAR(c->seen.size.y, 180, 1e-9);
+}
+
+TEST(DrawList, WhatLandsOffScreenIsLeftOut) {
+  struct Case {
+    Vec2 pos;
+    double rotation;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{-10, 10}, 0, false},  {{-3, 10}, 0, true},     {{641.5, 10}, 0, false}, {{639, 359}, 0, true},
+      {{10, -6}, 0, false},   {{10, 361.5}, 0, false}, {{642, 10}, PI, true},  // turned back into view
+      {{-3, 10}, PI, false},
+  };
+  for (const Case& c : cases) {
+    SceneTree tree;
+    auto* r = rect(tree.root(), "R", c.pos);
+    r->rotation = c.rotation;
+    EXPECT_EQ(build_draw_list(tree).commands.size(), c.drawn ? 1u : 0u) << c.pos.x << "," << c.pos.y;
+  }
+  SceneTree tree;
+  auto* ring = tree.root()->make_child<RingProgress>("Ring");
+  ring->position = {-13, 100};  // outer radius 14 still reaches the screen
+  EXPECT_EQ(build_draw_list(tree).commands.size(), 1u);
+  ring->position = {-16, 100};
+  EXPECT_EQ(build_draw_list(tree).commands.size(), 0u);
 }
 
 TEST(DrawList, NullBackendKeepsTheLastList) {
