@@ -239,6 +239,42 @@ TEST_F(PlayerTest, AWorldOpenedWithNoCharacterChosenPlaysTheFirstOfTheRoster) {
   EXPECT_FALSE(player->is_dead);
 }
 
+TEST_F(PlayerTest, TheDealersChargeHurtsWithoutCostingPoints) {
+  spawn();
+  settle();
+  player->score = 30;
+  player->take_damage_without_losing_points(2, false);
+  EXPECT_EQ(player->current_health, 4);
+  EXPECT_EQ(player->score, 30);
+  EXPECT_TRUE(player->is_invulnerable);
+}
+
+TEST_F(PlayerTest, CountdownsStandStillWhileTheGameIsPaused) {
+  spawn();
+  settle();
+  player->make_invulnerable_for(1);
+  player->take_damage(1, true);  // ignored: still invulnerable, so no ice either
+  h.pause().showing_menu_on_screen = true;
+  h.step(120);
+  EXPECT_TRUE(player->is_invulnerable);
+  h.pause().showing_menu_on_screen = false;
+  h.step(65);
+  EXPECT_FALSE(player->is_invulnerable);
+  EXPECT_EQ(player->current_health, 6);
+}
+
+TEST_F(PlayerTest, ASecondLifeComesBackWithTwoHeartsAfterAnOverkill) {
+  spawn();
+  settle();
+  player->amount_of_lives = 2;
+  player->current_health = 1;
+  player->take_damage(3, false);
+  h.step();
+  EXPECT_EQ(player->current_health, 2);
+  EXPECT_EQ(player->amount_of_lives, 1);
+  EXPECT_FALSE(player->is_dead);
+}
+
 TEST(CharacterChoice, UnknownNamesWriteNothing) {
   CharacterStats stats;
   stats.character_name = "Fish";
