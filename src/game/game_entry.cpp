@@ -24,20 +24,22 @@ namespace trapdoor {
 namespace {
 
 constexpr int TILE = 16;
-constexpr int COLS = td::SCREEN_WIDTH / TILE;         // 40
+constexpr int COLS = td::SCREEN_WIDTH / TILE;                // 40
 constexpr int ROWS = (td::SCREEN_HEIGHT + TILE - 1) / TILE;  // 23, the last one half shown
-constexpr int WALL_ROWS = 3;                          // two rows of wall top, then its front face
-constexpr double WALK_SPEED = 110.0;                  // px/s: crosses the screen in about 5 s
-constexpr double WALK_FPS = 9.0;                      // walk cycle inside the 8-10 fps the art wants
+// The room's floor in cells; around it the wall tops, above it the wall's front face.
+constexpr int ROOM_X0 = 3, ROOM_X1 = 36, ROOM_Y0 = 5, ROOM_Y1 = 19;
+constexpr double WALK_SPEED = 110.0;    // px/s: crosses the room in about 5 s
+constexpr double WALK_FPS = 9.0;        // walk cycle inside the 8-10 fps the art wants
 constexpr double IDLE_FPS = 4.0;
 constexpr double COIN_FPS = 10.0;
-constexpr double COIN_BOB_HZ = 1.2;                   // a slow bob reads as "pick me up"
+constexpr double COIN_BOB_HZ = 1.2;     // a slow bob reads as "pick me up"
 constexpr double COIN_BOB_PX = 2.0;
-constexpr double PICKUP_RADIUS = 14.0;                // about the robot's half width
-constexpr double ATTACK_FLASH = 0.12;                 // seconds the robot glows after attacking
+constexpr double PICKUP_RADIUS = 14.0;  // about the robot's half width
+constexpr double ATTACK_FLASH = 0.25;   // seconds the attack ring shows
 // Where the coin goes next after each pickup: spread over the room, away from the start.
-constexpr std::array<td::Vec2, 5> COIN_SPOTS{{{470, 220}, {150, 300}, {560, 110}, {300, 130}, {90, 150}}};
-constexpr td::Rect2 WALK_AREA{{20, WALL_ROWS * TILE + 14.0}, {td::SCREEN_WIDTH - 40.0, td::SCREEN_HEIGHT - WALL_ROWS * TILE - 24.0}};
+constexpr std::array<td::Vec2, 5> COIN_SPOTS{{{470, 220}, {150, 290}, {540, 125}, {300, 140}, {100, 170}}};
+constexpr td::Rect2 WALK_AREA{{ROOM_X0 * TILE + 12.0, ROOM_Y0 * TILE + 8.0},
+                              {(ROOM_X1 - ROOM_X0 + 1) * TILE - 24.0, (ROOM_Y1 - ROOM_Y0 + 1) * TILE - 20.0}};
 
 // Floor variants are picked by a hash of the cell so the floor never visibly repeats.
 int floor_variant(int x, int y) {
@@ -45,7 +47,7 @@ int floor_variant(int x, int y) {
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;
-  return static_cast<int>(h % 7u) < 4 ? 3 : static_cast<int>(h % 3u);  // mostly plain stone
+  return static_cast<int>(h % 5u);
 }
 
 class DemoFloor : public td::Node2D {
@@ -55,12 +57,28 @@ class DemoFloor : public td::Node2D {
   void _ready() override { sheet = get_tree()->textures.load("Demo/CaveFloor.png"); }
   void _draw(td::Canvas& canvas) const override {
     if (sheet < 0) return;
+    auto tile = [&](int frame, int x, int y) {
+      td::Rect2 src{{frame * double(TILE), 0}, {double(TILE), double(TILE)}};
+      canvas.draw_texture_region(sheet, src, {{x * double(TILE), y * double(TILE)}, {double(TILE), double(TILE)}});
+    };
     for (int y = 0; y < ROWS; ++y)
       for (int x = 0; x < COLS; ++x) {
-        int frame = y < WALL_ROWS - 1 ? 4 : y == WALL_ROWS - 1 ? 5 : floor_variant(x, y);
-        td::Rect2 src{{frame * double(TILE), 0}, {double(TILE), double(TILE)}};
-        canvas.draw_texture_region(sheet, src, {{x * double(TILE), y * double(TILE)}, {double(TILE), double(TILE)}});
+        bool in_cols = x >= ROOM_X0 && x <= ROOM_X1;
+        if (in_cols && y >= ROOM_Y0 && y <= ROOM_Y1) tile(floor_variant(x, y), x, y);
+        else if (in_cols && y == ROOM_Y0 - 1) tile(6, x, y);
+        else tile(5, x, y);
       }
+    const double left = ROOM_X0 * TILE, right = (ROOM_X1 + 1) * TILE;
+    const double top = ROOM_Y0 * TILE, bottom = (ROOM_Y1 + 1) * TILE;
+    const td::Color ink = td::Color::hex("#14101e");
+    // The light comes from the top left: the front wall and the left wall shade the floor.
+    canvas.draw_rect({{left, top}, {right - left, 5}}, td::Color::hex("#14101e60"));
+    canvas.draw_rect({{left, top + 5}, {right - left, 3}}, td::Color::hex("#14101e30"));
+    canvas.draw_rect({{left, top}, {4, bottom - top}}, td::Color::hex("#14101e40"));
+    // Ink where the floor meets the wall tops, so the room reads as a pit in the rock.
+    canvas.draw_rect({{left - 2, top - TILE}, {2, bottom - top + TILE + 2}}, ink);
+    canvas.draw_rect({{right, top - TILE}, {2, bottom - top + TILE + 2}}, ink);
+    canvas.draw_rect({{left - 2, bottom}, {right - left + 4, 2}}, ink);
   }
 };
 
@@ -121,6 +139,16 @@ class DemoWalker : public td::Node2D {
     sprite->play(dir.length() > 0.05 ? "walk" : "idle");
   }
 
+  // The attack shows as a warm ring that widens and fades, the colour of the player's shots.
+  void _draw(td::Canvas& canvas) const override {
+    if (flash <= 0.0) return;
+    double t = 1.0 - flash / ATTACK_FLASH;
+    td::Color c = td::Color::hex("#ffd86b");
+    c.a = 1.0 - t * 0.7;
+    double r = 10.0 + 10.0 * t;
+    canvas.draw_ring({0, -2}, r - 2.0, r, 0.0, 1.0, c);
+  }
+
   void _process(double dt) override {
     td::SceneTree* tree = get_tree();
     const td::Input& in = tree->input;
@@ -132,7 +160,6 @@ class DemoWalker : public td::Node2D {
       tree->window->set_fullscreen(!tree->window->is_fullscreen());
     if (in.is_action_just_pressed("esc")) tree->quit(0);
     flash = std::max(0.0, flash - dt);
-    sprite->modulate = flash > 0.0 ? td::Color::hex("#fff3b0") : td::Color{};
     if (DemoCoin* c = coin.get(); c && c->position.distance_to(position) < PICKUP_RADIUS) {
       chime->play();
       ++coins;
@@ -163,12 +190,18 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   walker->coin = coin;
 
   auto* hud = screen->make_child<td::CanvasLayer>("Hud", 1);
-  auto* title = add_label(hud, "TRAPDOOR", {0, 6}, "#fff3b0", 2);
+  auto* title = add_label(hud, "TRAPDOOR", {0, 18}, "#fff3b0", 3);
   title->width = td::SCREEN_WIDTH;
   title->align = td::Label::Align::Center;
-  add_label(hud, "Setas ou WASD: andar   Espaço: atacar   Alt+Enter: tela cheia   Esc: sair", {8, 344}, "#f4f4f8");
-  walker->counter = add_label(hud, "Moedas: 0", {560, 8}, "#ffd86b");
-  if (options.test_mode) add_label(hud, "modo de teste", {8, 8}, "#9bd65c");
+  auto* sub = add_label(hud, "Catacumbas do Laboratório — demonstração", {0, 48}, "#c5cce0");
+  sub->width = td::SCREEN_WIDTH;
+  sub->align = td::Label::Align::Center;
+  auto* help = add_label(hud, "Setas ou WASD: andar   Espaço: atacar   Alt+Enter: tela cheia   Esc: sair", {0, 336},
+                         "#f4f4f8");
+  help->width = td::SCREEN_WIDTH;
+  help->align = td::Label::Align::Center;
+  walker->counter = add_label(hud, "Moedas: 0", {ROOM_X1 * TILE - 40.0, 52}, "#ffd86b");
+  if (options.test_mode) add_label(hud, "modo de teste", {ROOM_X0 * TILE, 52}, "#9bd65c");
 }
 
 }  // namespace trapdoor

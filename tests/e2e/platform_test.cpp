@@ -1,0 +1,253 @@
+// The SDL platform without a display: input combining, the renderer on SDL's software renderer,
+// and the mixer's volume curve.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/canvas.hpp"
+#include "engine/input.hpp"
+#include "platform/sdl_input.hpp"
+#include "platform/sdl_mixer_audio.hpp"
+#include "platform/sdl_render_backend.hpp"
+#include "tools/lib/asset_text.hpp"
+#include "tools/lib/image_io.hpp"
+
+using namespace td;
+
+namespace {
+
+SDL_Event key(Uint32 type, SDL_Scancode sc, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = sc;
+  e.key.repeat = repeat;
+  return e;
+}
+
+SDL_Event axis(Uint8 which_axis, double value) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.which = 7;
+  e.caxis.axis = which_axis;
+  e.caxis.value = static_cast<Sint16>(value * 32767);
+  return e;
+}
+
+// Events the engine receives for one frame, as "action+" / "action-".
+std::vector<std::string> frame(Input& input, uint64_t n) {
+  std::vector<std::string> out;
+  for (const InputEvent& e : input.begin_frame(n))
+    if (e.type == InputEvent::Type::Action) out.push_back(e.action + (e.pressed ? "+" : "-"));
+  return out;
+}
+
+}  // namespace
+
+TEST(SdlInput, AnActionStaysHeldWhileAnyOfItsSourcesIs) {
+  Input input;
+  SdlInput sdl(input);
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  EXPECT_EQ(frame(input, 1), std::vector<std::string>{"attack+"});
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_J));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1));  // auto-repeat is not a new press
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(frame(input, 2).empty());
+  EXPECT_TRUE(input.is_action_pressed("attack"));
+  sdl.handle(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9));
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_J));
+  EXPECT_TRUE(frame(input, 3).empty());  // the trigger still holds it
+  sdl.handle(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.1));
+  EXPECT_EQ(frame(input, 4), std::vector<std::string>{"attack-"});
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_F13));  // unbound keys do nothing
+  EXPECT_TRUE(frame(input, 5).empty());
+}
+
+TEST(SdlInput, StickHasADeadZoneAndAnalogStrength) {
+  Input input;
+  SdlInput sdl(input);
+  sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, 0.2));
+  EXPECT_TRUE(frame(input, 1).empty());
+  sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, 0.625));  // halfway between the dead zone and full
+  frame(input, 2);
+  EXPECT_NEAR(input.get_action_strength("ui_right"), 0.5, 0.01);
+  sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0));
+  std::vector<std::string> ev = frame(input, 3);
+  EXPECT_EQ(ev, (std::vector<std::string>{"ui_left+", "ui_right-"}));
+  EXPECT_DOUBLE_EQ(input.get_action_strength("ui_left"), 1.0);
+  sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTY, 1.0));
+  frame(input, 4);
+  EXPECT_EQ(input.get_vector("ui_left", "ui_right", "ui_up", "ui_down"), (Vec2{-1, 1}));
+}
+
+TEST(SdlInput, FocusLossLetsEverythingGoAndTheMouseIsAFingerOnlyInTouchMode) {
+  Input input;
+  SdlInput sdl(input);
+  sdl.window_to_logical = [](Vec2 p) { return p * 0.5; };
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 100;
+  down.button.y = 60;
+  sdl.handle(down);
+  frame(input, 1);
+  EXPECT_FALSE(input.is_touch_down(0));
+  sdl.mouse_is_finger = true;
+  sdl.handle(down);
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
+  frame(input, 2);
+  EXPECT_TRUE(input.is_touch_down(0));
+  EXPECT_EQ(input.touch_position(0), (Vec2{50, 30}));
+  sdl.release_all();
+  EXPECT_EQ(frame(input, 3), std::vector<std::string>{"ui_left-"});
+  EXPECT_FALSE(input.is_touch_down(0));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));  // pressed again after the focus came back
+  EXPECT_EQ(frame(input, 4), std::vector<std::string>{"ui_left+"});
+}
+
+TEST(SdlMixerAudio, VolumeInDecibels) {
+  struct Case {
+    double db;
+    int volume;
+  } cases[] = {{0, 128}, {-6.0206, 64}, {-20, 13}, {-80, 0}, {-1000, 0}, {6, 128}};
+  for (const Case& c : cases) EXPECT_EQ(SdlMixerAudio::mixer_volume(c.db), c.volume) << c.db;
+}
+
+namespace {
+
+struct SoftwareScreen {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SoftwareScreen(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  ~SoftwareScreen() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+class SdlRenderer : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("trapdoor_render_" + std::to_string(::getpid()));
+  TextureCache textures;
+  void SetUp() override {
+    std::filesystem::create_directories(dir);
+    textures.data_dir = dir.string();
+    // 2 x 1: red then blue.
+    std::vector<unsigned char> png;
+    std::string err;
+    ASSERT_TRUE(tdtools::encode_png(2, 1, {255, 0, 0, 255, 0, 0, 255, 255}, png, err));
+    ASSERT_TRUE(tdtools::write_file((dir / "rb.png").string(), png, err)) << err;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // Renders and reads the frame back through the screenshot path.
+  std::vector<uint8_t> draw(const DrawList& list) {
+    SoftwareScreen screen(SCREEN_WIDTH, SCREEN_HEIGHT);
+    SdlRenderBackend backend(screen.renderer, textures);
+    EXPECT_TRUE(backend.ok()) << backend.error();
+    backend.present_to_window = false;
+    backend.render(list);
+    std::string path = (dir / "shot.png").string(), bytes, err;
+    EXPECT_TRUE(backend.save_screenshot(path));
+    EXPECT_TRUE(tdtools::read_file(path, bytes));
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    EXPECT_TRUE(tdtools::decode_png(std::vector<unsigned char>(bytes.begin(), bytes.end()), w, h, px, err)) << err;
+    EXPECT_EQ(w, SCREEN_WIDTH);
+    EXPECT_EQ(h, SCREEN_HEIGHT);
+    return px;
+  }
+  static uint32_t at(const std::vector<uint8_t>& px, int x, int y) {
+    const uint8_t* p = &px[(static_cast<size_t>(y) * SCREEN_WIDTH + x) * 4];
+    return (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+  }
+};
+
+DrawCommand rect(Rect2 r, Color c) {
+  DrawCommand d;
+  d.kind = DrawKind::Rect;
+  d.size = r.size;
+  d.xform = Transform2D::make(r.position, 0, {1, 1});
+  d.color = c;
+  return d;
+}
+
+}  // namespace
+
+TEST_F(SdlRenderer, RectsSpritesTextAndRings) {
+  DrawList list;
+  list.clear_color = Color::hex("#14101e");
+  list.commands.push_back(rect({{10, 10}, {20, 10}}, Color::hex("#2353a0")));
+  DrawCommand sprite;
+  sprite.kind = DrawKind::Sprite;
+  sprite.texture = textures.load("rb.png");
+  ASSERT_GE(sprite.texture, 0);
+  sprite.src = {{0, 0}, {2, 1}};
+  sprite.size = {2, 1};
+  sprite.xform = Transform2D::make({100, 100}, 0, {10, 10});
+  sprite.flip_h = true;
+  sprite.color = Color{0.5, 1, 1, 1};
+  list.commands.push_back(sprite);
+  DrawCommand text;
+  text.kind = DrawKind::Text;
+  text.text = "I";
+  text.font_scale = 2;
+  text.xform = Transform2D::make({200, 200}, 0, {1, 1});
+  text.color = Color::hex("#fff3b0");
+  list.commands.push_back(text);
+  DrawCommand ring;
+  ring.kind = DrawKind::Ring;
+  ring.inner_radius = 20;
+  ring.outer_radius = 30;
+  ring.ratio = 0.5;  // clockwise from angle 0 (right) through the bottom to the left
+  ring.xform = Transform2D::make({400, 200}, 0, {1, 1});
+  ring.color = Color::hex("#e06bd1");
+  list.commands.push_back(ring);
+
+  std::vector<uint8_t> px = draw(list);
+  EXPECT_EQ(at(px, 15, 15), 0x2353a0u);
+  EXPECT_EQ(at(px, 9, 9), 0x14101eu);       // clear colour outside
+  EXPECT_EQ(at(px, 104, 104), 0x0000ffu);   // flipped: blue on the left, which the tint keeps
+  EXPECT_EQ(at(px, 115, 104), 0x800000u);   // the tint halves red
+  EXPECT_EQ(at(px, 200, 200), 0xfff3b0u);   // the I's top bar, two pixels per font pixel
+  EXPECT_EQ(at(px, 203, 206), 0xfff3b0u);   // its stem
+  EXPECT_EQ(at(px, 200, 206), 0x14101eu);
+  EXPECT_EQ(at(px, 400, 225), 0xe06bd1u);   // below the centre: inside the half ring
+  EXPECT_EQ(at(px, 400, 175), 0x14101eu);   // above: not part of this half
+  EXPECT_EQ(at(px, 400, 200), 0x14101eu);   // the hole
+}
+
+TEST_F(SdlRenderer, WholeFactorLetterboxAndPointerMapping) {
+  SoftwareScreen screen(1400, 800);  // fits 2x (1280 x 720) with bars
+  SdlRenderBackend backend(screen.renderer, textures);
+  ASSERT_TRUE(backend.ok());
+  backend.render(DrawList{});
+  SDL_Rect r = backend.screen_rect();
+  EXPECT_EQ(r.x, 60);
+  EXPECT_EQ(r.y, 40);
+  EXPECT_EQ(r.w, 1280);
+  EXPECT_EQ(r.h, 720);
+  EXPECT_EQ(backend.output_to_logical({60 + 640, 40 + 360}), (Vec2{320, 180}));
+  // the copy is whole pixels: the frame's corner pixel lands exactly on the bar's edge
+  auto* px = static_cast<Uint32*>(screen.surface->pixels);
+  EXPECT_EQ(px[40 * 1400 + 59] & 0xffffffu, 0u);         // black bar
+  EXPECT_NE(px[40 * 1400 + 60] & 0xffffffu, 0u);         // ink clear colour of the frame
+}
+
+TEST_F(SdlRenderer, MissingPicturesAreSkippedNotFatal) {
+  DrawList list;
+  DrawCommand sprite;
+  sprite.kind = DrawKind::Sprite;
+  sprite.texture = textures.add("gone.png", {4, 4});  // registered, but no file behind it
+  sprite.src = {{0, 0}, {4, 4}};
+  sprite.size = {4, 4};
+  list.commands.push_back(sprite);
+  list.commands.push_back(rect({{0, 0}, {2, 2}}, Color::hex("#ffffff")));
+  std::vector<uint8_t> px = draw(list);
+  EXPECT_EQ(at(px, 1, 1), 0xffffffu);
+}
