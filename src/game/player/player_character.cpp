@@ -131,7 +131,10 @@ bool PlayerCharacter::is_frozen() const {
 }
 
 void PlayerCharacter::play_body_clip(const std::string& name) {
-  if (td::AnimationPlayer* ap = player_animation_player.get()) ap->play(name);
+  // A name outside the roster (a damaged save) keeps the last picture instead of asking for a
+  // missing clip every frame.
+  td::AnimationPlayer* ap = player_animation_player.get();
+  if (ap && ap->has_animation(name)) ap->play(name);
 }
 
 void PlayerCharacter::_process(double dt) {

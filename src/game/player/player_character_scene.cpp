@@ -114,6 +114,7 @@ std::unique_ptr<PlayerCharacter> make_player_character() {
   auto* ice = player->make_child<td::Sprite>("IceStone", tune::ICE_STONE_SHEET);
   ice->offset = tune::BODY_SPRITE_OFFSET;
   ice->hframes = tune::ICE_FRAMES;
+  ice->modulate.a = tune::ICE_ALPHA;
   build_ice_clips(*ice->make_child<td::AnimationPlayer>("AnimationPlayer"));
 
   auto* fx = player->make_child<td::Sprite>("SpecialMoveVisualEffect", tune::EFFECT_SHEET);

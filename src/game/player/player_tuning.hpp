@@ -44,6 +44,7 @@ inline constexpr double SUBMARINE_STEP = 1.0 / 8.0;
 // IceStone (24 x 24): 0 nothing, 1-4 the ice closing, 5-8 the shards flying off.
 inline constexpr int ICE_FRAMES = 9;
 inline constexpr double ICE_STEP = 0.05;
+inline constexpr double ICE_ALPHA = 0.75;  // the frozen figure shows through the block
 // SpecialMoveVisualEffect (32 x 32): 0 nothing, 1-6 the special's ring, 7-14 the revive's light.
 inline constexpr int EFFECT_FRAMES = 15;
 inline constexpr double SPECIAL_STEP = 0.06;
