@@ -13,6 +13,7 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/player_character_scene.hpp"
 #include "game/scenes/enemy_scenes.hpp"
 
 namespace game {
@@ -43,7 +44,7 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
   world->scroll_view_over_cave = false;
   td::YSort* layer = world->entity_layer.get();
   if (td::Node2D* stand_in = world->player_character.get()) layer->remove_child(stand_in);
-  auto* player = layer->add(std::make_unique<PlayerCharacter>());
+  PlayerCharacter* player = layer->add(make_player_character());
   world->player_character = player;
   fight.world = world;
   fight.player = player;
@@ -57,6 +58,22 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
 
   std::vector<td::Vec2i> cells = mg->spawn_tiles_after_trimming;
   if (setup.near_player) {
+    // The fight is staged in the roomiest part of the cave, where one screen shows most floor.
+    auto floor_around = [&](td::Vec2i c) {
+      int n = 0;
+      for (int dx = -4; dx <= 4; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+          td::Vec2i o{c.x + dx, c.y + dy};
+          if (MapGenerator::is_inside_grid(o) && mg->cell(o) == MapGenerator::FLOOR) ++n;
+        }
+      return n;
+    };
+    if (!cells.empty()) {
+      td::Vec2i best = *std::max_element(cells.begin(), cells.end(),
+                                         [&](td::Vec2i a, td::Vec2i b) { return floor_around(a) < floor_around(b); });
+      player->position = MapGenerator::cell_center(best);
+      std::erase(cells, best);
+    }
     td::Vec2 from = player->global_position();
     std::stable_sort(cells.begin(), cells.end(), [&](td::Vec2i a, td::Vec2i b) {
       return MapGenerator::cell_center(a).distance_squared_to(from) < MapGenerator::cell_center(b).distance_squared_to(from);
