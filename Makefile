@@ -48,7 +48,7 @@ fuzz: deps
 	  -DTRAPDOOR_FUZZ=ON -DTRAPDOOR_BENCH=OFF -DTRAPDOOR_PLATFORM=OFF
 	cmake --build $(FUZZDIR) -j $(JOBS) --target config_file_fuzz
 	mkdir -p $(FUZZDIR)/corpus
-	$(FUZZDIR)/config_file_fuzz -max_total_time=$${FUZZ_SECONDS:-60} -artifact_prefix=fuzz/crashes/ $(FUZZDIR)/corpus fuzz/corpus
+	$(FUZZDIR)/config_file_fuzz -max_total_time=$${FUZZ_SECONDS:-60} -dict=fuzz/config_file.dict -artifact_prefix=fuzz/crashes/ $(FUZZDIR)/corpus fuzz/corpus
 
 clean:
 	rm -rf build

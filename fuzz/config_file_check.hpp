@@ -1,7 +1,7 @@
 #pragma once
 // What must hold for any input the store reads, shared by the fuzz target and the test that replays
-// its corpus: reading never fails, each skipped line is reported once, and whatever was read is
-// written so that it reads back cleanly as the very same store.
+// its corpus: reading never fails, each skipped line is reported once, whatever was read is written
+// so that it reads back cleanly as the very same store, and good lines after bad ones still load.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -45,6 +45,12 @@ inline std::string check_config_text(std::string_view input) {
       if (!same_value(*back.find(section, key), *cfg.find(section, key))) return "value changed: " + key;
     }
   }
+
+  // Whatever came before, a well-formed line after it still loads: no quote swallows the rest.
+  ConfigFile tail;
+  tail.parse(std::string(input) + "\n[fuzz_probe]\nprobe=1\n");
+  if (tail.get_int("fuzz_probe", "probe", 0) != 1 || !tail.find("fuzz_probe", "probe")->is_int())
+    return "a well-formed line after the input was lost";
   return {};
 }
 
