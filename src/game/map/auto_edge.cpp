@@ -78,19 +78,34 @@ uint64_t cell_hash(int x, int y) {
   return z ^ (z >> 31);
 }
 
-// Weights out of 16: the plain piece most of the time, the marked ones now and then.
-constexpr std::array<uint8_t, 16> FLOOR_BY_NIBBLE{FLOOR_0, FLOOR_0, FLOOR_0, FLOOR_0, FLOOR_0, FLOOR_0,
-                                                  FLOOR_1, FLOOR_1, FLOOR_1, FLOOR_1, FLOOR_2, FLOOR_2,
-                                                  FLOOR_2, FLOOR_3, FLOOR_3, FLOOR_4};
-constexpr std::array<uint8_t, 16> TOP_BY_NIBBLE{TOP_0, TOP_0, TOP_0, TOP_0, TOP_0, TOP_0, TOP_0, TOP_0,
-                                                TOP_0, TOP_0, TOP_1, TOP_1, TOP_1, TOP_2, TOP_2, TOP_2};
+// Variant weights out of 256 per piece: the plain picture most of the time, details now and then
+// (a skull on every floor would stop being a detail).
+struct Weighted {
+  uint8_t piece;
+  int weight;
+};
+constexpr std::array<Weighted, 5> FLOOR_WEIGHTS{{{FLOOR_0, 176}, {FLOOR_1, 48}, {FLOOR_2, 14}, {FLOOR_3, 12}, {FLOOR_4, 6}}};
+constexpr std::array<Weighted, 3> TOP_WEIGHTS{{{TOP_0, 214}, {TOP_1, 24}, {TOP_2, 18}}};
+constexpr int FRONT_SECOND_VARIANT_WEIGHT = 64;  // one front face in four shows its detail
+
+template <size_t N>
+constexpr std::array<uint8_t, 256> spread(const std::array<Weighted, N>& weights) {
+  std::array<uint8_t, 256> out{};
+  size_t at = 0;
+  for (const Weighted& w : weights)
+    for (int i = 0; i < w.weight && at < out.size(); ++i) out[at++] = w.piece;
+  return out;
+}
+constexpr std::array<uint8_t, 256> FLOOR_BY_BYTE = spread(FLOOR_WEIGHTS);
+constexpr std::array<uint8_t, 256> TOP_BY_BYTE = spread(TOP_WEIGHTS);
+static_assert(FLOOR_BY_BYTE[255] == FLOOR_4 && TOP_BY_BYTE[255] == TOP_2, "weights fill all 256 slots");
 
 // Everything is worked out once: the pieces of every neighbourhood, and for every piece code the
 // variant each hash nibble turns it into, so a cell costs one hash and 16 look-ups.
 struct Tables {
   std::array<std::array<uint8_t, 16>, 512> patterns{};
-  std::array<std::array<uint8_t, 16>, 512> shifts{};   // which hash nibble each piece reads
-  std::array<std::array<uint8_t, 16>, 256> resolve{};  // [code][nibble]
+  std::array<std::array<uint8_t, 16>, 512> shifts{};    // which hash byte each piece reads
+  std::array<std::array<uint8_t, 256>, 256> resolve{};  // [code][byte]
   Tables() {
     for (unsigned mask = 0; mask < 512; ++mask)
       for (int sy = 0; sy < SUBTILES_PER_SIDE; ++sy)
@@ -98,20 +113,20 @@ struct Tables {
           const auto i = static_cast<size_t>(sy * SUBTILES_PER_SIDE + sx);
           const uint8_t code = classify(mask, sx, sy);
           patterns[mask][i] = code;
-          // Front pieces of a cell all read the top nibble, so a brick course runs unbroken
+          // Front pieces of a cell all read the same byte, so a brick course runs unbroken
           // across the cell; every other piece reads its own.
           const bool front = code == FRONT_UPPER_MID || code == FRONT_LOWER_MID;
-          shifts[mask][i] = static_cast<uint8_t>(front ? 60 : 4 * i);
+          shifts[mask][i] = static_cast<uint8_t>(front ? 0 : i);
         }
     for (size_t code = 0; code < 256; ++code)
-      for (size_t nibble = 0; nibble < 16; ++nibble) {
+      for (size_t byte = 0; byte < 256; ++byte) {
         uint8_t v = static_cast<uint8_t>(code);
-        if (code == PLAIN_FLOOR) v = FLOOR_BY_NIBBLE[nibble];
-        if (code == PLAIN_TOP) v = TOP_BY_NIBBLE[nibble];
-        // One cell in four shows the second front face.
-        if (code == FRONT_UPPER_MID) v = nibble < 4 ? FRONT_UPPER_M1 : FRONT_UPPER_M0;
-        if (code == FRONT_LOWER_MID) v = nibble < 4 ? FRONT_LOWER_M1 : FRONT_LOWER_M0;
-        resolve[code][nibble] = v;
+        const bool second = byte < FRONT_SECOND_VARIANT_WEIGHT;
+        if (code == PLAIN_FLOOR) v = FLOOR_BY_BYTE[byte];
+        if (code == PLAIN_TOP) v = TOP_BY_BYTE[byte];
+        if (code == FRONT_UPPER_MID) v = second ? FRONT_UPPER_M1 : FRONT_UPPER_M0;
+        if (code == FRONT_LOWER_MID) v = second ? FRONT_LOWER_M1 : FRONT_LOWER_M0;
+        resolve[code][byte] = v;
       }
   }
 };
@@ -120,19 +135,31 @@ const Tables TABLES;
 
 }  // namespace
 
+// Eight bits per piece from two hashes of the cell.
+struct CellBytes {
+  std::array<uint8_t, 16> b;
+  CellBytes(int x, int y) {
+    const uint64_t h1 = cell_hash(x, y);
+    const uint64_t h2 = cell_hash(static_cast<int>(h1), static_cast<int>(h1 >> 32));
+    for (size_t i = 0; i < 8; ++i) {
+      b[i] = static_cast<uint8_t>(h1 >> (8 * i));
+      b[i + 8] = static_cast<uint8_t>(h2 >> (8 * i));
+    }
+  }
+};
+
 void edge_subtiles_into(unsigned mask, int cell_x, int cell_y, std::array<int, 16>& out) {
   mask &= 511u;
+  const CellBytes bytes(cell_x, cell_y);
   // Deep rock and open floor are most of any map: no table of pieces to read for them.
   if (mask == 511u || mask == 0u) {
-    const std::array<uint8_t, 16>& by_nibble = mask ? TOP_BY_NIBBLE : FLOOR_BY_NIBBLE;
-    uint64_t h = cell_hash(cell_x, cell_y);
-    for (size_t i = 0; i < out.size(); ++i, h >>= 4) out[i] = by_nibble[h & 15u];
+    const std::array<uint8_t, 256>& by_byte = mask ? TOP_BY_BYTE : FLOOR_BY_BYTE;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = by_byte[bytes.b[i]];
     return;
   }
-  const std::array<uint8_t, 16>& pattern = TABLES.patterns[mask & 511u];
-  const std::array<uint8_t, 16>& shift = TABLES.shifts[mask & 511u];
-  const uint64_t h = cell_hash(cell_x, cell_y);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = TABLES.resolve[pattern[i]][(h >> shift[i]) & 15u];
+  const std::array<uint8_t, 16>& pattern = TABLES.patterns[mask];
+  const std::array<uint8_t, 16>& shift = TABLES.shifts[mask];
+  for (size_t i = 0; i < out.size(); ++i) out[i] = TABLES.resolve[pattern[i]][bytes.b[shift[i]]];
 }
 
 std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y) {

@@ -372,23 +372,24 @@ class Laboratory(World):
         return [f0, f1, f2, f3, f4]
 
     def tops(self):
+        rng = random.Random(41)
+        # Riveted steel plates with a lit seam, and a faint scuff here and there.
         t0 = grid('N')
-        for i in range(S):
-            t0[7][i] = 'B'
-            t0[i][7] = 'B'
-        for x, y in [(3, 3), (11, 3), (3, 11), (11, 11)]:
-            put(t0, x, y, 'C')
-            put(t0, x + 1, y + 1, 'k')
+        for x in range(S):
+            t0[0][x] = 'B'
+            t0[15][x] = 'k' if x % 2 else 'N'
+        for y in (3, 12):
+            t0[y][3] = t0[y][12] = 'C'
+            t0[y + 1][4] = t0[y + 1][13] = 'k'
+        sprinkle(t0, rng, 'k', 4, allowed='N', margin=2)
         t1 = copy(t0)  # a vent grille
-        stamp(t1, 2, 2, ['kkkkkkkkkkkk',
-                         'kBkBkBkBkBkk',
-                         'kkkkkkkkkkkk',
-                         'kBkBkBkBkBkk',
-                         'kkkkkkkkkkkk',
-                         'kBkBkBkBkBkk',
-                         'kkkkkkkkkkkk'])
+        stamp(t1, 3, 3, ['kkkkkkkkkk',
+                         'kBkBkBkBkk',
+                         'kkkkkkkkkk',
+                         'kBkBkBkBkk',
+                         'kkkkkkkkkk'])
         t2 = copy(t0)  # a green status light
-        stamp(t2, 9, 9, ['kkk', 'kyk', 'kLk', 'kkk'])
+        stamp(t2, 10, 10, ['kkk', 'kyk', 'kLk', 'kkk'])
         return [t0, t1, t2]
 
     def front(self, upper, variant):
@@ -450,17 +451,22 @@ class HauntedWoods(World):
                'U': '#9b45b0', 'b': '#3b1f2b', 'r': '#6e2f34', 'o': '#a8453d'}
     rim_hi, rim_mid, rim_shade = 'U', 'V', 'k'
     front_edge = 'k'
-    shadow = {'M': 'G', 'G': 'P', 'L': 'M', 'n': 'L', 'o': 'r', 'r': 'b', 'b': 'k', 'U': 'V', 'V': 'P',
+    shadow = {'M': 'G', 'G': 'k', 'L': 'M', 'n': 'L', 'o': 'r', 'r': 'b', 'b': 'k', 'U': 'V', 'V': 'P',
               'y': 'n', 'm': 'd', 'd': 'k', 'P': 'k'}
 
     def ground(self, rng):
-        f = grid('M')
-        sprinkle(f, rng, 'GGG', 40)
-        sprinkle(f, rng, 'L', 8)
+        # Dark, damp ground: moss in patches, bare earth between, never a flat lawn.
+        f = grid('G')
+        for _ in range(5):
+            x, y = rng.randrange(0, S), rng.randrange(0, S)
+            for dx, dy in [(0, 0), (1, 0), (0, 1), (-1, 0), (0, -1), (1, 1)]:
+                put(f, (x + dx) % S, (y + dy) % S, 'M')
+        sprinkle(f, rng, 'b', 6, allowed='G')
+        sprinkle(f, rng, 'L', 3, allowed='M')
         return f
 
     def tuft(self, f, x, y):
-        stamp(f, x, y, ['L.n', '.L.', 'GMG'])
+        stamp(f, x, y, ['L.L', 'MLM', '.M.'])
 
     def floors(self):
         rng = random.Random(3)
