@@ -14,6 +14,7 @@
 #include "platform/sdl_render_backend.hpp"
 #include "tools/lib/asset_text.hpp"
 #include "tools/lib/image_io.hpp"
+#include "tools/lib/wav_file.hpp"
 
 using namespace td;
 
@@ -113,6 +114,38 @@ TEST(SdlMixerAudio, VolumeInDecibels) {
     int volume;
   } cases[] = {{0, 128}, {-6.0206, 64}, {-20, 13}, {-80, 0}, {-1000, 0}, {6, 128}};
   for (const Case& c : cases) EXPECT_EQ(SdlMixerAudio::mixer_volume(c.db), c.volume) << c.db;
+}
+
+TEST(SdlMixerAudio, VoicesRestartThemselvesAndOverlapEachOther) {
+  // The dummy driver mixes without a sound card, so this runs on any machine.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto dir = std::filesystem::temp_directory_path() / ("trapdoor_audio_" + std::to_string(::getpid()));
+  std::string err;
+  ASSERT_TRUE(tdtools::write_file((dir / "Sounds/beep.wav").string(),
+                                  tdtools::encode_wav(std::vector<float>(22050, 0.25f)), err));
+  std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(dir.string(), err);
+  ASSERT_TRUE(audio) << err;
+  EXPECT_NEAR(audio->stream_length("Sounds/beep.wav"), 1.0, 0.01);
+  EXPECT_EQ(audio->stream_length("Sounds/missing.wav"), 0.0);
+  audio->play(1, "Sounds/beep.wav", 0.0, false);
+  audio->play(2, "Sounds/beep.wav", -6.0, true);
+  EXPECT_TRUE(audio->is_playing(1));
+  EXPECT_TRUE(audio->is_playing(2));
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  audio->play(1, "Sounds/beep.wav", 0.0, false);  // restarts its own channel
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  audio->stop(1);
+  EXPECT_FALSE(audio->is_playing(1));
+  EXPECT_TRUE(audio->is_playing(2));
+  audio->play(3, "Sounds/missing.wav", 0.0, false);  // a missing file is silence, not a crash
+  EXPECT_FALSE(audio->is_playing(3));
+  // More voices than channels: the oldest one-shot gives way, the looping one keeps playing.
+  for (uint32_t v = 10; v < 10 + SdlMixerAudio::CHANNELS + 4; ++v) audio->play(v, "Sounds/beep.wav", 0.0, false);
+  EXPECT_TRUE(audio->is_playing(2));
+  EXPECT_TRUE(audio->is_playing(10 + SdlMixerAudio::CHANNELS + 3));
+  EXPECT_FALSE(audio->is_playing(10));
+  audio.reset();
+  std::filesystem::remove_all(dir);
 }
 
 namespace {
