@@ -1,6 +1,7 @@
 // Death routines: the drop counters in their order, coins, prosperity, the boss drops, the puff.
 #include "enemy_fixture.hpp"
 
+#include "game/enemies/boss_death_particle.hpp"
 #include "game/enemies/death_particle.hpp"
 #include "game/enemies/skeleton.hpp"
 #include "game/map/map_generator.hpp"
@@ -116,6 +117,33 @@ TEST_F(EnemyDeath, ABossLeavesTheKeyAboveTheBoxBelowAndBringsBackTheWorldMusic) 
   EXPECT_EQ(player->score, score + 100);
   EXPECT_EQ(cue_count("BossDeath"), 1u);
   EXPECT_EQ(played_count("Music/LevelMusic1.wav"), 1u);
+}
+
+TEST_F(EnemyDeath, BonusBossesAndClonesLeaveTheBigPuffAndNoItemsAndTouchNoCounter) {
+  struct Case {
+    const char* routine;
+    bool scores;
+    const char* cue;
+  } cases[] = {{"scrolling_boss_death", true, "BossDeath"}, {"clone_death", false, "EnemyDeath"}};
+  for (const Case& c : cases) {
+    auto* e = spawn<Skeleton>(enemy_scene_paths::SKELETON, {700, 700});
+    td::Ref<Skeleton> ref(e);
+    h.map().number_of_enemies_left_to_drop_key = 1;
+    int score = player->score;
+    size_t cues = cue_count(c.cue);
+    player->is_invulnerable = false;
+    if (std::string_view(c.routine) == "clone_death") e->clone_death();
+    else e->scrolling_boss_death();
+    h.step(1);
+    EXPECT_EQ(ref.get(), nullptr) << c.routine;
+    EXPECT_EQ(cue_count(c.cue), cues + 1) << c.routine;
+    EXPECT_EQ(player->score, score + (c.scores ? 100 : 0)) << c.routine;
+    EXPECT_EQ(player->is_invulnerable, c.scores) << c.routine;  // thirty seconds of safety after a bonus boss
+    EXPECT_EQ(all_of<BossDeathParticle>().size(), 1u) << c.routine;
+    EXPECT_EQ(all_of<TestItem>().size(), 0u) << c.routine;
+    EXPECT_EQ(h.map().number_of_enemies_left_to_drop_key, 1) << c.routine;
+    h.step(60);
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "enemy_fixture.hpp"
 
 #include "engine/animation_player.hpp"
+#include "engine/static_body.hpp"
 #include "engine/timer.hpp"
+#include "game/enemies/projectiles/breakable.hpp"
 #include "game/enemies/projectiles/bubble.hpp"
 #include "game/enemies/projectiles/enemy_bullet.hpp"
 #include "game/enemies/projectiles/enemy_bullet_spiral.hpp"
@@ -19,6 +21,17 @@ namespace game::test {
 namespace {
 
 using EnemyProjectiles = EnemyArena;
+
+class TestCrate : public td::StaticBody2D, public Breakable {
+ public:
+  TestCrate() : td::StaticBody2D("Crate") {
+    shape = td::Shape2D::rect({16, 16});
+    collision_layer = layers::CRATE;
+    collision_mask = 0;
+  }
+  int breaks = 0;
+  void break_crate() override { ++breaks; }
+};
 
 
 TEST_F(EnemyProjectiles, APlainBulletFliesThroughASkeletonAndBurstsOnTheWall) {
@@ -208,6 +221,48 @@ TEST_F(EnemyProjectiles, ASpiralOpensItsRingIntoCurvedArmsAndWearsOffLeavingNoth
   h.step(30);
   EXPECT_EQ(spiral->get_child_count(), 0u);
   EXPECT_EQ(all_of<EnemyBullet>().size(), 0u);
+}
+
+TEST_F(EnemyProjectiles, ABulletBreaksACrateAndBurstsWhileABubblePassesOverIt) {
+  auto* crate = layer->make_child<TestCrate>();
+  crate->position = {300, 300};
+  auto* b = spawn<EnemyBullet>(enemy_scene_paths::ENEMY_BULLET, {250, 300});
+  b->direction = {1, 0};
+  td::Ref<EnemyBullet> bullet(b);
+  for (int f = 0; f < 60 && crate->breaks == 0; ++f) h.step(1);
+  EXPECT_EQ(crate->breaks, 1);
+  ASSERT_TRUE(bullet.get());
+  EXPECT_TRUE(b->is_exploding());
+  EXPECT_EQ(b->bullet_speed, 0.0);
+
+  auto* bubble = spawn<Bubble>(enemy_scene_paths::BUBBLE, {300, 270});
+  bubble->direction = {0, 1};
+  bubble->bullet_speed = Bubble::DRIFT_SPEED;  // a drifting bubble, so the distance is exact
+  h.step(150);  // 50 px: across the crate and beyond
+  EXPECT_EQ(crate->breaks, 1);
+  EXPECT_FALSE(bubble->is_popping());
+  EXPECT_NEAR(bubble->position.y, 320, 1e-6);
+}
+
+TEST_F(EnemyProjectiles, AFlyingMeatballBurstsBulletsPopsBubblesAndStarsSuperBullets) {
+  auto* meatball = layer->make_child<td::Area2D>("FlyingMeatball");
+  meatball->collision_layer = layers::ALLY;
+  meatball->collision_mask = 0;
+  meatball->shape = td::Shape2D::circle(5);
+  meatball->position = {400, 400};
+  auto* b = spawn<EnemyBullet>(enemy_scene_paths::ENEMY_BULLET, {380, 400});
+  b->direction = {1, 0};
+  auto* bubble = spawn<Bubble>(enemy_scene_paths::BUBBLE, {400, 388});
+  bubble->direction = {0, 1};
+  bubble->bullet_speed = 60;
+  auto* sb = spawn<SuperBullet>(enemy_scene_paths::SUPER_BULLET, {420, 400});
+  sb->direction = {-1, 0};
+  td::Ref<SuperBullet> super_ref(sb);
+  h.step(8);
+  EXPECT_TRUE(b->is_exploding());
+  EXPECT_TRUE(bubble->is_popping());
+  EXPECT_EQ(super_ref.get(), nullptr);
+  EXPECT_GE(all_of<EnemyBullet>().size(), 8u);
 }
 
 TEST_F(EnemyProjectiles, EveryShotInFlightVanishesOnALevelChange) {
