@@ -106,7 +106,7 @@ std::unique_ptr<td::Node> make_skeleton() {
   const char* dirs[] = {"Right", "Left", "Down", "Up"};
   for (int d = 0; d < 4; ++d) {
     add_frames(*ap, std::string("Walk") + dirs[d], "Body", st::WALK_FRAME_TIME, d * 4, 4, true);
-    add_frames(*ap, std::string("Standard") + dirs[d], "Body", st::IDLE_FRAME_TIME * 2.0, 16 + d * 2, 2, true);
+    add_frames(*ap, std::string("Standard") + dirs[d], "Body", st::IDLE_FRAME_TIME, 16 + d * 2, 2, true);
   }
   enemy_children(*skeleton, st::SMALL_BODY_RADIUS, {0, 0});
   return skeleton;
@@ -117,7 +117,7 @@ std::unique_ptr<td::Node> make_agent() {
   agent->bullet_scene = std::string(st::AGENT_BULLET);
   td::Sprite* body = add_sprite(*agent, "Body", "Sprites/Enemies/Agent.png", 6, 1, {0, -4});
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_frames(*ap, "Stand", "", st::IDLE_FRAME_TIME * 2.0, 0, 2, true);
+  add_frames(*ap, "Stand", "", st::IDLE_FRAME_TIME, 0, 2, true);
   add_frames(*ap, "Walk", "", st::WALK_FRAME_TIME, 2, 4, true);
   ap->autoplay = "Stand";
   td::Sprite* gun = add_sprite(*agent, "GunSprite", "Sprites/Enemies/AgentGun.png", 3);

@@ -1,0 +1,91 @@
+// The enemy templates build what the behaviour relies on: named children, clips, and pictures
+// whose art sources exist.
+#include <filesystem>
+#include <string>
+
+#include "enemy_fixture.hpp"
+
+#include "engine/animation_player.hpp"
+#include "engine/area.hpp"
+#include "engine/sprite.hpp"
+#include "engine/timer.hpp"
+
+namespace game::test {
+namespace {
+
+using EnemyScenes = EnemyArena;
+
+bool art_source_exists(const std::string& png_path) {
+  std::string art = png_path.substr(0, png_path.size() - 4) + ".art";
+  return std::filesystem::exists(std::filesystem::path(TRAPDOOR_SOURCE_DIR) / "assets/art" / art);
+}
+
+TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
+  struct Case {
+    std::string_view path;
+    const char* clip_player;
+    std::vector<const char*> clips;
+  } cases[] = {
+      {enemy_scene_paths::SLIME, "Body/AnimationPlayer", {"Standard", "Attack"}},
+      {enemy_scene_paths::SMALL_SLIME, "Body/AnimationPlayer", {"Standard", "Attack"}},
+      {enemy_scene_paths::SKELETON,
+       "AnimationPlayer",
+       {"WalkRight", "WalkLeft", "WalkDown", "WalkUp", "StandardRight", "StandardLeft", "StandardDown", "StandardUp"}},
+      {enemy_scene_paths::AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
+  };
+  for (const Case& c : cases) {
+    auto node = h.tree.scenes.instance_as<Enemy>(c.path);
+    ASSERT_TRUE(node) << c.path;
+    auto* body = node->get_node_as<td::Sprite>("Body");
+    ASSERT_NE(body, nullptr) << c.path;
+    EXPECT_TRUE(art_source_exists(body->texture_path)) << body->texture_path;
+    EXPECT_NE(node->get_node_as<td::Timer>("RedSpriteTimer"), nullptr) << c.path;
+    auto* hitbox = node->get_node_as<td::Area2D>("TouchHitbox");
+    ASSERT_NE(hitbox, nullptr) << c.path;
+    EXPECT_TRUE(hitbox->collision_mask & layers::PLAYER) << c.path;
+    EXPECT_TRUE(node->collision_layer & layers::ENEMY) << c.path;
+    auto* ap = node->get_node_as<td::AnimationPlayer>(c.clip_player);
+    ASSERT_NE(ap, nullptr) << c.path;
+    for (const char* clip : c.clips) EXPECT_TRUE(ap->has_animation(clip)) << c.path << " " << clip;
+    // Every frame a clip shows lies inside its sheet.
+    for (const auto& [name, clip] : ap->clips)
+      for (const auto& track : clip.frame_tracks)
+        for (const auto& [t, frame] : track.keys) EXPECT_LT(frame, body->frame_count()) << c.path << " " << name;
+  }
+  auto agent = h.tree.scenes.instance(enemy_scene_paths::AGENT);
+  auto* gun = agent->get_node_as<td::Sprite>("GunSprite");
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(art_source_exists(gun->texture_path));
+  EXPECT_NE(agent->get_node("GunSprite/BulletSpawnPoint"), nullptr);
+}
+
+TEST_F(EnemyScenes, EveryShotAndPuffHasItsPictureAndClips) {
+  struct Case {
+    std::string_view path;
+    std::vector<const char*> clips;
+  } cases[] = {
+      {enemy_scene_paths::ENEMY_BULLET, {"Standard", "Explode"}},   {enemy_scene_paths::ICE_BULLET, {"Standard", "Explode"}},
+      {enemy_scene_paths::SUPER_BULLET, {"Standard"}},              {enemy_scene_paths::SCIENCE_BULLET, {"Standard", "Explode"}},
+      {enemy_scene_paths::BUBBLE, {"Standard", "Explode"}},         {enemy_scene_paths::ICE_BUBBLE, {"Standard", "Explode"}},
+      {enemy_scene_paths::DEATH_PARTICLE, {"DeathAnim"}},           {enemy_scene_paths::BOSS_DEATH_PARTICLE, {"DeathAnim"}},
+  };
+  for (const Case& c : cases) {
+    auto node = h.tree.scenes.instance(c.path);
+    ASSERT_TRUE(node) << c.path;
+    auto* sprite = dynamic_cast<td::Sprite*>(node.get());
+    if (!sprite) sprite = node->get_node_as<td::Sprite>("Sprite");
+    ASSERT_NE(sprite, nullptr) << c.path;
+    EXPECT_TRUE(art_source_exists(sprite->texture_path)) << sprite->texture_path;
+    auto* ap = sprite->get_node_as<td::AnimationPlayer>("AnimationPlayer");
+    ASSERT_NE(ap, nullptr) << c.path;
+    for (const char* clip : c.clips) {
+      ASSERT_TRUE(ap->has_animation(clip)) << c.path << " " << clip;
+      EXPECT_FALSE(ap->clips.find(clip)->second.loop && std::string_view(clip) != "Standard") << c.path << " " << clip;
+    }
+  }
+  auto science = h.tree.scenes.instance(enemy_scene_paths::SCIENCE_BULLET);
+  EXPECT_NE(science->get_node_as<td::Timer>("ExplodeTimer"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
