@@ -43,6 +43,18 @@ TEST_F(EnemyDamage, DampingDuringTheFlashNeverDropsBelowOne) {
   }
 }
 
+TEST_F(EnemyDamage, AKilledEnemyTakesNoMoreHitsInTheFrameOfItsDeath) {
+  target->current_health = 1;
+  target->take_damage(5, {400, 500});
+  target->death_check();
+  double meter = player->current_special;
+  target->is_red_from_taking_damage = false;
+  target->take_damage(5, {400, 500});
+  target->take_damage_without_recovering_mana(5, {400, 500});
+  EXPECT_DOUBLE_EQ(player->current_special, meter);
+  EXPECT_EQ(target->current_health, -4);
+}
+
 TEST_F(EnemyDamage, TheFlashEndsAfterThreeTenthsFromTheFirstHitOfABurst) {
   td::Color normal = target->body->modulate;
   target->take_damage(4, {400, 500});

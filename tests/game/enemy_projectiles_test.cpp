@@ -97,6 +97,20 @@ TEST_F(EnemyProjectiles, ASuperBulletThatHitsAWallLeavesEightBulletsOneHeadingSt
   EXPECT_FALSE(up->is_exploding());
 }
 
+TEST_F(EnemyProjectiles, ASuperBulletMeetingAWallAndThePlayerInOneTickBurstsOnce) {
+  walls(12, 12);
+  player->position = {704 - 10, 300};  // against the east wall
+  auto* sb = spawn<SuperBullet>(enemy_scene_paths::SUPER_BULLET, {600, 300});
+  sb->direction = {1, 0};
+  sb->bullet_speed = 3000;  // 50 px a frame: the sweep meets the player and the wall in one tick
+  td::Ref<SuperBullet> ref(sb);
+  for (int f = 0; f < 60 && ref.get(); ++f) h.step(1);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(cue_count("SlimeAttack"), 1u);
+  EXPECT_EQ(player->current_health, 4);
+  EXPECT_LE(all_of<EnemyBullet>().size(), 8u);
+}
+
 TEST_F(EnemyProjectiles, AScienceBulletPassesThePlayerTurnsBackIgnoresWallsAndBurstsAfterItsTime) {
   walls(12, 12);
   player->position = {300, 300};

@@ -44,6 +44,8 @@ void Enemy::_ready() {
 }
 
 void Enemy::take_damage(int damage, td::Vec2 source_pos) {
+  // A second shot landing in the frame of the kill would otherwise fill the meter from a corpse.
+  if (has_died) return;
   if (is_red_from_taking_damage) {
     damage = (damage - 5) / 2;  // integer division truncates toward zero
     if (damage <= 0) damage = 1;
@@ -65,6 +67,7 @@ void Enemy::take_damage(int damage, td::Vec2 source_pos) {
 }
 
 void Enemy::take_damage_without_recovering_mana(int damage, td::Vec2 source_pos) {
+  if (has_died) return;
   current_health -= damage;
   flash_red();
   knockback_direction = (global_position() - source_pos).normalized();
