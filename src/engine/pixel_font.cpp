@@ -8,9 +8,10 @@ namespace td {
 
 namespace {
 
-// Rows top to bottom separated by spaces, '#' ink. Capitals and digits stand on rows 0-6;
-// lower case has its x-height on rows 2-6 and descenders on row 7. Accents sit on rows 0-1, so
-// accented capitals are drawn five rows tall to keep the shared baseline.
+// Rows top to bottom separated by spaces, '#' ink, from row 0; a leading '^' starts at row -1
+// instead. Capitals and digits stand on rows 0-6; lower case has its x-height on rows 2-6 and
+// descenders on row 7. Accents take rows -1 and 0 over a blank row 1, so accented capitals are
+// drawn five rows tall (rows 2-6) to keep the shared baseline.
 struct GlyphSource {
   char32_t code;
   std::string_view rows;
@@ -112,31 +113,31 @@ constexpr GlyphSource GLYPHS[] = {
     {U'|', "# # # # # # #"},
     {U'}', "#.. .#. .#. ..# .#. .#. #.."},
     {U'~', "..... ..... .##.# #..#. ..... ..... ....."},
-    // Portuguese lower case: acute, grave, circumflex and tilde on rows 0-1.
-    {U'á', "...#. ..#.. .###. ....# .#### #...# .####"},
-    {U'à', ".#... ..#.. .###. ....# .#### #...# .####"},
-    {U'â', "..#.. .#.#. .###. ....# .#### #...# .####"},
-    {U'ã', ".##.# #..#. .###. ....# .#### #...# .####"},
-    {U'é', "...#. ..#.. .###. #...# ##### #.... .###."},
-    {U'ê', "..#.. .#.#. .###. #...# ##### #.... .###."},
-    {U'í', "..# .#. .#. .#. .#. .#. .#."},
-    {U'ó', "...#. ..#.. .###. #...# #...# #...# .###."},
-    {U'ô', "..#.. .#.#. .###. #...# #...# #...# .###."},
-    {U'õ', ".##.# #..#. .###. #...# #...# #...# .###."},
-    {U'ú', "...#. ..#.. #...# #...# #...# #...# .####"},
+    // Portuguese lower case: acute, grave, circumflex and tilde on rows -1 and 0.
+    {U'á', "^...#. ..#.. ..... .###. ....# .#### #...# .####"},
+    {U'à', "^.#... ..#.. ..... .###. ....# .#### #...# .####"},
+    {U'â', "^..#.. .#.#. ..... .###. ....# .#### #...# .####"},
+    {U'ã', "^.##.# #..#. ..... .###. ....# .#### #...# .####"},
+    {U'é', "^...#. ..#.. ..... .###. #...# ##### #.... .###."},
+    {U'ê', "^..#.. .#.#. ..... .###. #...# ##### #.... .###."},
+    {U'í', "^.# #. .. #. #. #. #. #."},
+    {U'ó', "^...#. ..#.. ..... .###. #...# #...# #...# .###."},
+    {U'ô', "^..#.. .#.#. ..... .###. #...# #...# #...# .###."},
+    {U'õ', "^.##.# #..#. ..... .###. #...# #...# #...# .###."},
+    {U'ú', "^...#. ..#.. ..... #...# #...# #...# #...# .####"},
     {U'ç', ".... .... .### #... #... #... .### ..#."},
-    // Capitals under an accent are five rows tall so that the accent fits the cell.
-    {U'Á', "...#. ..#.. .###. #...# ##### #...# #...#"},
-    {U'À', ".#... ..#.. .###. #...# ##### #...# #...#"},
-    {U'Â', "..#.. .#.#. .###. #...# ##### #...# #...#"},
-    {U'Ã', ".##.# #..#. .###. #...# ##### #...# #...#"},
-    {U'É', "...#. ..#.. ##### #.... ####. #.... #####"},
-    {U'Ê', "..#.. .#.#. ##### #.... ####. #.... #####"},
-    {U'Í', "..# .#. ### .#. .#. .#. ###"},
-    {U'Ó', "...#. ..#.. .###. #...# #...# #...# .###."},
-    {U'Ô', "..#.. .#.#. .###. #...# #...# #...# .###."},
-    {U'Õ', ".##.# #..#. .###. #...# #...# #...# .###."},
-    {U'Ú', "...#. ..#.. #...# #...# #...# #...# .###."},
+    // Capitals under an accent are five rows tall so that the accent fits above them.
+    {U'Á', "^...#. ..#.. ..... .###. #...# ##### #...# #...#"},
+    {U'À', "^.#... ..#.. ..... .###. #...# ##### #...# #...#"},
+    {U'Â', "^..#.. .#.#. ..... .###. #...# ##### #...# #...#"},
+    {U'Ã', "^.##.# #..#. ..... .###. #...# ##### #...# #...#"},
+    {U'É', "^...#. ..#.. ..... ##### #.... ####. #.... #####"},
+    {U'Ê', "^..#.. .#.#. ..... ##### #.... ####. #.... #####"},
+    {U'Í', "^..# .#. ... ### .#. .#. .#. ###"},
+    {U'Ó', "^...#. ..#.. ..... .###. #...# #...# #...# .###."},
+    {U'Ô', "^..#.. .#.#. ..... .###. #...# #...# #...# .###."},
+    {U'Õ', "^.##.# #..#. ..... .###. #...# #...# #...# .###."},
+    {U'Ú', "^...#. ..#.. ..... #...# #...# #...# #...# .###."},
     {U'Ç', ".###. #...# #.... #.... #.... #...# .###. ..#.."},
     {U'º', ".#. #.# .#. ... ###"},
     {U'ª', ".## #.# .## ... ###"},
@@ -149,7 +150,8 @@ constexpr GlyphSource GLYPHS[] = {
 // A mistyped row would shift every later column of its glyph; catch it when compiling.
 constexpr bool well_formed(const GlyphSource& g) {
   size_t width = 0, row_len = 0, rows = 0;
-  for (size_t i = 0; i <= g.rows.size(); ++i) {
+  const bool raised = !g.rows.empty() && g.rows[0] == '^';
+  for (size_t i = raised ? 1 : 0; i <= g.rows.size(); ++i) {
     if (i == g.rows.size() || g.rows[i] == ' ') {
       if (rows == 0) width = row_len;
       if (row_len != width || row_len == 0) return false;
@@ -161,7 +163,7 @@ constexpr bool well_formed(const GlyphSource& g) {
       return false;
     }
   }
-  return width <= 7 && rows <= FONT_CELL_HEIGHT;
+  return width <= 7 && rows <= static_cast<size_t>(raised ? FONT_GLYPH_ROWS : FONT_CELL_HEIGHT);
 }
 
 constexpr bool all_well_formed() {
@@ -181,13 +183,16 @@ struct Font {
     for (const GlyphSource& src : GLYPHS) {
       Glyph g;
       g.code = src.code;
-      int y = 0;
-      size_t pos = 0;
-      while (pos < src.rows.size() && y < FONT_CELL_HEIGHT) {
+      const bool raised = !src.rows.empty() && src.rows[0] == '^';
+      int y = raised ? 0 : FONT_ACCENT_ROWS;  // index into rows[], where 0 is row -1
+      size_t pos = raised ? 1 : 0;
+      bool first = true;
+      while (pos < src.rows.size() && y < FONT_GLYPH_ROWS) {
         size_t end = src.rows.find(' ', pos);
         if (end == std::string_view::npos) end = src.rows.size();
         std::string_view row = src.rows.substr(pos, end - pos);
-        if (y == 0) g.width = static_cast<int>(row.size());
+        if (first) g.width = static_cast<int>(row.size());
+        first = false;
         for (size_t x = 0; x < row.size() && x < 8; ++x)
           if (row[x] == '#') g.rows[y] = static_cast<uint8_t>(g.rows[y] | (1u << x));
         ++y;

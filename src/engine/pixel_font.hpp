@@ -9,14 +9,19 @@
 namespace td {
 
 constexpr int FONT_LINE_HEIGHT = 8;  // pixels from one line's top to the next, at scale 1
-constexpr int FONT_CELL_HEIGHT = 8;  // rows in a glyph bitmap
-constexpr int FONT_GLYPH_GAP = 1;    // blank columns after each glyph
+constexpr int FONT_CELL_HEIGHT = 8;  // rows 0-7 of a line: capitals on 0-6, descenders on 7
+// Accents sit one row above the cell (row -1) with a blank row under them, so they never touch
+// the letter; they only meet the line above where it has a descender.
+constexpr int FONT_ACCENT_ROWS = 1;
+constexpr int FONT_GLYPH_ROWS = FONT_ACCENT_ROWS + FONT_CELL_HEIGHT;  // rows -1 .. 7
+constexpr int FONT_GLYPH_GAP = 1;  // blank columns after each glyph
 
 struct Glyph {
   char32_t code = 0;
-  int width = 0;                        // ink columns; the advance adds FONT_GLYPH_GAP
-  uint8_t rows[FONT_CELL_HEIGHT] = {};  // bit x set = ink in column x (x < 8)
-  bool ink(int x, int y) const { return (rows[y] >> x) & 1u; }
+  int width = 0;                       // ink columns; the advance adds FONT_GLYPH_GAP
+  uint8_t rows[FONT_GLYPH_ROWS] = {};  // rows[0] is row -1; bit x set = ink in column x (x < 8)
+  // y from -FONT_ACCENT_ROWS to FONT_CELL_HEIGHT - 1.
+  bool ink(int x, int y) const { return (rows[y + FONT_ACCENT_ROWS] >> x) & 1u; }
   int advance() const { return width + FONT_GLYPH_GAP; }
 };
 

@@ -110,11 +110,12 @@ bool SdlRenderBackend::place_surface(SDL_Surface* rgba, int& page, SDL_Rect& at)
 
 void SdlRenderBackend::build_font_and_white() {
   for (const Glyph& g : font_glyphs()) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, g.width, FONT_CELL_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, g.width, FONT_GLYPH_ROWS, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!s) continue;
     auto* px = static_cast<Uint32*>(s->pixels);
-    for (int y = 0; y < FONT_CELL_HEIGHT; ++y)
-      for (int x = 0; x < g.width; ++x) px[y * (s->pitch / 4) + x] = g.ink(x, y) ? 0xffffffffu : 0u;
+    for (int y = 0; y < FONT_GLYPH_ROWS; ++y)
+      for (int x = 0; x < g.width; ++x)
+        px[y * (s->pitch / 4) + x] = g.ink(x, y - FONT_ACCENT_ROWS) ? 0xffffffffu : 0u;
     Slot slot;
     slot.tried = true;
     if (place_surface(s, slot.page, slot.rect)) glyphs_[g.code] = slot;
@@ -232,9 +233,10 @@ void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
         auto it = glyphs_.find(g.code);
         if (it != glyphs_.end() && g.code != U' ') {
           const Slot& s = it->second;
-          double w = g.width * scale, h = FONT_CELL_HEIGHT * scale;
-          Vec2 p[4] = {t.xform({pen_x, pen_y}), t.xform({pen_x + w, pen_y}), t.xform({pen_x + w, pen_y + h}),
-                       t.xform({pen_x, pen_y + h})};
+          double w = g.width * scale, h = FONT_GLYPH_ROWS * scale;
+          double top = pen_y - FONT_ACCENT_ROWS * scale;  // the accent row sits above the line
+          Vec2 p[4] = {t.xform({pen_x, top}), t.xform({pen_x + w, top}), t.xform({pen_x + w, top + h}),
+                       t.xform({pen_x, top + h})};
           float uv[4][2];
           page_uv(s.page, s.rect.x, s.rect.y, uv[0]);
           page_uv(s.page, s.rect.x + s.rect.w, s.rect.y, uv[1]);

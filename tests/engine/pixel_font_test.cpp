@@ -2,6 +2,8 @@
 
 #include "engine/pixel_font.hpp"
 
+#include <string>
+
 using namespace td;
 
 TEST(PixelFont, HasEveryLetterPortugueseNeeds) {
@@ -19,7 +21,7 @@ TEST(PixelFont, GlyphsFitTheCellAndHaveInk) {
     EXPECT_GE(g.width, 1);
     EXPECT_LE(g.width, 7);
     int ink = 0;
-    for (int y = 0; y < FONT_CELL_HEIGHT; ++y)
+    for (int y = -FONT_ACCENT_ROWS; y < FONT_CELL_HEIGHT; ++y)
       for (int x = 0; x < 8; ++x)
         if (g.ink(x, y)) {
           ++ink;
@@ -29,10 +31,20 @@ TEST(PixelFont, GlyphsFitTheCellAndHaveInk) {
       EXPECT_GT(ink, 0) << static_cast<uint32_t>(g.code);
     }
   }
-  // accents are visible: an accented letter differs from its base letter
-  const Glyph& e = glyph_for(U'e');
-  const Glyph& e_acute = glyph_for(U'é');
-  EXPECT_TRUE(e_acute.ink(3, 0) && !e.ink(3, 0));
+  // Accents sit above the letter with a blank row between, and only accented letters use the
+  // row above the cell.
+  for (char32_t c : std::u32string(U"áàâãéêíóôõúÁÀÂÃÉÊÍÓÔÕÚ")) {
+    const Glyph& g = glyph_for(c);
+    bool accent = false, gap_ink = false, body = false;
+    for (int x = 0; x < g.width; ++x) {
+      accent = accent || g.ink(x, -1);
+      gap_ink = gap_ink || g.ink(x, 1);
+      body = body || g.ink(x, 2);
+    }
+    EXPECT_TRUE(accent && body && !gap_ink) << static_cast<uint32_t>(c);
+  }
+  for (char32_t c = 0x20; c < 0x7f; ++c)
+    for (int x = 0; x < 8; ++x) EXPECT_FALSE(glyph_for(c).ink(x, -1)) << static_cast<uint32_t>(c);
 }
 
 TEST(PixelFont, TextWidth) {
