@@ -24,7 +24,7 @@ void SparseGrid::erase(CollisionObject2D* o, const CellRange& r) {
 
 CellRange DenseGrid::range(const Rect2& r) const {
   if (w_ == 0) return {};
-  CellRange c = cells_of({r.position - origin_, r.size}, cell_);
+  CellRange c = cells_of({r.position - origin_, r.size}, inv_cell_);
   c.x0 = std::max(c.x0, 0);
   c.y0 = std::max(c.y0, 0);
   c.x1 = std::min(c.x1, w_ - 1);
@@ -57,6 +57,7 @@ void DenseGrid::build(const std::vector<Item>& items) {
     }
     cell_ *= 2.0;
   }
+  inv_cell_ = 1.0 / cell_;
   origin_ = lo;
   starts_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_) + 1, 0);
   ranges_.resize(items.size());

@@ -15,6 +15,7 @@ namespace td {
 
 class CollisionObject2D;
 class Area2D;
+class TileMap;
 
 struct CellRange {
   int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive; empty when x1 < x0
@@ -22,15 +23,27 @@ struct CellRange {
   bool operator==(const CellRange&) const = default;
 };
 
-inline CellRange cells_of(const Rect2& r, double cell) {
-  auto lo = [&](double v) { return static_cast<int32_t>(std::floor(v / cell)); };
+// Floor to a cell index without a library call, clamped far beyond any level so that a stray
+// huge coordinate cannot overflow.
+inline int32_t cell_floor(double v) {
+  constexpr double LIMIT = 1073741824.0;  // 2^30
+  v = v < -LIMIT ? -LIMIT : (v > LIMIT ? LIMIT : v);
+  int32_t i = static_cast<int32_t>(v);
+  return i - (v < static_cast<double>(i) ? 1 : 0);
+}
+
+// Cells a box touches. Scaling by the inverse may land a cell early or late exactly on a cell
+// edge; ranges only pick candidates for exact tests, and such a cell is only touched, so either is fine.
+inline CellRange cells_of(const Rect2& r, double inv_cell) {
   Vec2 e = r.end();
-  return {lo(r.position.x), lo(r.position.y), lo(e.x), lo(e.y)};
+  return {cell_floor(r.position.x * inv_cell), cell_floor(r.position.y * inv_cell), cell_floor(e.x * inv_cell),
+          cell_floor(e.y * inv_cell)};
 }
 
 class SparseGrid {
  public:
   static constexpr double CELL = 64.0;  // one tile: bodies are at most a few tiles wide
+  static constexpr double INV_CELL = 1.0 / CELL;
 
   void insert(CollisionObject2D* o, const CellRange& r);
   void erase(CollisionObject2D* o, const CellRange& r);
@@ -68,6 +81,7 @@ class DenseGrid {
  private:
   size_t slot(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x); }
   double cell_ = BASE_CELL;
+  double inv_cell_ = 1.0 / BASE_CELL;
   Vec2 origin_;
   int32_t w_ = 0, h_ = 0;
   std::vector<uint32_t> starts_;
@@ -99,6 +113,17 @@ struct CollisionGrids {
   DenseGrid areas;
   std::vector<DenseGrid::Item> area_items;
   std::vector<AreaPass> pass;
+  std::vector<uint8_t> occupied;     // by area slot: its sets held something after the last update
+  std::vector<uint32_t> touch_mark;  // by area slot: last update that found something for it
+  struct MapInfo {
+    TileMap* map;
+    Vec2 origin;
+    double cs, inv;  // cell size and its inverse
+    int w, h;
+  };
+  std::vector<MapInfo> maps;
+  std::vector<uint8_t> body_bits;     // body grid cells holding a body, over the box they span
+  std::vector<uint32_t> near_bodies;  // slots of running areas whose cells hold a body
   std::vector<OverlapEvent> events;
 };
 

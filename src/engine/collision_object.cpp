@@ -8,24 +8,18 @@
 namespace td {
 
 void CollisionObject2D::_engine_enter_tree() {
-  ancestors_.clear();
-  for (const Node2D* p = parent_2d(); p; p = p->parent_2d()) ancestors_.push_back(p);
+  parent2d_ = parent_2d();
   if (SceneTree* t = get_tree(); t && t->physics) t->physics->add(this);
 }
 
 void CollisionObject2D::_engine_exit_tree() {
   if (world_) world_->remove(this);
-  ancestors_.clear();
+  parent2d_ = nullptr;
 }
 
 Vec2 CollisionObject2D::physics_position() const {
   if (!world_) return global_position();
-  Vec2 p = position;
-  for (const Node2D* a : ancestors_) {
-    if (a->rotation != 0.0 || a->scale.x != 1.0 || a->scale.y != 1.0) return global_position();
-    p += a->position;
-  }
-  return p;
+  return parent2d_ ? parent2d_->get_global_transform().xform(position) : position;
 }
 
 void CollisionObject2D::force_update_transform() {

@@ -48,7 +48,7 @@ class CollisionObject2D : public Node2D {
   // Order of entry into the collision world: the order of reports and of query results.
   uint64_t physics_serial() const { return serial_; }
 
-  // Global position of the shape's owner, read through ancestors cached at registration.
+  // Global position of the shape's owner.
   Vec2 physics_position() const;
 
  protected:
@@ -64,18 +64,20 @@ class CollisionObject2D : public Node2D {
     v = on ? (v | (1u << bit)) : (v & ~(1u << bit));
   }
 
+  // Read for every area on every tick, so kept together; the rest follows.
   Kind kind_;
-  PhysicsWorld* world_ = nullptr;
-  uint64_t serial_ = 0;   // registration order: deterministic order of events and results
-  int32_t slot_ = -1;     // index in the world's list of its kind
-  uint32_t stamp_ = 0;    // de-duplicates an object met in several grid cells by one query
-  std::vector<const Node2D*> ancestors_;  // Node2D chain up to the canvas, nearest first
-  Vec2 pos_;       // position the world last read
-  Vec2 prev_pos_;  // position at the last overlap update (the start of an area's sweep)
   bool sweep_from_here_ = true;
+  int32_t slot_ = -1;                // index in the world's list of its kind
+  const Node2D* parent2d_ = nullptr;  // placement parent while registered
+  Vec2 pos_;                         // position the world last read
+  Vec2 prev_pos_;                    // position at the last overlap update (an area's sweep start)
+  std::vector<ObjectId> exceptions_;
+
+  PhysicsWorld* world_ = nullptr;
+  uint64_t serial_ = 0;  // registration order: deterministic order of events and results
+  uint32_t stamp_ = 0;   // de-duplicates an object met in several grid cells by one query
   int32_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;  // body grid cells held
   std::vector<Area2D*> inside_areas_;  // areas whose overlap sets hold this object
-  std::vector<ObjectId> exceptions_;
 };
 
 }  // namespace td

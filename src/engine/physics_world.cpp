@@ -35,6 +35,35 @@ Rect2 merge(const Rect2& a, const Rect2& b) {
 
 Rect2 grow(const Rect2& r, double m) { return {r.position - Vec2{m, m}, r.size + Vec2{2 * m, 2 * m}}; }
 
+// The fields the overlap update reads lie in a few cache lines of each area object.
+void prefetch_area(const Area2D* a) {
+#if defined(__GNUC__) || defined(__clang__)
+  const char* mask = reinterpret_cast<const char*>(&a->collision_mask);
+  __builtin_prefetch(&a->position);
+  __builtin_prefetch(&a->shape);
+  __builtin_prefetch(mask);
+  __builtin_prefetch(mask + 64);  // the world's own bookkeeping that follows the public fields
+  __builtin_prefetch(&a->monitoring);
+#else
+  (void)a;
+#endif
+}
+
+// Global placement of many objects in a row: siblings share their parent's transform, which is
+// worked out once per parent instead of once per object.
+struct ParentMemo {
+  const Node2D* parent = nullptr;
+  Transform2D xf;
+  Vec2 global_of(const Node2D* p, Vec2 local) {
+    if (!p) return local;
+    if (p != parent) {
+      parent = p;
+      xf = p->get_global_transform();
+    }
+    return xf.xform(local);
+  }
+};
+
 bool by_serial(const CollisionObject2D* a, const CollisionObject2D* b) {
   return a->physics_serial() < b->physics_serial();
 }
@@ -67,7 +96,7 @@ void PhysicsWorld::add(CollisionObject2D* obj) {
     case CollisionObject2D::Kind::Kinematic: {
       obj->slot_ = static_cast<int32_t>(bodies_.size());
       bodies_.push_back(obj);
-      CellRange r = cells_of(obj->shape.bounds_at(obj->pos_), SparseGrid::CELL);
+      CellRange r = cells_of(obj->shape.bounds_at(obj->pos_), SparseGrid::INV_CELL);
       grids_->bodies.insert(obj, r);
       obj->cell_x0_ = r.x0, obj->cell_y0_ = r.y0, obj->cell_x1_ = r.x1, obj->cell_y1_ = r.y1;
       break;
@@ -75,6 +104,7 @@ void PhysicsWorld::add(CollisionObject2D* obj) {
     case CollisionObject2D::Kind::Area:
       obj->slot_ = static_cast<int32_t>(areas_.size());
       areas_.push_back(static_cast<Area2D*>(obj));
+      grids_->occupied.push_back(0);
       break;
     case CollisionObject2D::Kind::TileMap:
       obj->slot_ = static_cast<int32_t>(tile_maps_.size());
@@ -104,6 +134,7 @@ void PhysicsWorld::remove(CollisionObject2D* obj) {
       a->next_bodies_.clear();
       a->next_areas_.clear();
       areas_[slot] = nullptr;
+      grids_->occupied[slot] = 0;
       break;
     }
     case CollisionObject2D::Kind::TileMap:
@@ -167,17 +198,31 @@ void PhysicsWorld::compact() {
     for (size_t i = 0; i < v.size(); ++i) v[i]->slot_ = static_cast<int32_t>(i);
   };
   squeeze(bodies_);
-  squeeze(areas_);
   squeeze(tile_maps_);
   squeeze(rays_);
+  // Areas carry a parallel flag per slot.
+  std::vector<uint8_t>& occ = grids_->occupied;
+  size_t out = 0;
+  for (size_t i = 0; i < areas_.size(); ++i) {
+    if (!areas_[i]) continue;
+    areas_[out] = areas_[i];
+    occ[out] = occ[i];
+    areas_[out]->slot_ = static_cast<int32_t>(out);
+    ++out;
+  }
+  areas_.resize(out);
+  occ.resize(out);
   holes_ = 0;
 }
 
 void PhysicsWorld::update_body(CollisionObject2D* obj) {
-  if (!obj || obj->world_ != this) return;
-  obj->pos_ = obj->physics_position();
+  if (obj && obj->world_ == this) update_body(obj, obj->physics_position());
+}
+
+void PhysicsWorld::update_body(CollisionObject2D* obj, Vec2 global) {
+  obj->pos_ = global;
   if (obj->kind_ != CollisionObject2D::Kind::Static && obj->kind_ != CollisionObject2D::Kind::Kinematic) return;
-  CellRange now = cells_of(obj->shape.bounds_at(obj->pos_), SparseGrid::CELL);
+  CellRange now = cells_of(obj->shape.bounds_at(obj->pos_), SparseGrid::INV_CELL);
   CellRange held{obj->cell_x0_, obj->cell_y0_, obj->cell_x1_, obj->cell_y1_};
   if (now == held) return;
   grids_->bodies.erase(obj, held);
@@ -192,8 +237,9 @@ void PhysicsWorld::refresh_bodies() const {
   if (epoch == bodies_epoch_) return;
   bodies_epoch_ = epoch;
   auto* self = const_cast<PhysicsWorld*>(this);
+  ParentMemo memo;
   for (CollisionObject2D* b : bodies_)
-    if (b) self->update_body(b);
+    if (b) self->update_body(b, memo.global_of(b->parent2d_, b->position));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -209,11 +255,14 @@ struct WallCells {
 
 bool wall_range(const TileMap& m, Vec2 origin, const Rect2& r, WallCells& out) {
   if (m.width() == 0 || m.height() == 0 || m.cell_size <= 0) return false;
-  double cs = m.cell_size;
-  Vec2 a = r.position - origin, b = r.end() - origin;
-  out = {origin, cs, std::max(0, static_cast<int>(std::floor(a.x / cs))), std::max(0, static_cast<int>(std::floor(a.y / cs))),
-         std::min(m.width() - 1, static_cast<int>(std::floor(b.x / cs))),
-         std::min(m.height() - 1, static_cast<int>(std::floor(b.y / cs)))};
+  const double cs = m.cell_size, inv = 1.0 / cs;
+  const Vec2 a = r.position - origin, b = r.end() - origin;
+  out.origin = origin;
+  out.cs = cs;
+  out.x0 = std::max(0, cell_floor(a.x * inv));
+  out.y0 = std::max(0, cell_floor(a.y * inv));
+  out.x1 = std::min(m.width() - 1, cell_floor(b.x * inv));
+  out.y1 = std::min(m.height() - 1, cell_floor(b.y * inv));
   return out.x0 <= out.x1 && out.y0 <= out.y1;
 }
 
@@ -221,11 +270,15 @@ Vec2 cell_centre(const WallCells& w, int x, int y) {
   return w.origin + Vec2{(x + 0.5) * w.cs, (y + 0.5) * w.cs};
 }
 
-bool excepted(const CollisionObject2D* a, const CollisionObject2D* b) {
+bool excepted_slow(const CollisionObject2D* a, const CollisionObject2D* b) {
   return a->has_collision_exception_with(b) || b->has_collision_exception_with(a);
 }
 
 }  // namespace
+
+bool PhysicsWorld::excepted(const CollisionObject2D* a, const CollisionObject2D* b) {
+  return (!a->exceptions_.empty() || !b->exceptions_.empty()) && excepted_slow(a, b);
+}
 
 bool PhysicsWorld::excluded(const CollisionObject2D* other, const ExcludeList& exclude) const {
   for (const Node* n : exclude)
@@ -235,7 +288,7 @@ bool PhysicsWorld::excluded(const CollisionObject2D* other, const ExcludeList& e
 
 template <class F>
 void PhysicsWorld::visit_bodies(const Rect2& box, F&& fn) const {
-  CellRange cr = cells_of(box, SparseGrid::CELL);
+  CellRange cr = cells_of(box, SparseGrid::INV_CELL);
   double cells = (double(cr.x1) - cr.x0 + 1) * (double(cr.y1) - cr.y0 + 1);
   if (cells > static_cast<double>(bodies_.size())) {
     // A huge box (a very fast or very long probe) would visit more cells than there are bodies.
@@ -313,7 +366,7 @@ std::optional<KinematicCollision2D> PhysicsWorld::cast_body(KinematicBody2D& bod
 
   if (!best.collider) {
     if (apply) {
-      if (body.ancestors_.empty())
+      if (!body.parent2d_)
         body.position += motion;
       else
         body.set_global_position(body.global_position() + motion);
@@ -360,7 +413,7 @@ std::optional<KinematicCollision2D> PhysicsWorld::cast_body(KinematicBody2D& bod
   }
 
   if (apply) {
-    if (body.ancestors_.empty())
+    if (!body.parent2d_)
       body.position += c.travel;
     else
       body.set_global_position(body.global_position() + c.travel);
@@ -608,81 +661,133 @@ void PhysicsWorld::update_overlaps() {
   const size_t n = areas_.size();  // compacted: no holes
   g.pass.resize(n);
   g.area_items.clear();
+  g.touch_mark.resize(n);
+  const uint32_t pass_id = ++pass_id_;
+  const bool paused = tree_ && tree_->paused;
   uint32_t target_layers = 0;  // layers of areas that others may see
   uint32_t wanted = 0;         // union of the masks of running areas
-  bool any_active = false;
 
-  for (size_t i = 0; i < n; ++i) {
-    Area2D* a = areas_[i];
-    AreaPass& p = g.pass[i];
-    Vec2 cur = a->physics_position();
-    a->pos_ = cur;
-    Vec2 motion = cur - a->prev_pos_;
-    p.swept = !a->sweep_from_here_ && (motion.x != 0.0 || motion.y != 0.0) &&
-              motion.length_squared() <= MAX_SWEEP * MAX_SWEEP;
-    Vec2 start = p.swept ? a->prev_pos_ : cur;
-    p.c0 = start + a->shape.offset;
-    p.d = p.swept ? motion : Vec2{};
-    p.bounds = a->shape.bounds_at(cur);
-    if (p.swept) p.bounds = merge(p.bounds, a->shape.bounds_at(start));
-    p.active = a->monitoring && !a->disabled && a->can_process();
-    if (!a->disabled) {
-      g.area_items.push_back({p.bounds, static_cast<uint32_t>(i)});
-      if (a->monitorable) target_layers |= a->collision_layer;
+  std::vector<CollisionGrids::MapInfo>& maps = g.maps;
+  maps.clear();
+  for (TileMap* m : tile_maps_)
+    if (m && !m->disabled && m->width() > 0 && m->height() > 0 && m->cell_size > 0)
+      maps.push_back({m, m->physics_position(), double(m->cell_size), 1.0 / m->cell_size, m->width(), m->height()});
+
+  // Cells of the body grid that hold a body, as a bitmap over the box they span: an area whose
+  // cells miss it needs no body lookups at all.
+  CellRange body_box;
+  bool any_body = false;
+  for (CollisionObject2D* b : bodies_) {
+    if (!b || b->disabled || b->cell_x1_ < b->cell_x0_) continue;
+    if (!any_body) {
+      body_box = {b->cell_x0_, b->cell_y0_, b->cell_x1_, b->cell_y1_};
+      any_body = true;
+      continue;
     }
-    if (p.active) {
-      any_active = true;
-      wanted |= a->collision_mask;
-      a->next_bodies_.clear();
-      a->next_areas_.clear();
-    }
-    a->prev_pos_ = cur;
-    a->sweep_from_here_ = false;
+    body_box.x0 = std::min(body_box.x0, b->cell_x0_);
+    body_box.y0 = std::min(body_box.y0, b->cell_y0_);
+    body_box.x1 = std::max(body_box.x1, b->cell_x1_);
+    body_box.y1 = std::max(body_box.y1, b->cell_y1_);
   }
-  g.areas.build(g.area_items);
-  areas_epoch_ = tree_ ? (tree_->frame_count << 24) ^ tree_->physics_tick_count : 0;
+  const int64_t bw = any_body ? int64_t(body_box.x1) - body_box.x0 + 1 : 0;
+  const int64_t bh = any_body ? int64_t(body_box.y1) - body_box.y0 + 1 : 0;
+  const bool use_bits = any_body && bw * bh <= DenseGrid::MAX_CELLS;  // else every area in the box asks
+  g.body_bits.assign(use_bits ? static_cast<size_t>(bw * bh) : 0, 0);
+  if (use_bits)
+    for (CollisionObject2D* b : bodies_) {
+      if (!b || b->disabled || b->cell_x1_ < b->cell_x0_) continue;
+      for (int32_t y = b->cell_y0_; y <= b->cell_y1_; ++y)
+        for (int32_t x = b->cell_x0_; x <= b->cell_x1_; ++x)
+          g.body_bits[static_cast<size_t>((y - body_box.y0) * bw + (x - body_box.x0))] = 1;
+    }
+  g.near_bodies.clear();
 
+  auto found = [&](Area2D* a, std::vector<CollisionObject2D*>& into, CollisionObject2D* o) {
+    into.push_back(o);
+    g.touch_mark[static_cast<size_t>(a->slot_)] = pass_id;
+  };
   auto touches = [](const geom::RoundedRect& rr, const AreaPass& p) {
     return p.swept ? geom::segment_overlaps(rr, p.c0, p.d) : geom::contains(rr, p.c0);
   };
 
-  if (any_active) {
-    // Walls, read from the grids directly.
-    for (TileMap* m : tile_maps_) {
-      if (!m || m->disabled || !(wanted & m->collision_layer)) continue;
-      const Vec2 origin = m->physics_position();
-      for (size_t i = 0; i < n; ++i) {
-        const AreaPass& p = g.pass[i];
-        Area2D* a = areas_[i];
-        if (!p.active || !(a->collision_mask & m->collision_layer) || excepted(a, m)) continue;
-        WallCells w;
-        if (!wall_range(*m, origin, p.bounds, w)) continue;
-        const Vec2 half{w.cs * 0.5, w.cs * 0.5};
-        bool hit = false;
-        for (int y = w.y0; y <= w.y1 && !hit; ++y)
-          for (int x = w.x0; x <= w.x1 && !hit; ++x)
-            hit = m->is_solid(x, y) && touches(geom::minkowski_box(a->shape, cell_centre(w, x, y), half), p);
-        if (hit) a->next_bodies_.push_back(m);
-      }
+  // One visit per area: where it is, how it moved, the walls it meets (read from the grids) and
+  // whether any body is near enough to look up.
+  ParentMemo memo;
+  constexpr size_t AHEAD = 8;  // areas live apart in memory: ask for the next ones early
+  for (size_t i = 0; i < n; ++i) {
+    if (i + AHEAD < n) prefetch_area(areas_[i + AHEAD]);
+    Area2D* a = areas_[i];
+    AreaPass& p = g.pass[i];
+    const Vec2 cur = memo.global_of(a->parent2d_, a->position);
+    a->pos_ = cur;
+    const Vec2 motion = cur - a->prev_pos_;
+    p.swept = !a->sweep_from_here_ && (motion.x != 0.0 || motion.y != 0.0) &&
+              motion.length_squared() <= MAX_SWEEP * MAX_SWEEP;
+    const Vec2 start = p.swept ? a->prev_pos_ : cur;
+    p.c0 = start + a->shape.offset;
+    p.d = p.swept ? motion : Vec2{};
+    p.bounds = a->shape.bounds_at(cur);
+    if (p.swept) p.bounds = merge(p.bounds, a->shape.bounds_at(start));
+    p.active = a->monitoring && !a->disabled && (!paused || a->can_process());
+    a->prev_pos_ = cur;
+    a->sweep_from_here_ = false;
+    if (a->disabled) continue;
+    if (a->monitorable) target_layers |= a->collision_layer;
+    if (!p.active) continue;
+    wanted |= a->collision_mask;
+    for (const CollisionGrids::MapInfo& mi : maps) {
+      TileMap* m = mi.map;
+      if (!(a->collision_mask & m->collision_layer) || excepted(a, m)) continue;
+      const Vec2 lo = p.bounds.position - mi.origin, hi = p.bounds.end() - mi.origin;
+      const int x0 = std::max(0, cell_floor(lo.x * mi.inv)), y0 = std::max(0, cell_floor(lo.y * mi.inv));
+      const int x1 = std::min(mi.w - 1, cell_floor(hi.x * mi.inv)), y1 = std::min(mi.h - 1, cell_floor(hi.y * mi.inv));
+      bool hit = false;
+      for (int y = y0; y <= y1 && !hit; ++y)
+        for (int x = x0; x <= x1 && !hit; ++x)
+          hit = m->is_solid(x, y) &&
+                touches(geom::minkowski_box(a->shape, mi.origin + Vec2{(x + 0.5) * mi.cs, (y + 0.5) * mi.cs},
+                                            {mi.cs * 0.5, mi.cs * 0.5}),
+                        p);
+      if (hit) found(a, a->next_bodies_, m);
     }
-    // Bodies: few, so each looks up the areas around it.
-    if (!g.areas.empty()) {
-      for (CollisionObject2D* b : bodies_) {
-        if (!b || b->disabled || !(wanted & b->collision_layer)) continue;
-        const Vec2 bc = b->pos_ + b->shape.offset;
-        CellRange cr = g.areas.range(b->shape.bounds_at(b->pos_));
-        uint32_t stamp = ++stamp_;
-        for (int32_t y = cr.y0; y <= cr.y1; ++y)
-          for (int32_t x = cr.x0; x <= cr.x1; ++x)
-            for (const uint32_t* it = g.areas.begin(x, y); it != g.areas.end(x, y); ++it) {
-              Area2D* a = areas_[*it];
-              if (a->stamp_ == stamp) continue;
-              a->stamp_ = stamp;
-              const AreaPass& p = g.pass[*it];
-              if (!p.active || !(a->collision_mask & b->collision_layer) || excepted(a, b)) continue;
-              if (touches(geom::minkowski(a->shape, b->shape, bc), p)) a->next_bodies_.push_back(b);
-            }
-      }
+    if (any_body) {
+      CellRange cr = cells_of(p.bounds, SparseGrid::INV_CELL);
+      const int32_t x0 = std::max(cr.x0, body_box.x0), y0 = std::max(cr.y0, body_box.y0);
+      const int32_t x1 = std::min(cr.x1, body_box.x1), y1 = std::min(cr.y1, body_box.y1);
+      bool near = false;
+      for (int32_t y = y0; y <= y1 && !near; ++y)
+        for (int32_t x = x0; x <= x1 && !near; ++x)
+          near = !use_bits || g.body_bits[static_cast<size_t>((y - body_box.y0) * bw + (x - body_box.x0))];
+      if (near) g.near_bodies.push_back(static_cast<uint32_t>(i));
+    }
+  }
+  areas_epoch_ = ~0ull;  // the area grid is rebuilt for queries when first asked
+
+  if (wanted) {
+    // Bodies, looked up in the body grid by the few areas that came near one.
+    for (uint32_t i : g.near_bodies) {
+      Area2D* a = areas_[i];
+      const AreaPass& p = g.pass[i];
+      CellRange cr = cells_of(p.bounds, SparseGrid::INV_CELL);
+      uint32_t stamp = ++stamp_;
+      for (int32_t y = cr.y0; y <= cr.y1; ++y)
+        for (int32_t x = cr.x0; x <= cr.x1; ++x) {
+          const auto* cell = grids_->bodies.cell(x, y);
+          if (!cell) continue;
+          for (CollisionObject2D* b : *cell) {
+            if (b->stamp_ == stamp) continue;
+            b->stamp_ = stamp;
+            if (b->disabled || !(a->collision_mask & b->collision_layer) || excepted(a, b)) continue;
+            if (touches(geom::minkowski(a->shape, b->shape, b->pos_ + b->shape.offset), p))
+              found(a, a->next_bodies_, b);
+          }
+        }
+    }
+    if (wanted & target_layers) {
+      for (size_t i = 0; i < n; ++i)
+        if (!areas_[i]->disabled) g.area_items.push_back({g.pass[i].bounds, static_cast<uint32_t>(i)});
+      g.areas.build(g.area_items);
+      areas_epoch_ = tree_ ? (tree_->frame_count << 24) ^ tree_->physics_tick_count : 0;
     }
     // Areas seeing areas, where some mask asks for it.
     if ((wanted & target_layers) && !g.areas.empty()) {
@@ -701,7 +806,7 @@ void PhysicsWorld::update_overlaps() {
               if (o->disabled || !o->monitorable || !(a->collision_mask & o->collision_layer) || excepted(a, o))
                 continue;
               if (geom::contains(geom::minkowski(a->shape, o->shape, o->pos_ + o->shape.offset), ac))
-                a->next_areas_.push_back(o);
+                found(a, a->next_areas_, o);
             }
       }
     }
@@ -714,8 +819,8 @@ void PhysicsWorld::update_overlaps() {
   };
   auto diff = [&](Area2D* a, std::vector<CollisionObject2D*>& old_set, std::vector<CollisionObject2D*>& new_set,
                   OverlapEvent::Kind exit_kind, OverlapEvent::Kind enter_kind) {
-    if (new_set.size() > 1) std::sort(new_set.begin(), new_set.end(), by_serial);
     if (old_set.empty() && new_set.empty()) return;
+    if (new_set.size() > 1) std::sort(new_set.begin(), new_set.end(), by_serial);
     for (CollisionObject2D* o : old_set)
       if (!has(new_set, o)) {
         if (o->kind_ != CollisionObject2D::Kind::TileMap) std::erase(o->inside_areas_, a);
@@ -727,12 +832,15 @@ void PhysicsWorld::update_overlaps() {
         g.events.push_back({a, a->handle(), o, o->handle(), enter_kind});
       }
     old_set.swap(new_set);
+    new_set.clear();
   };
+  // Only areas that held something or found something can change; the rest are not visited.
   for (size_t i = 0; i < n; ++i) {
-    if (!g.pass[i].active) continue;
+    if ((!g.occupied[i] && g.touch_mark[i] != pass_id) || !g.pass[i].active) continue;
     Area2D* a = areas_[i];
     diff(a, a->bodies_in_, a->next_bodies_, OverlapEvent::BodyExited, OverlapEvent::BodyEntered);
     diff(a, a->areas_in_, a->next_areas_, OverlapEvent::AreaExited, OverlapEvent::AreaEntered);
+    g.occupied[i] = !a->bodies_in_.empty() || !a->areas_in_.empty();
   }
 
   // Listeners may add, move or remove objects; each report checks that both sides still stand.

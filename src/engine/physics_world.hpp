@@ -60,6 +60,7 @@ class PhysicsWorld {
   void remove_ray(RayCast2D* ray);
   // Re-reads one body's position into the broad phase.
   void update_body(CollisionObject2D* obj);
+  void update_body(CollisionObject2D* obj, Vec2 global);
 
   // Used by KinematicBody2D and RayCast2D.
   std::optional<KinematicCollision2D> cast_body(KinematicBody2D& body, Vec2 motion, bool apply) const;
@@ -72,6 +73,7 @@ class PhysicsWorld {
   void update_overlaps();
   void emit_exits_for(CollisionObject2D* obj);
   bool excluded(const CollisionObject2D* other, const ExcludeList& exclude) const;
+  static bool excepted(const CollisionObject2D* a, const CollisionObject2D* b);
   // Calls fn once for every body whose cells meet the box (a plain scan when that is cheaper).
   template <class F>
   void visit_bodies(const Rect2& box, F&& fn) const;
@@ -87,6 +89,7 @@ class PhysicsWorld {
   mutable uint64_t bodies_epoch_ = ~0ull;
   mutable uint64_t areas_epoch_ = ~0ull;
   mutable uint32_t stamp_ = 0;
+  uint32_t pass_id_ = 0;
   bool stepping_ = false;
 };
 
