@@ -33,6 +33,10 @@ class Enemy : public td::KinematicBody2D {
   bool is_red_from_taking_damage = false;
   double current_fire_cooldown = 0.0;
   td::Ref<PlayerCharacter> player;
+  // [Player shots, additive] Bosses set is_boss; is_active is false until a boss wakes. The
+  // player's plain and split shots burst on a sleeping boss without hurting it.
+  bool is_boss = false;
+  bool is_active = false;
 
   // The six kinds of object an enemy may create, by template path.
   std::string death_particle_scene = "Scenes/DeathParticle";
