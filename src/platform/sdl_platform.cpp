@@ -54,6 +54,7 @@ struct SdlPlatform::Impl {
   std::unique_ptr<SdlInput> input;
   SdlWindowControl control;
   Uint64 last_counter = 0;
+  bool clock_started = false;
   double period = 1.0 / 60.0;
   int fps_frames = 0;
   double fps_time = 0.0;
@@ -129,7 +130,6 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
     return m.backend->output_to_logical({nx * ow, ny * oh});
   };
   m.input->open_present_gamepads();
-  m.last_counter = SDL_GetPerformanceCounter();
   return true;
 }
 
@@ -162,6 +162,12 @@ double SdlPlatform::frame_dt() {
   Impl& m = *impl_;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 now = SDL_GetPerformanceCounter();
+  if (!m.clock_started) {
+    // The first frame follows loading, not a frame: it counts as one display period.
+    m.clock_started = true;
+    m.last_counter = now;
+    return m.period;
+  }
   double dt = static_cast<double>(now - m.last_counter) / freq;
   // Without a vsync that blocks (Xvfb, some drivers), wait out the rest of the display period so
   // the game does not spin at thousands of frames per second.

@@ -154,7 +154,7 @@ TEST(ToolsMusic, HoldsLengthenNotesAndRestsEndThem) {
   MusSong short_note = parse_ok<MusSong>(song("A4 . . . . . . . . . . . . . . ."), parse_mus);
   std::vector<float> a = render_mus(held, SAMPLE_RATE), b = render_mus(short_note, SAMPLE_RATE);
   const size_t step = SAMPLE_RATE / 8;
-  EXPECT_GT(energy(a, 2 * step, 3 * step), 100.0);
+  EXPECT_GT(energy(a, 2 * step, 3 * step), 0.3 * energy(a, 0, step));
   EXPECT_LT(energy(b, 2 * step, 3 * step), 1e-9);
   EXPECT_LT(energy(a, 6 * step, 16 * step), 1e-9);
 }

@@ -56,6 +56,10 @@ bool encode_png(int width, int height, const std::vector<uint8_t>& rgba, std::ve
 
 namespace {
 
+// Errors come back as the return value, not as lines libpng prints on its own.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quiet_warning(png_structp, png_const_charp) {}
+
 struct ReadCursor {
   const std::vector<unsigned char>* bytes;
   size_t pos;
@@ -77,7 +81,7 @@ bool decode_png(const std::vector<unsigned char>& bytes, int& width, int& height
     error = "not a PNG";
     return false;
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
   if (!png) {
     error = "libpng: out of memory";
     return false;

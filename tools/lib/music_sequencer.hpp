@@ -10,8 +10,8 @@
 
 namespace tdtools {
 
-// Music peaks lower than effects so it sits under them.
-constexpr double MUSIC_PEAK = 0.3;
+// Music peaks lower than effects so it sits under them, and leaves room for their headroom.
+constexpr double MUSIC_PEAK = 0.15;
 constexpr int BEATS_PER_BAR = 4;
 
 struct MusChannel {

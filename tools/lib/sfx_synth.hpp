@@ -10,9 +10,10 @@
 
 namespace tdtools {
 
-// Loudest voice volume 1.0 peaks here: headroom so that ten cues at once stay under full scale
-// in the common case, while the mixer's own channel volumes do the rest.
-constexpr double SFX_PEAK = 0.5;
+// A cue whose loudest voice has volume 1.0 peaks here. Headroom for the mixer, which adds
+// channels and clips at full scale: ten different cues started within 0.1 s of each other peak
+// below about 0.9 of full scale at this level (measured over random picks of the game's cues).
+constexpr double SFX_PEAK = 0.22;
 
 struct SfxVoice {
   int line = 0;
