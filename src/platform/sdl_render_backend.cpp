@@ -278,6 +278,9 @@ void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
 void SdlRenderBackend::render(const DrawList& list) {
   if (!ok()) return;
   draw_calls_ = 0;
+  // Everything registered so far joins the atlas now, in registration order, so a level's
+  // pictures are packed together when it loads rather than one by one as they first appear.
+  for (size_t id = slots_.size(); id < textures_.count(); ++id) texture_slot(static_cast<TextureId>(id));
   SDL_SetRenderTarget(renderer_, screen_);
   SDL_Color clear = to_sdl(list.clear_color);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
