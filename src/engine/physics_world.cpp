@@ -230,10 +230,14 @@ void PhysicsWorld::update_body(CollisionObject2D* obj, Vec2 global) {
   obj->cell_x0_ = now.x0, obj->cell_y0_ = now.y0, obj->cell_x1_ = now.x1, obj->cell_y1_ = now.y1;
 }
 
+PhysicsWorld::Epoch PhysicsWorld::now() const {
+  return tree_ ? Epoch{tree_->frame_count, tree_->physics_tick_count, true} : Epoch{0, 0, true};
+}
+
 void PhysicsWorld::refresh_bodies() const {
   // Once per tick and once per frame: positions assigned by hand are read here; moves made
   // with move_and_* keep the grid current themselves.
-  uint64_t epoch = tree_ ? (tree_->frame_count << 24) ^ tree_->physics_tick_count : 0;
+  Epoch epoch = now();
   if (epoch == bodies_epoch_) return;
   bodies_epoch_ = epoch;
   auto* self = const_cast<PhysicsWorld*>(this);
@@ -555,7 +559,7 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const Excl
 }
 
 void PhysicsWorld::refresh_areas() const {
-  uint64_t epoch = tree_ ? (tree_->frame_count << 24) ^ tree_->physics_tick_count : 0;
+  Epoch epoch = now();
   if (epoch == areas_epoch_) return;
   areas_epoch_ = epoch;
   auto& items = grids_->area_items;
@@ -639,7 +643,7 @@ void PhysicsWorld::update_ray(RayCast2D& ray) const {
 void PhysicsWorld::step(SceneTree& tree, double /*dt*/) {
   tree_ = &tree;
   compact();
-  bodies_epoch_ = ~0ull;  // positions assigned during the tick are read now
+  bodies_epoch_ = {};  // positions assigned during the tick are read now
   refresh_bodies();
   update_overlaps();
   for (size_t i = 0; i < rays_.size(); ++i) {
@@ -761,7 +765,7 @@ void PhysicsWorld::update_overlaps() {
       if (near) g.near_bodies.push_back(static_cast<uint32_t>(i));
     }
   }
-  areas_epoch_ = ~0ull;  // the area grid is rebuilt for queries when first asked
+  areas_epoch_ = {};  // the area grid is rebuilt for queries when first asked
 
   if (wanted) {
     // Bodies, looked up in the body grid by the few areas that came near one.
@@ -787,7 +791,7 @@ void PhysicsWorld::update_overlaps() {
       for (size_t i = 0; i < n; ++i)
         if (!areas_[i]->disabled) g.area_items.push_back({g.pass[i].bounds, static_cast<uint32_t>(i)});
       g.areas.build(g.area_items);
-      areas_epoch_ = tree_ ? (tree_->frame_count << 24) ^ tree_->physics_tick_count : 0;
+      areas_epoch_ = now();
     }
     // Areas seeing areas, where some mask asks for it.
     if ((wanted & target_layers) && !g.areas.empty()) {

@@ -86,8 +86,15 @@ class PhysicsWorld {
   std::vector<RayCast2D*> rays_;
   size_t holes_ = 0;
   std::unique_ptr<CollisionGrids> grids_;
-  mutable uint64_t bodies_epoch_ = ~0ull;
-  mutable uint64_t areas_epoch_ = ~0ull;
+  // Positions are re-read once per frame and once per tick: the epoch is the pair of counts.
+  struct Epoch {
+    uint64_t frame = 0, tick = 0;
+    bool valid = false;
+    bool operator==(const Epoch&) const = default;
+  };
+  Epoch now() const;
+  mutable Epoch bodies_epoch_;
+  mutable Epoch areas_epoch_;
   mutable uint32_t stamp_ = 0;
   uint32_t pass_id_ = 0;
   bool stepping_ = false;
