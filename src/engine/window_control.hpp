@@ -10,8 +10,6 @@ class WindowControl {
   virtual void set_fullscreen(bool on) = 0;
   virtual void set_mouse_captured(bool on) = 0;
   virtual bool is_mouse_captured() const = 0;
-  // Frames per second actually shown, as the window measures it (0 when nothing is shown).
-  virtual double get_fps() const = 0;
 };
 
 class NullWindowControl : public WindowControl {
@@ -20,7 +18,6 @@ class NullWindowControl : public WindowControl {
   void set_fullscreen(bool on) override { fullscreen = on; }
   void set_mouse_captured(bool on) override { mouse_captured = on; }
   bool is_mouse_captured() const override { return mouse_captured; }
-  double get_fps() const override { return 0.0; }
 
   bool fullscreen = false;
   bool mouse_captured = false;

@@ -26,7 +26,6 @@ constexpr double PERIOD_SNAP = 0.1;
 class SdlWindowControl : public WindowControl {
  public:
   SDL_Window* window = nullptr;
-  double fps = 0.0;
   bool captured = false;
   bool is_fullscreen() const override {
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -41,7 +40,6 @@ class SdlWindowControl : public WindowControl {
     SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
   }
   bool is_mouse_captured() const override { return captured; }
-  double get_fps() const override { return fps; }
 };
 
 }  // namespace
@@ -56,8 +54,6 @@ struct SdlPlatform::Impl {
   Uint64 last_counter = 0;
   bool clock_started = false;
   double period = 1.0 / 60.0;
-  int fps_frames = 0;
-  double fps_time = 0.0;
 
   ~Impl() {
     input.reset();
@@ -179,13 +175,6 @@ double SdlPlatform::frame_dt() {
     dt = static_cast<double>(now - m.last_counter) / freq;
   }
   m.last_counter = now;
-  m.fps_frames += 1;
-  m.fps_time += dt;
-  if (m.fps_time >= 0.5) {
-    m.control.fps = m.fps_frames / m.fps_time;
-    m.fps_frames = 0;
-    m.fps_time = 0;
-  }
   if (std::fabs(dt - m.period) < m.period * PERIOD_SNAP) dt = m.period;
   return std::min(dt, MAX_FRAME_DT);
 }
