@@ -84,8 +84,8 @@ struct Weighted {
   uint8_t piece;
   int weight;
 };
-constexpr std::array<Weighted, 5> FLOOR_WEIGHTS{{{FLOOR_0, 176}, {FLOOR_1, 48}, {FLOOR_2, 14}, {FLOOR_3, 12}, {FLOOR_4, 6}}};
-constexpr std::array<Weighted, 3> TOP_WEIGHTS{{{TOP_0, 214}, {TOP_1, 24}, {TOP_2, 18}}};
+constexpr std::array<Weighted, 5> FLOOR_WEIGHTS{{{FLOOR_0, 190}, {FLOOR_1, 46}, {FLOOR_2, 9}, {FLOOR_3, 7}, {FLOOR_4, 4}}};
+constexpr std::array<Weighted, 3> TOP_WEIGHTS{{{TOP_0, 240}, {TOP_1, 10}, {TOP_2, 6}}};
 constexpr int FRONT_SECOND_VARIANT_WEIGHT = 64;  // one front face in four shows its detail
 
 template <size_t N>

@@ -255,8 +255,10 @@ class LabCatacombs(World):
 
     def tops(self):
         rng = random.Random(23)
+        # Calm rock: the wall mass must read as one dark block, not as noise.
         t0 = grid('d')
-        sprinkle(t0, rng, 'kkg', 22)
+        sprinkle(t0, rng, 'k', 7, margin=1)
+        sprinkle(t0, rng, 'g', 3, margin=2)
         t1 = copy(t0)  # a fissure
         for x, y in [(3, 4), (4, 5), (5, 5), (6, 6), (7, 7), (8, 7), (9, 8), (10, 9), (10, 10), (11, 11)]:
             put(t1, x, y, 'k')
@@ -502,11 +504,16 @@ class HauntedWoods(World):
 
     def tops(self):
         rng = random.Random(17)
+        # A canopy of leaf clusters lit from the top left, wrapped so the pieces tile seamlessly.
         t0 = grid('P')
-        for _ in range(7):  # leaf clusters
-            x, y = rng.randrange(1, 14), rng.randrange(1, 14)
-            stamp(t0, x, y, ['.V.', 'VUV', '.V.'] if rng.random() < 0.4 else ['V.', 'VV'])
-        sprinkle(t0, rng, 'kG', 14, allowed='P')
+        clusters = [(['.VV.', 'VUVV', '.VVk'], 1, 2), (['VV.', 'VVk'], 9, 5), (['.V.', 'VUV', 'VVk'], 5, 10),
+                    (['VV', 'Vk'], 13, 13)]
+        for cluster, cx, cy in clusters:
+            for dy, row in enumerate(cluster):
+                for dx, c in enumerate(row):
+                    if c != '.':
+                        t0[(cy + dy) % S][(cx + dx) % S] = c
+        sprinkle(t0, rng, 'k', 5, allowed='P')
         t1 = copy(t0)  # a dark hollow in the canopy
         stamp(t1, 5, 5, ['.kkk.', 'kkkkk', 'kkGkk', '.kkk.'])
         t2 = copy(t0)  # a pair of eyes in the branches
