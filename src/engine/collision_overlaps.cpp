@@ -1,0 +1,249 @@
+// The overlap update of areas after each physics tick, and its reports.
+#include "engine/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/area.hpp"
+#include "engine/collision_internal.hpp"
+#include "engine/kinematic_body.hpp"
+#include "engine/ray_cast.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/tile_map.hpp"
+
+namespace td {
+
+using namespace collision;
+
+namespace {
+
+// The fields the overlap update reads lie in a few cache lines of each area object.
+void prefetch_area(const Area2D* a) {
+#if defined(__GNUC__) || defined(__clang__)
+  const char* mask = reinterpret_cast<const char*>(&a->collision_mask);
+  __builtin_prefetch(&a->position);
+  __builtin_prefetch(&a->shape);
+  __builtin_prefetch(mask);
+  __builtin_prefetch(mask + 64);  // the world's own bookkeeping that follows the public fields
+  __builtin_prefetch(&a->monitoring);
+#else
+  (void)a;
+#endif
+}
+
+}  // namespace
+
+void PhysicsWorld::update_overlaps() {
+  CollisionGrids& g = *grids_;
+  const size_t n = areas_.size();  // compacted: no holes
+  g.pass.resize(n);
+  g.area_items.clear();
+  g.touch_mark.resize(n);
+  const uint32_t pass_id = ++pass_id_;
+  const bool paused = tree_ && tree_->paused;
+  uint32_t target_layers = 0;  // layers of areas that others may see
+  uint32_t wanted = 0;         // union of the masks of running areas
+
+  std::vector<CollisionGrids::MapInfo>& maps = g.maps;
+  maps.clear();
+  for (TileMap* m : tile_maps_)
+    if (m && !m->disabled && m->width() > 0 && m->height() > 0 && m->cell_size > 0)
+      maps.push_back({m, m->physics_position(), double(m->cell_size), 1.0 / m->cell_size, m->width(), m->height()});
+
+  // Cells of the body grid that hold a body, as a bitmap over the box they span: an area whose
+  // cells miss it needs no body lookups at all.
+  CellRange body_box;
+  bool any_body = false;
+  for (CollisionObject2D* b : bodies_) {
+    if (!b || b->disabled || b->cell_x1_ < b->cell_x0_) continue;
+    if (!any_body) {
+      body_box = {b->cell_x0_, b->cell_y0_, b->cell_x1_, b->cell_y1_};
+      any_body = true;
+      continue;
+    }
+    body_box.x0 = std::min(body_box.x0, b->cell_x0_);
+    body_box.y0 = std::min(body_box.y0, b->cell_y0_);
+    body_box.x1 = std::max(body_box.x1, b->cell_x1_);
+    body_box.y1 = std::max(body_box.y1, b->cell_y1_);
+  }
+  const int64_t bw = any_body ? int64_t(body_box.x1) - body_box.x0 + 1 : 0;
+  const int64_t bh = any_body ? int64_t(body_box.y1) - body_box.y0 + 1 : 0;
+  const bool use_bits = any_body && bw * bh <= DenseGrid::MAX_CELLS;  // else every area in the box asks
+  g.body_bits.assign(use_bits ? static_cast<size_t>(bw * bh) : 0, 0);
+  if (use_bits)
+    for (CollisionObject2D* b : bodies_) {
+      if (!b || b->disabled || b->cell_x1_ < b->cell_x0_) continue;
+      for (int32_t y = b->cell_y0_; y <= b->cell_y1_; ++y)
+        for (int32_t x = b->cell_x0_; x <= b->cell_x1_; ++x)
+          g.body_bits[static_cast<size_t>((y - body_box.y0) * bw + (x - body_box.x0))] = 1;
+    }
+  g.near_bodies.clear();
+
+  auto found = [&](Area2D* a, std::vector<CollisionObject2D*>& into, CollisionObject2D* o) {
+    into.push_back(o);
+    g.touch_mark[static_cast<size_t>(a->slot_)] = pass_id;
+  };
+  auto touches = [](const geom::RoundedRect& rr, const AreaPass& p) {
+    return p.swept ? geom::segment_overlaps(rr, p.c0, p.d) : geom::contains(rr, p.c0);
+  };
+
+  // One visit per area: where it is, how it moved, the walls it meets (read from the grids) and
+  // whether any body is near enough to look up.
+  ParentMemo memo;
+  constexpr size_t AHEAD = 8;  // areas live apart in memory: ask for the next ones early
+  for (size_t i = 0; i < n; ++i) {
+    if (i + AHEAD < n) prefetch_area(areas_[i + AHEAD]);
+    Area2D* a = areas_[i];
+    AreaPass& p = g.pass[i];
+    const Vec2 cur = memo.global_of(a->parent2d_, a->position);
+    a->pos_ = cur;
+    const Vec2 motion = cur - a->prev_pos_;
+    p.swept = !a->sweep_from_here_ && (motion.x != 0.0 || motion.y != 0.0) &&
+              motion.length_squared() <= MAX_SWEEP * MAX_SWEEP;
+    const Vec2 start = p.swept ? a->prev_pos_ : cur;
+    p.c0 = start + a->shape.offset;
+    p.d = p.swept ? motion : Vec2{};
+    p.bounds = a->shape.bounds_at(cur);
+    if (p.swept) p.bounds = merge(p.bounds, a->shape.bounds_at(start));
+    p.active = a->monitoring && !a->disabled && (!paused || a->can_process());
+    a->prev_pos_ = cur;
+    a->sweep_from_here_ = false;
+    if (a->disabled) continue;
+    if (a->monitorable) target_layers |= a->collision_layer;
+    if (!p.active) continue;
+    wanted |= a->collision_mask;
+    for (const CollisionGrids::MapInfo& mi : maps) {
+      TileMap* m = mi.map;
+      if (!(a->collision_mask & m->collision_layer) || excepted(a, m)) continue;
+      const Vec2 lo = p.bounds.position - mi.origin, hi = p.bounds.end() - mi.origin;
+      const int x0 = std::max(0, cell_floor(lo.x * mi.inv)), y0 = std::max(0, cell_floor(lo.y * mi.inv));
+      const int x1 = std::min(mi.w - 1, cell_floor(hi.x * mi.inv)), y1 = std::min(mi.h - 1, cell_floor(hi.y * mi.inv));
+      bool hit = false;
+      for (int y = y0; y <= y1 && !hit; ++y)
+        for (int x = x0; x <= x1 && !hit; ++x)
+          hit = m->is_solid(x, y) &&
+                touches(geom::minkowski_box(a->shape, mi.origin + Vec2{(x + 0.5) * mi.cs, (y + 0.5) * mi.cs},
+                                            {mi.cs * 0.5, mi.cs * 0.5}),
+                        p);
+      if (hit) found(a, a->next_bodies_, m);
+    }
+    if (any_body) {
+      CellRange cr = cells_of(p.bounds, SparseGrid::INV_CELL);
+      const int32_t x0 = std::max(cr.x0, body_box.x0), y0 = std::max(cr.y0, body_box.y0);
+      const int32_t x1 = std::min(cr.x1, body_box.x1), y1 = std::min(cr.y1, body_box.y1);
+      bool near = false;
+      for (int32_t y = y0; y <= y1 && !near; ++y)
+        for (int32_t x = x0; x <= x1 && !near; ++x)
+          near = !use_bits || g.body_bits[static_cast<size_t>((y - body_box.y0) * bw + (x - body_box.x0))];
+      if (near) g.near_bodies.push_back(static_cast<uint32_t>(i));
+    }
+  }
+  areas_epoch_ = {};  // the area grid is rebuilt for queries when first asked
+
+  if (wanted) {
+    // Bodies, looked up in the body grid by the few areas that came near one.
+    for (uint32_t i : g.near_bodies) {
+      Area2D* a = areas_[i];
+      const AreaPass& p = g.pass[i];
+      CellRange cr = cells_of(p.bounds, SparseGrid::INV_CELL);
+      uint32_t stamp = ++stamp_;
+      for (int32_t y = cr.y0; y <= cr.y1; ++y)
+        for (int32_t x = cr.x0; x <= cr.x1; ++x) {
+          const auto* cell = grids_->bodies.cell(x, y);
+          if (!cell) continue;
+          for (CollisionObject2D* b : *cell) {
+            if (b->stamp_ == stamp) continue;
+            b->stamp_ = stamp;
+            if (b->disabled || !(a->collision_mask & b->collision_layer) || excepted(a, b)) continue;
+            if (touches(geom::minkowski(a->shape, b->shape, b->pos_ + b->shape.offset), p))
+              found(a, a->next_bodies_, b);
+          }
+        }
+    }
+    if (wanted & target_layers) {
+      for (size_t i = 0; i < n; ++i)
+        if (!areas_[i]->disabled) g.area_items.push_back({g.pass[i].bounds, static_cast<uint32_t>(i)});
+      g.areas.build(g.area_items);
+      areas_epoch_ = now();
+    }
+    // Areas seeing areas, where some mask asks for it.
+    if ((wanted & target_layers) && !g.areas.empty()) {
+      for (size_t i = 0; i < n; ++i) {
+        Area2D* a = areas_[i];
+        if (!g.pass[i].active || !(a->collision_mask & target_layers)) continue;
+        const Vec2 ac = a->pos_ + a->shape.offset;
+        CellRange cr = g.areas.range(a->shape.bounds_at(a->pos_));
+        uint32_t stamp = ++stamp_;
+        for (int32_t y = cr.y0; y <= cr.y1; ++y)
+          for (int32_t x = cr.x0; x <= cr.x1; ++x)
+            for (const uint32_t* it = g.areas.begin(x, y); it != g.areas.end(x, y); ++it) {
+              Area2D* o = areas_[*it];
+              if (o == a || o->stamp_ == stamp) continue;
+              o->stamp_ = stamp;
+              if (o->disabled || !o->monitorable || !(a->collision_mask & o->collision_layer) || excepted(a, o))
+                continue;
+              if (geom::contains(geom::minkowski(a->shape, o->shape, o->pos_ + o->shape.offset), ac))
+                found(a, a->next_areas_, o);
+            }
+      }
+    }
+  }
+
+  // Differences, recorded first and reported afterwards, so listeners see every set settled.
+  g.events.clear();
+  auto has = [](const std::vector<CollisionObject2D*>& v, CollisionObject2D* o) {
+    return std::binary_search(v.begin(), v.end(), o, by_serial);
+  };
+  auto diff = [&](Area2D* a, std::vector<CollisionObject2D*>& old_set, std::vector<CollisionObject2D*>& new_set,
+                  OverlapEvent::Kind exit_kind, OverlapEvent::Kind enter_kind) {
+    if (old_set.empty() && new_set.empty()) return;
+    if (new_set.size() > 1) std::sort(new_set.begin(), new_set.end(), by_serial);
+    for (CollisionObject2D* o : old_set)
+      if (!has(new_set, o)) {
+        if (o->kind_ != CollisionObject2D::Kind::TileMap) std::erase(o->inside_areas_, a);
+        g.events.push_back({a, a->handle(), o, o->handle(), exit_kind});
+      }
+    for (CollisionObject2D* o : new_set)
+      if (!has(old_set, o)) {
+        if (o->kind_ != CollisionObject2D::Kind::TileMap) o->inside_areas_.push_back(a);
+        g.events.push_back({a, a->handle(), o, o->handle(), enter_kind});
+      }
+    old_set.swap(new_set);
+    new_set.clear();
+  };
+  // Only areas that held something or found something can change; the rest are not visited.
+  for (size_t i = 0; i < n; ++i) {
+    if ((!g.occupied[i] && g.touch_mark[i] != pass_id) || !g.pass[i].active) continue;
+    Area2D* a = areas_[i];
+    diff(a, a->bodies_in_, a->next_bodies_, OverlapEvent::BodyExited, OverlapEvent::BodyEntered);
+    diff(a, a->areas_in_, a->next_areas_, OverlapEvent::AreaExited, OverlapEvent::AreaEntered);
+    g.occupied[i] = !a->bodies_in_.empty() || !a->areas_in_.empty();
+  }
+
+  // Listeners may add, move or remove objects; each report checks that both sides still stand.
+  std::vector<OverlapEvent> events;
+  events.swap(g.events);
+  for (const OverlapEvent& e : events) {
+    if (!alive(e.area, e.area_id) || e.area->world_ != this || !alive(e.other, e.other_id)) continue;
+    switch (e.kind) {
+      case OverlapEvent::BodyExited:
+        e.area->body_exited.emit(e.other);
+        break;
+      case OverlapEvent::BodyEntered:
+        if (e.area->overlaps_body(e.other)) e.area->body_entered.emit(e.other);
+        break;
+      case OverlapEvent::AreaExited:
+        e.area->area_exited.emit(e.other);
+        break;
+      case OverlapEvent::AreaEntered:
+        if (e.area->overlaps_area(e.other)) e.area->area_entered.emit(e.other);
+        break;
+    }
+  }
+  events.clear();
+  if (g.events.empty()) g.events.swap(events);  // keep the buffer for the next tick
+}
+
+
+}  // namespace td

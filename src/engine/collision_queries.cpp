@@ -1,0 +1,227 @@
+// Queries: segments, points and shapes against walls, bodies and areas; ray probes.
+#include "engine/physics_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/area.hpp"
+#include "engine/collision_internal.hpp"
+#include "engine/kinematic_body.hpp"
+#include "engine/ray_cast.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/tile_map.hpp"
+
+namespace td {
+
+using namespace collision;
+
+std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const ExcludeList& exclude, uint32_t mask) const {
+  refresh_bodies();
+  const Vec2 d = to - from;
+  double best_t = INF;
+  Vec2 best_n;
+  CollisionObject2D* best_o = nullptr;
+  const Shape2D point = Shape2D::circle(0.0);
+
+  auto offer = [&](const geom::RoundedRect& rr, CollisionObject2D* who) {
+    geom::SweepHit h;
+    if (!geom::sweep(rr, from, d, h)) return;
+    if (h.t < best_t || (h.t == best_t && best_o && by_serial(who, best_o))) {
+      best_t = h.t;
+      best_n = h.started_inside ? (d.length_squared() > 0 ? -d.normalized() : h.normal) : h.normal;
+      best_o = who;
+    }
+  };
+
+  // Walls: walk the cells the segment crosses, in order, and stop at the first solid one hit.
+  for (TileMap* m : tile_maps_) {
+    if (!m || m->disabled || !(mask & m->collision_layer) || excluded(m, exclude)) continue;
+    if (m->width() == 0 || m->height() == 0 || m->cell_size <= 0) continue;
+    const double cs = m->cell_size;
+    const Vec2 origin = m->physics_position();
+    const Vec2 half{cs * 0.5, cs * 0.5};
+    // Clip to the map so the walk starts inside it.
+    double t0 = 0.0, t1 = 1.0;
+    const Vec2 lo = origin, hi = origin + Vec2{m->width() * cs, m->height() * cs};
+    bool inside = true;
+    for (int axis = 0; axis < 2 && inside; ++axis) {
+      double p = axis ? from.y : from.x, dv = axis ? d.y : d.x;
+      double l = axis ? lo.y : lo.x, h = axis ? hi.y : hi.x;
+      if (dv == 0.0) {
+        if (p < l || p > h) inside = false;
+        continue;
+      }
+      double a = (l - p) / dv, b = (h - p) / dv;
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      if (t0 > t1) inside = false;
+    }
+    if (!inside) continue;
+    Vec2 p0 = from + d * t0 - origin;
+    int cx = std::clamp(static_cast<int>(std::floor(p0.x / cs)), 0, m->width() - 1);
+    int cy = std::clamp(static_cast<int>(std::floor(p0.y / cs)), 0, m->height() - 1);
+    int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
+    Vec2 lf = from - origin;
+    auto next_t = [&](int c, int s, double p, double dv) {
+      if (s == 0) return INF;
+      double edge = (s > 0 ? (c + 1) : c) * cs;
+      return (edge - p) / dv;
+    };
+    double tx = next_t(cx, sx, lf.x, d.x), ty = next_t(cy, sy, lf.y, d.y);
+    double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
+    // A segment crosses at most width + height + 2 cells of the map.
+    for (int guard = m->width() + m->height() + 4; guard > 0; --guard) {
+      if (m->is_solid(cx, cy)) {
+        Vec2 cc = origin + Vec2{(cx + 0.5) * cs, (cy + 0.5) * cs};
+        double before = best_t;
+        offer(geom::minkowski_box(point, cc, half), m);
+        if (best_t < before && best_o == m) break;
+      }
+      if (std::min(tx, ty) > t1) break;
+      // Exact diagonal corners: look at both neighbours before moving on, so no corner is skipped.
+      if (tx == ty) {
+        if (m->is_solid(cx + sx, cy) || m->is_solid(cx, cy + sy)) {
+          for (Vec2i n : {Vec2i{cx + sx, cy}, Vec2i{cx, cy + sy}})
+            if (m->is_solid(n.x, n.y))
+              offer(geom::minkowski_box(point, origin + Vec2{(n.x + 0.5) * cs, (n.y + 0.5) * cs}, half), m);
+        }
+        cx += sx, cy += sy, tx += dtx, ty += dty;
+      } else if (tx < ty) {
+        cx += sx, tx += dtx;
+      } else {
+        cy += sy, ty += dty;
+      }
+      if (cx < 0 || cy < 0 || cx >= m->width() || cy >= m->height()) break;
+    }
+  }
+
+  // Bodies: walk the broad-phase cells along the segment until a hit is nearer than the cell.
+  {
+    const double cs = SparseGrid::CELL;
+    int cx = static_cast<int>(std::floor(from.x / cs)), cy = static_cast<int>(std::floor(from.y / cs));
+    const int ex = static_cast<int>(std::floor(to.x / cs)), ey = static_cast<int>(std::floor(to.y / cs));
+    int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
+    auto next_t = [&](int c, int s, double p, double dv) {
+      if (s == 0) return INF;
+      double edge = (s > 0 ? (c + 1) : c) * cs;
+      return (edge - p) / dv;
+    };
+    double tx = next_t(cx, sx, from.x, d.x), ty = next_t(cy, sy, from.y, d.y);
+    double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
+    uint32_t stamp = ++stamp_;
+    double cell_entry = 0.0;
+    const int cells = std::abs(ex - cx) + std::abs(ey - cy) + 1;
+    if (static_cast<size_t>(cells) > bodies_.size()) {
+      // A walk longer than the body list: testing every body is cheaper.
+      for (CollisionObject2D* o : bodies_)
+        if (o && !o->disabled && (mask & o->collision_layer) && !excluded(o, exclude))
+          offer(geom::minkowski(point, o->shape, o->pos_ + o->shape.offset), o);
+    }
+    for (int i = 0; i < cells && cell_entry <= best_t && static_cast<size_t>(cells) <= bodies_.size(); ++i) {
+      // A body sits in every cell its box touches, so the first cell holding the hit point is
+      // reached before any cell entered after that point.
+      if (const auto* cell = grids_->bodies.cell(cx, cy)) {
+        for (CollisionObject2D* o : *cell) {
+          if (o->stamp_ == stamp) continue;
+          o->stamp_ = stamp;
+          if (o->disabled || !(mask & o->collision_layer) || excluded(o, exclude)) continue;
+          offer(geom::minkowski(point, o->shape, o->pos_ + o->shape.offset), o);
+        }
+      }
+      if (cx == ex && cy == ey) break;
+      if (tx < ty) {
+        cell_entry = tx;
+        cx += sx, tx += dtx;
+      } else {
+        cell_entry = ty;
+        cy += sy, ty += dty;
+      }
+    }
+  }
+
+  if (!best_o) return std::nullopt;
+  return RayHit{best_o, best_o->handle(), from + d * best_t, best_n};
+}
+
+void PhysicsWorld::refresh_areas() const {
+  Epoch epoch = now();
+  if (epoch == areas_epoch_) return;
+  areas_epoch_ = epoch;
+  auto& items = grids_->area_items;
+  items.clear();
+  for (Area2D* a : areas_) {
+    if (!a) continue;
+    a->pos_ = a->physics_position();
+    if (a->disabled) continue;
+    items.push_back({a->shape.bounds_at(a->pos_), static_cast<uint32_t>(a->slot_)});
+  }
+  grids_->areas.build(items);
+}
+
+std::vector<Node*> PhysicsWorld::intersect_shape(const Shape2D& shape, Vec2 position, uint32_t mask, bool bodies,
+                                                 bool areas, const ExcludeList& exclude, size_t max_results) const {
+  std::vector<CollisionObject2D*> found;
+  const Vec2 c = position + shape.offset;
+  const Rect2 box = shape.bounds_at(position);
+  if (bodies) {
+    refresh_bodies();
+    for (TileMap* m : tile_maps_) {
+      if (!m || m->disabled || !(mask & m->collision_layer) || excluded(m, exclude)) continue;
+      WallCells w;
+      if (!wall_range(*m, m->physics_position(), box, w)) continue;
+      Vec2 half{w.cs * 0.5, w.cs * 0.5};
+      bool hit = false;
+      for (int y = w.y0; y <= w.y1 && !hit; ++y)
+        for (int x = w.x0; x <= w.x1 && !hit; ++x)
+          hit = m->is_solid(x, y) && geom::contains(geom::minkowski_box(shape, cell_centre(w, x, y), half), c);
+      if (hit) found.push_back(m);
+    }
+    visit_bodies(box, [&](CollisionObject2D* o) {
+      if (o->disabled || !(mask & o->collision_layer) || excluded(o, exclude)) return;
+      if (geom::contains(geom::minkowski(shape, o->shape, o->pos_ + o->shape.offset), c)) found.push_back(o);
+    });
+  }
+  if (areas) {
+    refresh_areas();
+    const DenseGrid& g = grids_->areas;
+    if (!g.empty()) {
+      CellRange cr = g.range(box);
+      uint32_t stamp = ++stamp_;
+      for (int32_t y = cr.y0; y <= cr.y1; ++y)
+        for (int32_t x = cr.x0; x <= cr.x1; ++x)
+          for (const uint32_t* it = g.begin(x, y); it != g.end(x, y); ++it) {
+            Area2D* a = areas_[*it];
+            if (!a || a->stamp_ == stamp) continue;
+            a->stamp_ = stamp;
+            if (a->disabled || !a->monitorable || !(mask & a->collision_layer) || excluded(a, exclude)) continue;
+            if (geom::contains(geom::minkowski(shape, a->shape, a->pos_ + a->shape.offset), c)) found.push_back(a);
+          }
+    }
+  }
+  std::sort(found.begin(), found.end(), by_serial);
+  if (found.size() > max_results) found.resize(max_results);
+  return {found.begin(), found.end()};
+}
+
+std::vector<Node*> PhysicsWorld::intersect_point(Vec2 point, uint32_t mask, bool bodies, bool areas,
+                                                 const ExcludeList& exclude) const {
+  return intersect_shape(Shape2D::circle(0.0), point, mask, bodies, areas, exclude, std::numeric_limits<size_t>::max());
+}
+
+void PhysicsWorld::update_ray(RayCast2D& ray) const {
+  ExcludeList ex;
+  if (ray.exclude_parent && ray.get_parent()) ex.push_back(ray.get_parent());
+  for (ObjectId id : ray.exceptions_)
+    if (Node* n = HandleTable::instance().lookup(id)) ex.push_back(n);
+  Vec2 from = ray.global_position();
+  Vec2 to = ray.to_global(ray.cast_to);
+  std::optional<RayHit> hit = intersect_ray(from, to, ex, ray.collision_mask);
+  ray.colliding_ = hit.has_value();
+  ray.collider_ = hit ? hit->collider_id : ObjectId{};
+  ray.point_ = hit ? hit->position : Vec2{};
+  ray.normal_ = hit ? hit->normal : Vec2{};
+}
+
+}  // namespace td
