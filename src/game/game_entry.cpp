@@ -9,6 +9,7 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_dump.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/character_choice.hpp"
 
 namespace trapdoor {
 
@@ -22,6 +23,12 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   switches.is_mobile_version = options.touch;
   switches.is_on_test_mode = options.test_mode;
   game::create_global_objects(tree, switches);
+
+  // [Player work, additive] The chosen character's statistics reach CharacterStats before the
+  // player is created, as Play on the selection screen does; without --character the player takes
+  // the first of the roster.
+  if (!options.character.empty())
+    game::write_character_stats(*game::globals(tree).character_stats, options.character);
 
   // The world and its player exist before the level is generated, as at the start of a run.
   auto* world = tree.root()->make_child<game::GameWorld>();
