@@ -7,6 +7,7 @@
 #include "engine/node2d.hpp"
 #include "engine/tile_map.hpp"
 #include "game/map/map_dump.hpp"
+#include "game/player/player_character.hpp"
 #include "harness.hpp"
 
 using game::MapGenerator;
@@ -312,4 +313,36 @@ TEST(MapGenerator, DumpHasTheAgreedForm) {
   std::string spawn = text("spawn ", gen.spawn_tiles_after_trimming.size());
   for (Vec2i c : gen.spawn_tiles_after_trimming) spawn += text(" ", c.x, ",", c.y);
   EXPECT_EQ(lines[37], spawn);
+}
+
+TEST(MapGenerator, WithoutAWorldItStillCarvesAndPlacesNothing) {
+  Harness h({}, 6);
+  h.map().current_level = 3;
+  h.map().generate_map();
+  EXPECT_EQ(h.map().cell(MapGenerator::CENTER_TILE), MapGenerator::FLOOR);
+  EXPECT_EQ(h.map().player.get(), nullptr);
+  EXPECT_EQ(h.map().trap_door.get(), nullptr);
+}
+
+TEST(MapGenerator, DestroyFreesWhatTheLevelHoldsFromTheBack) {
+  Harness h({}, 6);
+  game::GameWorld& world = h.start_level(1);
+  MapGenerator& gen = h.map();
+  auto* a = world.entity_layer->make_child<td::Node2D>("Slime");
+  auto* b = world.entity_layer->make_child<td::Node2D>("Skeleton");
+  auto* coin = world.entity_layer->make_child<td::Node2D>("DroppedCoin");
+  gen.enemy_references = {td::Ref<td::Node>(a), td::Ref<td::Node>(b)};
+  gen.pickup_references = {td::Ref<td::Node>(coin), td::Ref<td::Node>()};  // the second one is long gone
+  h.tree.console.clear();
+  gen.destroy_map();
+  h.step();
+  std::vector<std::string> deleted;
+  for (const std::string& line : h.tree.console.texts())
+    if (line.rfind("deleta o ", 0) == 0) deleted.push_back(line);
+  EXPECT_EQ(deleted, (std::vector<std::string>{"deleta o Skeleton", "deleta o Slime", "deleta o DroppedCoin"}));
+  EXPECT_TRUE(gen.enemy_references.empty());
+  EXPECT_TRUE(gen.pickup_references.empty());
+  EXPECT_EQ(h.tree.find_node("Slime"), nullptr);
+  EXPECT_EQ(h.tree.find_node("DroppedCoin"), nullptr);
+  EXPECT_NE(h.tree.find_node("PlayerCharacter"), nullptr);
 }
