@@ -1,0 +1,46 @@
+#pragma once
+// The fade of the whole screen to black (death) or to white (victory), a child of the player.
+// Hidden until a fade starts; a fade, once started, is never reversed or replaced. It keeps itself
+// on the view's centre and draws above the display, so the menus meant to show over it sit higher.
+#include <memory>
+#include <string>
+
+#include "engine/node2d.hpp"
+
+namespace td {
+class Sprite;
+}
+
+namespace game {
+
+class ScreenFadingNode : public td::Node2D {
+ public:
+  ScreenFadingNode();
+
+  td::Color target_color{1.0, 1.0, 1.0, 0.0};
+  double fading_velocity = 3.0;
+  // Pictures covering the screen.
+  std::string black_background;
+  std::string white_background;
+
+  td::Ref<td::Sprite> background;  // child "Background", fully transparent at start
+
+  void start_fade_to_black();
+  void start_fade_to_white();
+
+  void _ready() override;
+  void _process(double dt) override;
+
+ private:
+  void start(const std::string& picture, td::Color target, double velocity);
+  void keep_on_view();
+};
+
+}  // namespace game
+
+namespace game {
+
+// The node with its Background picture, as the player carries it.
+std::unique_ptr<ScreenFadingNode> make_screen_fading_node();
+
+}  // namespace game
