@@ -99,14 +99,15 @@ void PlayerCharacter::_ready() {
 }
 
 CameraServices* PlayerCharacter::camera() const {
+  // Found at creation; looked for again while missing, so a camera (or a stick) added after the
+  // player works. The lookup only fills the handles, so it is allowed from const callers.
+  auto* self = const_cast<PlayerCharacter*>(this);
   td::Node2D* cam = player_camera.get();
   if (!cam && get_tree()) {
-    // Found at creation; looked for again while missing, so a camera added after the player works.
-    auto* self = const_cast<PlayerCharacter*>(this);
     cam = dynamic_cast<td::Node2D*>(get_tree()->find_node("PlayerCamera"));
     self->player_camera = cam;
-    if (cam) self->analog = cam->get_node("AnalogBase");
   }
+  if (cam && !analog) self->analog = cam->get_node("AnalogBase");
   return dynamic_cast<CameraServices*>(cam);
 }
 
