@@ -78,14 +78,14 @@ uint64_t cell_hash(int x, int y) {
   return z ^ (z >> 31);
 }
 
-// Variant weights out of 256 per piece: the plain picture most of the time, details now and then
-// (a skull on every floor would stop being a detail).
+// Variant weights out of 256 per piece. A cell has 16 pieces, so a detail at weight 3 shows in
+// about one cell in five: often enough to notice, rare enough to stay a detail.
 struct Weighted {
   uint8_t piece;
   int weight;
 };
-constexpr std::array<Weighted, 5> FLOOR_WEIGHTS{{{FLOOR_0, 190}, {FLOOR_1, 46}, {FLOOR_2, 9}, {FLOOR_3, 7}, {FLOOR_4, 4}}};
-constexpr std::array<Weighted, 3> TOP_WEIGHTS{{{TOP_0, 240}, {TOP_1, 10}, {TOP_2, 6}}};
+constexpr std::array<Weighted, 5> FLOOR_WEIGHTS{{{FLOOR_0, 210}, {FLOOR_1, 38}, {FLOOR_2, 3}, {FLOOR_3, 3}, {FLOOR_4, 2}}};
+constexpr std::array<Weighted, 3> TOP_WEIGHTS{{{TOP_0, 248}, {TOP_1, 5}, {TOP_2, 3}}};
 constexpr int FRONT_SECOND_VARIANT_WEIGHT = 64;  // one front face in four shows its detail
 
 template <size_t N>
