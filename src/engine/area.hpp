@@ -6,7 +6,8 @@
 // last sets; when it runs again it catches up. An object leaving the tree while inside an area is
 // reported as exited at once, while it is still whole. A tile map counts as a body.
 // An area that moves by having its position set sweeps its shape from its previous place to the
-// new one against walls and bodies, so a fast shot cannot skip a thin target within one tick.
+// new one against walls, and against bodies along their motion relative to it, so neither a fast
+// shot nor a fast body can skip a thin target within one tick.
 #include <vector>
 
 #include "engine/collision_object.hpp"

@@ -122,6 +122,7 @@ struct CollisionGrids {
     int w, h;
   };
   std::vector<MapInfo> maps;
+  std::vector<CellRange> body_cells;  // by body slot: cells covered since the last update
   std::vector<uint8_t> body_bits;     // body grid cells holding a body, over the box they span
   std::vector<uint32_t> near_bodies;  // slots of running areas whose cells hold a body
   std::vector<OverlapEvent> events;

@@ -42,7 +42,8 @@ class CollisionObject2D : public Node2D {
   // when a query in the same tick must already find it at its new place.
   void force_update_transform();
   // The next overlap test starts from where the object is now instead of sweeping from where the
-  // last tick left it: for an area placed somewhere else on purpose (re-used, respawned).
+  // last tick left it: for an object placed somewhere else on purpose (re-used, respawned). Jumps
+  // longer than a tile are taken as placements anyway.
   void reset_physics_sweep() { sweep_from_here_ = true; }
 
   // Order of entry into the collision world: the order of reports and of query results.
@@ -70,7 +71,7 @@ class CollisionObject2D : public Node2D {
   int32_t slot_ = -1;                // index in the world's list of its kind
   const Node2D* parent2d_ = nullptr;  // placement parent while registered
   Vec2 pos_;                         // position the world last read
-  Vec2 prev_pos_;                    // position at the last overlap update (an area's sweep start)
+  Vec2 prev_pos_;                    // position at the last overlap update (where sweeps start)
   std::vector<ObjectId> exceptions_;
 
   PhysicsWorld* world_ = nullptr;

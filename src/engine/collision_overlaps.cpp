@@ -51,33 +51,44 @@ void PhysicsWorld::update_overlaps() {
     if (m && !m->disabled && m->width() > 0 && m->height() > 0 && m->cell_size > 0)
       maps.push_back({m, m->physics_position(), double(m->cell_size), 1.0 / m->cell_size, m->width(), m->height()});
 
-  // Cells of the body grid that hold a body, as a bitmap over the box they span: an area whose
-  // cells miss it needs no body lookups at all.
+  // Cells of the body grid that a body covered since the last update, as a bitmap over the box
+  // they span: an area whose cells miss it needs no body lookups at all.
+  auto body_motion = [](const CollisionObject2D* b) {
+    Vec2 m = b->pos_ - b->prev_pos_;
+    return !b->sweep_from_here_ && m.length_squared() <= MAX_SWEEP * MAX_SWEEP ? m : Vec2{};
+  };
   CellRange body_box;
   bool any_body = false;
-  for (CollisionObject2D* b : bodies_) {
-    if (!b || b->disabled || b->cell_x1_ < b->cell_x0_) continue;
+  double reach = 0.0;  // the farthest a body moved on either axis: how far to look around an area
+  g.body_cells.assign(bodies_.size(), CellRange{});
+  for (size_t k = 0; k < bodies_.size(); ++k) {
+    const CollisionObject2D* b = bodies_[k];
+    if (!b || b->disabled) continue;
+    const Vec2 mb = body_motion(b);
+    Rect2 box = b->shape.bounds_at(b->pos_);
+    if (mb.x != 0.0 || mb.y != 0.0) box = merge(box, b->shape.bounds_at(b->pos_ - mb));
+    reach = std::max(reach, std::max(std::abs(mb.x), std::abs(mb.y)));
+    const CellRange c = cells_of(box, SparseGrid::INV_CELL);
+    g.body_cells[k] = c;
     if (!any_body) {
-      body_box = {b->cell_x0_, b->cell_y0_, b->cell_x1_, b->cell_y1_};
+      body_box = c;
       any_body = true;
       continue;
     }
-    body_box.x0 = std::min(body_box.x0, b->cell_x0_);
-    body_box.y0 = std::min(body_box.y0, b->cell_y0_);
-    body_box.x1 = std::max(body_box.x1, b->cell_x1_);
-    body_box.y1 = std::max(body_box.y1, b->cell_y1_);
+    body_box.x0 = std::min(body_box.x0, c.x0);
+    body_box.y0 = std::min(body_box.y0, c.y0);
+    body_box.x1 = std::max(body_box.x1, c.x1);
+    body_box.y1 = std::max(body_box.y1, c.y1);
   }
   const int64_t bw = any_body ? int64_t(body_box.x1) - body_box.x0 + 1 : 0;
   const int64_t bh = any_body ? int64_t(body_box.y1) - body_box.y0 + 1 : 0;
   const bool use_bits = any_body && bw * bh <= DenseGrid::MAX_CELLS;  // else every area in the box asks
   g.body_bits.assign(use_bits ? static_cast<size_t>(bw * bh) : 0, 0);
   if (use_bits)
-    for (CollisionObject2D* b : bodies_) {
-      if (!b || b->disabled || b->cell_x1_ < b->cell_x0_) continue;
-      for (int32_t y = b->cell_y0_; y <= b->cell_y1_; ++y)
-        for (int32_t x = b->cell_x0_; x <= b->cell_x1_; ++x)
+    for (const CellRange& c : g.body_cells)
+      for (int32_t y = c.y0; y <= c.y1; ++y)
+        for (int32_t x = c.x0; x <= c.x1; ++x)
           g.body_bits[static_cast<size_t>((y - body_box.y0) * bw + (x - body_box.x0))] = 1;
-    }
   g.near_bodies.clear();
 
   auto found = [&](Area2D* a, std::vector<CollisionObject2D*>& into, CollisionObject2D* o) {
@@ -146,7 +157,7 @@ void PhysicsWorld::update_overlaps() {
     for (uint32_t i : g.near_bodies) {
       Area2D* a = areas_[i];
       const AreaPass& p = g.pass[i];
-      CellRange cr = cells_of(p.bounds, SparseGrid::INV_CELL);
+      CellRange cr = cells_of(grow(p.bounds, reach), SparseGrid::INV_CELL);
       uint32_t stamp = ++stamp_;
       for (int32_t y = cr.y0; y <= cr.y1; ++y)
         for (int32_t x = cr.x0; x <= cr.x1; ++x) {
@@ -156,8 +167,13 @@ void PhysicsWorld::update_overlaps() {
             if (b->stamp_ == stamp) continue;
             b->stamp_ = stamp;
             if (b->disabled || !(a->collision_mask & b->collision_layer) || excepted(a, b)) continue;
-            if (touches(geom::minkowski(a->shape, b->shape, b->pos_ + b->shape.offset), p))
-              found(a, a->next_bodies_, b);
+            // Swept in the body's frame: what counts is how the two moved relative to each other,
+            // so a fast body crossing a still area is caught as surely as a fast shot.
+            const geom::RoundedRect rr = geom::minkowski(a->shape, b->shape, b->pos_ + b->shape.offset);
+            const Vec2 mb = body_motion(b);
+            const bool hit = (p.swept || mb.x != 0.0 || mb.y != 0.0) ? geom::segment_overlaps(rr, p.c0 + mb, p.d - mb)
+                                                                      : geom::contains(rr, p.c0);
+            if (hit) found(a, a->next_bodies_, b);
           }
         }
     }

@@ -208,6 +208,12 @@ void PhysicsWorld::step(SceneTree& tree, double /*dt*/) {
   bodies_epoch_ = {};  // positions assigned during the tick are read now
   refresh_bodies();
   update_overlaps();
+  // Bodies' sweeps against areas run from here next time.
+  for (CollisionObject2D* b : bodies_)
+    if (b) {
+      b->prev_pos_ = b->pos_;
+      b->sweep_from_here_ = false;
+    }
   for (size_t i = 0; i < rays_.size(); ++i) {
     RayCast2D* r = rays_[i];
     if (!r) continue;

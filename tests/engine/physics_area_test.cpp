@@ -202,6 +202,25 @@ TEST(PhysicsArea, FastSmallShotCrossingAThinTargetWithinATickIsReported) {
     }
 }
 
+TEST(PhysicsArea, FastBodyCrossingAStillOrOncomingShotIsReported) {
+  // A 2-pixel-thin rushing body at the fastest speed, against a still shot and one flying at it.
+  for (double shot_speed : {0.0, 550.0})
+    for (double phase = 0.0; phase < 1.0; phase += 0.25) {
+      SCOPED_TRACE(::testing::Message() << shot_speed << " " << phase);
+      PhysicsFixture w;
+      const double step = 550.0 / 60.0;
+      auto* rush = w.place<KinematicBody2D>("Rush", Shape2D::rect({2, 30}), {-(60 + phase * step), 0});
+      auto* shot = w.place<Area2D>("Bullet", Shape2D::circle(1), {0, 3});
+      Recorder rec(shot);
+      for (int i = 0; i < 14; ++i) {
+        rush->move_and_slide({550, 0});
+        shot->position.x -= shot_speed / 60.0;
+        w.tick();
+      }
+      EXPECT_EQ(rec.take(), (Log{"body+Rush", "body-Rush"}));
+    }
+}
+
 TEST(PhysicsArea, APlacedAreaIsNotSweptAcrossTheGap) {
   PhysicsFixture w;
   w.place<StaticBody2D>("Thin", Shape2D::rect({2, 30}), {0, 0});
@@ -215,6 +234,12 @@ TEST(PhysicsArea, APlacedAreaIsNotSweptAcrossTheGap) {
   w.tick();
   shot->position = {5, 0};
   shot->reset_physics_sweep();
+  w.tick();
+  EXPECT_TRUE(rec.log.empty());
+  // Nor is a body placed across a still area.
+  auto* crate = w.place<StaticBody2D>("Crate", Shape2D::rect({2, 30}), {-300, 0});
+  w.tick();
+  crate->position = {300, 0};
   w.tick();
   EXPECT_TRUE(rec.log.empty());
 }
