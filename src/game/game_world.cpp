@@ -6,6 +6,9 @@
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_character_scene.hpp"
+#include "game/items/key_pickup_indicator.hpp"
+#include "game/items/trap_door.hpp"
+#include "game/scenes/item_scenes.hpp"
 
 namespace game {
 
@@ -16,10 +19,13 @@ constexpr size_t MAX_SCROLL_STOPS = 12;
 
 GameWorld::GameWorld() : td::Node2D("GameWorld") {
   // The door lies on the floor, under everything that moves.
-  trap_door = add(std::make_unique<td::Node2D>("TrapDoor"));
+  // [Level flow, additive: the real trap door.]
+  trap_door = add(make_trap_door());
   entity_layer = add(std::make_unique<td::YSort>("EntityLayer"));
   // [Player work, additive: the real player replaces the stand-in; the camera follows it.]
   player_character = entity_layer->add(make_player_character());
+  // [Level flow, additive: the arrow to a far key hangs under the player, so it stays centred on it.]
+  player_character->add_child(make_key_pickup_indicator());
   scroll_view_over_cave = false;
   auto cam = std::make_unique<td::Camera2D>("PlayerCamera");
   cam->current = true;

@@ -51,5 +51,6 @@ TEST(GlobalsObjects, ThePhoneBuildLoadsAnAdvertAtStartAndShowsOneWhenAsked) {
   EXPECT_FALSE(none.is_interstitial_loaded);
   none.show_interstitial();
   EXPECT_EQ(none.interstitials_shown, 0);
-  EXPECT_TRUE(desktop.tree.console.lines.empty());
+  // The desktop build says nothing about adverts (the generator's first drop distances are printed).
+  for (const std::string& line : desktop.tree.console.texts()) EXPECT_EQ(line.find("AdService"), std::string::npos) << line;
 }

@@ -293,7 +293,7 @@ TEST(MapGenerator, DumpHasTheAgreedForm) {
   h.start_level(1);
   const MapGenerator& gen = h.map();
   const auto lines = game::map_dump_lines(gen);
-  ASSERT_EQ(lines.size(), 3u + 32u + 3u);
+  ASSERT_EQ(lines.size(), 3u + 32u + 4u);  // the last line, the placed enemies, is tested with the population
   // Expected lines built with a string stream, independently of the code under test.
   auto text = [](auto... parts) {
     std::ostringstream out;
@@ -328,6 +328,9 @@ TEST(MapGenerator, DestroyFreesWhatTheLevelHoldsFromTheBack) {
   Harness h({}, 6);
   game::GameWorld& world = h.start_level(1);
   MapGenerator& gen = h.map();
+  // The level's own enemies leave first: the lists below hold stand-ins of this test's own.
+  gen.destroy_map();
+  h.step();
   auto* a = world.entity_layer->make_child<td::Node2D>("Slime");
   auto* b = world.entity_layer->make_child<td::Node2D>("Skeleton");
   auto* coin = world.entity_layer->make_child<td::Node2D>("DroppedCoin");

@@ -6,6 +6,7 @@
 #include "engine/node2d.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/map/digger.hpp"
+#include "game/map/level_population.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
 #include "engine/tile_map.hpp"
@@ -23,11 +24,18 @@ constexpr double SPAWN_CLEARANCE = 4.0;
 }  // namespace
 
 MapGenerator::MapGenerator() : td::Node("MapGenerator") {
-  population = std::make_unique<LevelPopulation>();
+  population = make_story_level_population();
   tile_layer = add(make_tile_layer());
 }
 
 MapGenerator::~MapGenerator() = default;
+
+void MapGenerator::_ready() {
+  reset_heart_drop_count();
+  reset_powerup_drop_count();
+}
+
+void MapGenerator::_process(double /*dt*/) { population->per_frame_bookkeeping(*this); }
 
 td::Rng& MapGenerator::rng() { return get_tree()->rng; }
 
@@ -199,6 +207,7 @@ void MapGenerator::destroy_map() {
   if (td::Node* camel = camel_instance_reference.get()) camel->queue_free();
   if (td::Node* dealer = dealer_reference.get()) dealer->queue_free();
   has_spawned_bonuses_after_defeating_enemies = false;
+  population->level_torn_down(*this);
 }
 
 }  // namespace game

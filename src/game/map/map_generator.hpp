@@ -33,6 +33,16 @@ class LevelPopulation {
   virtual void build_enemy_list(MapGenerator& /*generator*/) {}
   // After the spawn list is trimmed: enemies, boss, closing the door, the level not cleared.
   virtual void place_enemies_and_boss(MapGenerator& /*generator*/) {}
+  // [Level population, additive:] every unpaused frame: the enemy list, the cleared test, merchants.
+  virtual void per_frame_bookkeeping(MapGenerator& /*generator*/) {}
+  // [Level population, additive:] the last step of destroy_map (closing the trap door).
+  virtual void level_torn_down(MapGenerator& /*generator*/) {}
+};
+
+// [Level population, additive:] one placed enemy, for the map dump and tests.
+struct PlacedEnemy {
+  std::string kind;  // class name of the enemy actually created
+  td::Vec2i cell;
 };
 
 class MapGenerator : public td::Node {
@@ -91,6 +101,9 @@ class MapGenerator : public td::Node {
   void reset_powerup_drop_count();
   bool is_on_bonus_level = false;
   td::Ref<td::Node> bonus_level_reference;
+  // [Level population, additive: defined in map_generator_bonus_levels.cpp.]
+  void load_desert_level();
+  void load_depths_level();
 
   // Tile sets by world, as data paths of their sheets.
   std::string dungeon_tileset = "Sprites/Tiles/LabCatacombs.png";
@@ -103,10 +116,16 @@ class MapGenerator : public td::Node {
   // What the last generation decided, for the map dump and for tests.
   int map_seed = -1;
   std::vector<td::Vec2i> spawn_tiles_after_trimming;
+  std::vector<PlacedEnemy> placed_enemies;  // [level population, additive] in placement order, boss last
 
   void generate_map();
   void create_grid();
   void destroy_map();
+
+  // [Level population, additive:] the drop distances are drawn when the generator is created; the
+  // bookkeeping runs every frame the tree is not paused.
+  void _ready() override;
+  void _process(double dt) override;
 
   // Level parameters by level number.
   static int diggers_for_level(int level);

@@ -1,0 +1,202 @@
+#include "game/items/trap_door.hpp"
+
+#include <algorithm>
+
+#include "engine/animation_player.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "engine/timer.hpp"
+#include "game/globals/all_globals.hpp"
+#include "game/globals/globals.hpp"
+#include "game/items/run_flow.hpp"
+#include "game/player/camera_services.hpp"
+#include "game/player/player_character.hpp"
+
+namespace game {
+
+namespace {
+
+// The saver's run operations and some camera services join their classes in later work; these
+// call them as soon as they exist, so the door needs no edit when they land.
+template <class Saver>
+void saver_save_game(Saver& s) {
+  if constexpr (requires { s.save_game(); }) s.save_game();
+}
+template <class Saver>
+void saver_unlock_a_new_character(Saver& s, const std::string& condition) {
+  if constexpr (requires { s.unlock_a_new_character(condition); }) s.unlock_a_new_character(condition);
+}
+template <class Saver>
+void saver_unlock_master_mode(Saver& s) {
+  if constexpr (requires { s.unlock_master_mode(); }) s.unlock_master_mode();
+}
+template <class Saver>
+void saver_change_coin_amount(Saver& s, int coins) {
+  if constexpr (requires { s.change_coin_amount(coins); }) s.change_coin_amount(coins);
+}
+template <class Saver>
+void saver_save_highscore(Saver& s) {
+  if constexpr (requires { s.save_highscore(); }) s.save_highscore();
+}
+template <class Saver>
+void saver_clear_run_data(Saver& s) {
+  if constexpr (requires { s.clear_run_data(); }) s.clear_run_data();
+}
+template <class Camera>
+bool camera_is_cut_away(const Camera& c) {
+  if constexpr (requires { c.alternative_camera_target.get(); }) return c.alternative_camera_target.get() != nullptr;
+  else return false;
+}
+
+}  // namespace
+
+TrapDoor::TrapDoor() : td::Area2D("TrapDoor") { pause_mode = td::PauseMode::Process; }
+
+void TrapDoor::bind_children() {
+  if (!animation_player) animation_player = get_node_as<td::AnimationPlayer>("AnimationPlayer");
+  if (!text_sprite) text_sprite = get_node_as<td::Sprite>("TextSprite");
+  if (!background_bar) background_bar = get_node_as<td::Node2D>("BackgroundBar");
+  if (!fill) fill = get_node_as<td::Node2D>("BackgroundBar/Fill");
+  if (!end_game_timer) end_game_timer = get_node_as<td::Timer>("EndGameTimer");
+}
+
+void TrapDoor::_ready() {
+  bind_children();
+  if (get_tree()) player = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
+  body_entered.connect(this, [this](td::Node* b) { _on_TrapDoor_body_entered(b); });
+  body_exited.connect(this, [this](td::Node* b) { _on_TrapDoor_body_exited(b); });
+  if (td::AnimationPlayer* ap = animation_player.get())
+    ap->animation_finished.connect(this, [this](const std::string& n) { _on_AnimationPlayer_animation_finished(n); });
+  if (td::Timer* t = end_game_timer.get()) {
+    t->one_shot = true;
+    t->timeout.connect(this, [this] { _on_EndGameTimer_timeout(); });
+  }
+}
+
+void TrapDoor::open() {
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Opening");
+  if (AudioManager* am = globals(*this).audio_manager) am->play_door_lock();
+}
+
+void TrapDoor::close() {
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Locked");
+  is_open = false;
+  ratio = 0.0;
+}
+
+void TrapDoor::play_chain_sound() {
+  if (AudioManager* am = globals(*this).audio_manager) am->play_chain();
+}
+
+void TrapDoor::_on_AnimationPlayer_animation_finished(const std::string& name) {
+  if (name != "Opening") return;
+  is_open = true;
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Opened");
+}
+
+void TrapDoor::_on_TrapDoor_body_entered(td::Node* body) {
+  auto* p = dynamic_cast<PlayerCharacter*>(body);
+  if (!p) return;
+  player_is_on_trapdoor = true;
+  const td::AnimationPlayer* ap = animation_player.get();
+  const bool opening = ap && ap->current_animation() == "Opening";
+  if (!is_open && !opening && p->has_key) {
+    open();
+    p->has_key = false;
+  }
+}
+
+void TrapDoor::_on_TrapDoor_body_exited(td::Node* /*body*/) {
+  // Any body at all: the player must step on again for the bar to restart.
+  player_is_on_trapdoor = false;
+}
+
+bool TrapDoor::is_interrupted() const {
+  const PlayerCharacter* p = player.get();
+  if (!p || p->is_making_deal) return true;
+  if (const CameraServices* cam = p->camera(); cam && camera_is_cut_away(*cam)) return true;
+  return get_tree() && get_tree()->paused;
+}
+
+void TrapDoor::_process(double dt) {
+  if (!player.get() && get_tree()) player = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
+  const PlayerCharacter* p = player.get();
+  const bool dealing = p && p->is_making_deal;
+  if (td::Sprite* t = text_sprite.get()) t->visible = !is_open;
+  if (td::Node2D* bar = background_bar.get()) bar->visible = player_is_on_trapdoor && is_open && !dealing;
+
+  if (player_is_on_trapdoor && is_open && !is_interrupted()) ratio += FILL_RATE * dt;
+  else ratio = 0.0;
+  ratio = std::clamp(ratio, 0.0, 1.0);
+
+  if (td::Node2D* f = fill.get()) {
+    f->position.x = ratio * FILL_HALF_WIDTH - FILL_HALF_WIDTH;
+    f->scale = {ratio, 1.0};
+  }
+
+  if (ratio < 1.0) return;
+  if (PlayerCharacter* pc = player.get()) pc->add_to_score(LEAVE_SCORE);
+  MapGenerator* mg = globals(*this).map_generator;
+  if (mg && mg->current_level >= LAST_LEVEL) {
+    if (!has_started_timer) start_victory();
+  } else {
+    leave_level();
+  }
+}
+
+void TrapDoor::leave_level() {
+  Globals g = globals(*this);
+  MapGenerator* mg = g.map_generator;
+  if (!mg) return;
+  mg->destroy_map();
+  mg->current_level += 1;
+  if (PlayerCharacter* p = player.get()) {
+    p->make_invulnerable_for(LEVEL_CHANGE_GRACE);
+    p->time_since_level_loaded = 0.0;
+  }
+  if (g.game_saver) saver_save_game(*g.game_saver);
+  mg->generate_map();
+  show_level_sign(*this);
+}
+
+void TrapDoor::start_victory() {
+  Globals g = globals(*this);
+  if (g.pause_manager) g.pause_manager->screen_fading_to_white_pause_effect = true;
+  has_started_timer = true;
+  PlayerCharacter* p = player.get();
+  if (p) fade_player_screen_to_white(*p);
+  if (td::Timer* t = end_game_timer.get()) t->start(VICTORY_FADE_TIME);
+  if (g.audio_manager) g.audio_manager->play_high_pitch_sound2();
+  if (g.game_saver && p) {
+    saver_unlock_a_new_character(*g.game_saver, p->unlockable_character_condition);
+    saver_unlock_master_mode(*g.game_saver);
+    saver_change_coin_amount(*g.game_saver, p->amount_of_coins);
+  }
+  const GlobalSettingsAndConstants* gs = g.global_settings;
+  if (gs && gs->is_mobile_version && g.ad_service) g.ad_service->show_interstitial();
+}
+
+void TrapDoor::_on_EndGameTimer_timeout() {
+  td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  Globals g = globals(*this);
+  const PlayerCharacter* p = player.get();
+  if (g.game_saver) {
+    saver_save_highscore(*g.game_saver);
+    g.game_saver->coins_collected_on_last_run = p ? p->amount_of_coins : 0;
+    saver_clear_run_data(*g.game_saver);
+  }
+  if (g.audio_manager) g.audio_manager->stop_music();
+  const bool has_tally = tree->scenes.has(coin_earner_scene);
+  if (has_tally) tree->root()->add_child_deferred(tree->scenes.instance(coin_earner_scene));
+  if (g.pause_manager) g.pause_manager->screen_fading_to_white_pause_effect = false;
+  td::Node* world = tree->find_node("GameWorld");
+  if (g.map_generator) g.map_generator->destroy_map();
+  if (world) world->queue_free();
+  if (!has_tally) {
+    tree->console.print("a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1");
+    start_run_after_this_frame(*tree, 1);
+  }
+}
+
+}  // namespace game

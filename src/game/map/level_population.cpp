@@ -1,0 +1,270 @@
+#include "game/map/level_population.hpp"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include "engine/scene_tree.hpp"
+#include "game/enemies/enemy.hpp"
+#include "game/globals/global_settings_and_constants.hpp"
+#include "game/globals/globals.hpp"
+#include "game/items/trap_door.hpp"
+#include "game/map/enemy_kind_substitutes.hpp"
+#include "game/player/player_character.hpp"
+#include "game/scenes/enemy_scenes.hpp"
+#include "game/scenes/item_scenes.hpp"
+
+namespace game {
+
+namespace rules = level_rules;
+
+namespace {
+
+struct Band {
+  double share;  // entry i belongs to the band while i < share * n
+  std::string_view kind;
+};
+constexpr double REST = std::numeric_limits<double>::infinity();
+
+constexpr std::array<Band, 3> WORLD_0_BANDS{{{0.2, "Slime"}, {0.6, "Skeleton"}, {REST, "Agent"}}};
+constexpr std::array<Band, 4> WORLD_1_BANDS{
+    {{0.2, "Slime"}, {0.3, "Skeleton"}, {0.65, "BombManiac"}, {REST, "MadScientist"}}};
+constexpr std::array<Band, 4> WORLD_2_BANDS{
+    {{0.3, "MadScientist"}, {0.45, "WalkingHead"}, {0.6, "FrogEnemy"}, {REST, "FlameThrowerAgent"}}};
+
+template <size_t N>
+std::string_view kind_in(const std::array<Band, N>& bands, int i, int n) {
+  for (const Band& b : bands)
+    if (i < b.share * n) return b.kind;
+  return bands.back().kind;
+}
+
+PlayerCharacter* living_player(const MapGenerator& g) {
+  PlayerCharacter* p = g.player.get();
+  return p && !p->is_dead ? p : nullptr;
+}
+
+td::Node* entity_layer_of(td::SceneTree& tree) { return tree.find_node("EntityLayer"); }
+
+}  // namespace
+
+bool is_on_master_mode(const MapGenerator& generator) {
+  const GlobalSettingsAndConstants* gs = globals(generator).global_settings;
+  return gs && gs->is_on_master_mode;
+}
+
+std::unique_ptr<LevelPopulation> make_story_level_population() { return std::make_unique<StoryLevelPopulation>(); }
+
+void ensure_level_scenes(td::SceneTree& tree) {
+  if (!tree.scenes.has(enemy_scene_paths::SLIME)) register_enemy_scenes(tree.scenes);
+  if (!tree.scenes.has(item_scene_paths::KEY_PICKUP)) register_item_scenes(tree.scenes);
+}
+
+void reset_drop_counters_for_new_run(MapGenerator& generator) {
+  // The new player does not exist yet: the draws must not read the last run's.
+  generator.player = {};
+  generator.reset_heart_drop_count();
+  generator.reset_powerup_drop_count();
+}
+
+std::vector<std::string> StoryLevelPopulation::kinds_by_bands(int world_index, int n) {
+  std::vector<std::string> kinds;
+  kinds.reserve(static_cast<size_t>(std::max(n, 0)));
+  for (int i = 0; i < n; ++i) {
+    std::string_view k;
+    // Past the third world there are no bands of its own: it keeps the last world's mix.
+    if (world_index <= 0) k = kind_in(WORLD_0_BANDS, i, n);
+    else if (world_index == 1) k = kind_in(WORLD_1_BANDS, i, n);
+    else k = kind_in(WORLD_2_BANDS, i, n);
+    kinds.emplace_back(k);
+  }
+  return kinds;
+}
+
+std::vector<std::string> StoryLevelPopulation::boss_candidates(int level) {
+  switch (level) {
+    case 4: return {"FailedExperiment", "DisembodiedSoul"};
+    case 8: return {"AgentInSuit", "HeadScientist"};
+    case 12: return {"RevivedFossil"};
+    default: return {};
+  }
+}
+
+bool StoryLevelPopulation::has_template(const MapGenerator& g, const std::string& path) const {
+  const td::SceneTree* tree = g.get_tree();
+  return tree && tree->scenes.has(path);
+}
+
+std::vector<std::string> StoryLevelPopulation::available_bosses(const MapGenerator& g) const {
+  std::vector<std::string> out;
+  for (const std::string& b : boss_candidates(g.current_level))
+    if (has_template(g, boss_scene_prefix + b)) out.push_back(b);
+  return out;
+}
+
+void StoryLevelPopulation::decide_enemy_count_and_key_counter(MapGenerator& g) {
+  td::SceneTree* tree = g.get_tree();
+  if (!tree) return;
+  ensure_level_scenes(*tree);
+  const int level = g.current_level;
+  int n = rules::BASE_ENEMY_COUNT + static_cast<int>(level * 0.5);
+  if (is_on_master_mode(g)) n = static_cast<int>(n + 1 + level * 0.25);
+  if (n >= rules::MAX_ENEMY_COUNT) n = rules::MAX_ENEMY_COUNT;
+
+  const double p = tree->rng.randf_range(rules::KEY_SHARE_MIN, rules::KEY_SHARE_MAX);
+  const PlayerCharacter* player = living_player(g);
+  int counter = static_cast<int>(n * p) - (player ? player->lock_picker_powerup_level : 0);
+  if (counter <= 0) counter = rules::KEY_COUNTER_FALLBACK;
+  tree->console.print("vai dropar a key daqui a " + std::to_string(counter) + " inimigos mortos");
+  if (counter >= n) counter = n - 1;
+  if (counter == 0) counter = 1;
+
+  has_boss_slot = false;
+  if (is_boss_level(level)) {
+    n = static_cast<int>(n * rules::BOSS_LEVEL_ENEMY_SHARE);
+    has_boss_slot = !available_bosses(g).empty();
+    if (has_boss_slot) {
+      counter = -1;
+    } else {
+      // No boss to drop the key: one of the fewer ordinary enemies must, or the level never ends.
+      if (counter >= n) counter = n - 1;
+      if (counter <= 0) counter = 1;
+      tree->console.print("o chefe deste nivel ainda não existe: a key cai do inimigo numero " +
+                          std::to_string(counter));
+    }
+  }
+  g.amount_of_enemies_on_level = n;
+  g.number_of_enemies_left_to_drop_key = counter;
+}
+
+void StoryLevelPopulation::build_enemy_list(MapGenerator& g) {
+  td::SceneTree* tree = g.get_tree();
+  enemy_kinds = kinds_by_bands(MapGenerator::world_index_for_level(g.current_level), g.amount_of_enemies_on_level);
+  std::string swapped;
+  std::vector<std::string> reported;
+  for (std::string& kind : enemy_kinds) {
+    if (has_template(g, enemy_scene_prefix + kind)) continue;
+    const std::string_view stand_in = enemy_kind_substitutes::stand_in_for(kind);
+    if (stand_in.empty()) continue;  // left as it is: placement reports the missing template
+    if (std::find(reported.begin(), reported.end(), kind) == reported.end()) {
+      reported.push_back(kind);
+      if (!swapped.empty()) swapped += ", ";
+      swapped += kind;
+      swapped += " por ";
+      swapped += stand_in;
+    }
+    kind = std::string(stand_in);
+  }
+  // One line per level, naming every kind that was swapped.
+  if (tree && !swapped.empty())
+    tree->console.print("inimigos que ainda não existem foram trocados neste nivel: " + swapped);
+}
+
+void StoryLevelPopulation::place_enemies_and_boss(MapGenerator& g) {
+  td::SceneTree* tree = g.get_tree();
+  if (!tree) return;
+  g.placed_enemies.clear();
+  td::Node* layer = entity_layer_of(*tree);
+  const int world = MapGenerator::world_index_for_level(g.current_level);
+  const bool master = is_on_master_mode(g);
+  auto& cells = g.tiles_that_enemies_can_be_spawned;
+  if (layer) {
+    for (const std::string& kind : enemy_kinds) {
+      if (cells.empty()) break;  // a small cave holds fewer enemies; the last kinds are left out
+      std::unique_ptr<Enemy> enemy = tree->scenes.instance_as<Enemy>(enemy_scene_prefix + kind);
+      if (!enemy) continue;
+      enemy->max_health += static_cast<int>((world * enemy->max_health) * rules::WORLD_HEALTH_STEP);
+      if (master) enemy->max_health = static_cast<int>(enemy->max_health * rules::ENEMIES_HEALTH_MULTIPLIER_ON_MASTER_MODE);
+      const size_t pick = static_cast<size_t>(tree->rng.randi_mod(static_cast<int64_t>(cells.size())));
+      const td::Vec2i cell = cells[pick];
+      cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(pick));
+      enemy->position = MapGenerator::cell_center(cell);
+      g.enemy_references.emplace_back(enemy.get());
+      g.placed_enemies.push_back({kind, cell});
+      layer->add_child_deferred(std::move(enemy));
+    }
+    if (has_boss_slot) place_boss(g, layer);
+  }
+  if (TrapDoor* door = dynamic_cast<TrapDoor*>(g.trap_door.get())) door->close();
+  g.has_defeated_all_enemies = false;
+}
+
+void StoryLevelPopulation::place_boss(MapGenerator& g, td::Node* layer) {
+  td::SceneTree* tree = g.get_tree();
+  const std::vector<std::string> candidates = boss_candidates(g.current_level);
+  std::string kind = candidates.front();
+  if (candidates.size() > 1) {
+    const double roll = tree->rng.randf_range(0.0, 1.0);
+    if (roll >= 0.5) kind = candidates[1];
+  }
+  // Only one of a pair may exist yet: the other one stands in.
+  if (!has_template(g, boss_scene_prefix + kind)) kind = available_bosses(g).front();
+  std::unique_ptr<Enemy> boss = tree->scenes.instance_as<Enemy>(boss_scene_prefix + kind);
+  if (!boss) return;
+  boss->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
+  if (is_on_master_mode(g)) boss->max_health = static_cast<int>(boss->max_health * rules::BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE);
+  // The intro shows the boss's own name; until the bosses carry one, their class name.
+  g.boss_intro_text = kind;
+  g.enemy_references.emplace_back(boss.get());
+  g.placed_enemies.push_back({kind, rules::ROOM_CENTER_TILE});
+  layer->add_child_deferred(std::move(boss));
+}
+
+void StoryLevelPopulation::per_frame_bookkeeping(MapGenerator& g) {
+  td::SceneTree* tree = g.get_tree();
+  if (!tree) return;
+  auto& list = g.enemy_references;
+  if (!g.has_defeated_all_enemies) {
+    // One stale entry a frame keeps the cost flat however many die together.
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (!dynamic_cast<Enemy*>(it->get())) {
+        list.erase(it);
+        break;
+      }
+    }
+  }
+  if (list.size() == 1) {
+    const Enemy* last = dynamic_cast<Enemy*>(list.front().get());
+    if (!last) {
+      tree->console.print("deu ruim pra checar se o ultimo inimigo é um boss");
+      return;
+    }
+    g.last_enemy_is_boss = last->max_health > rules::BOSS_HEALTH_THRESHOLD;
+  }
+  if (list.empty() && living_player(g) && g.current_level <= rules::LAST_LEVEL_WITH_RULES) {
+    g.has_defeated_all_enemies = true;
+    if (!g.has_spawned_bonuses_after_defeating_enemies) decide_merchants(g);
+  }
+}
+
+void StoryLevelPopulation::decide_merchants(MapGenerator& g) {
+  td::SceneTree* tree = g.get_tree();
+  tree->console.print("Matou todos os inimigos, vai ver se spawnará algum bonus neste nivel!");
+  const double c = tree->rng.randf_range(0.0, 1.0);
+  const PlayerCharacter* player = living_player(g);
+  const bool boss_level = is_boss_level(g.current_level);
+  td::Node* layer = entity_layer_of(*tree);
+  auto bring = [&](const std::string& scene, td::Ref<td::Node>& slot) {
+    if (!layer || !has_template(g, scene)) return;  // the merchants join in later work
+    std::unique_ptr<td::Node> merchant = tree->scenes.instance(scene);
+    if (auto* m = dynamic_cast<td::Node2D*>(merchant.get())) m->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
+    slot = td::Ref<td::Node>(merchant.get());
+    layer->add_child_deferred(std::move(merchant));
+  };
+  if ((c <= g.chance_to_spawn_camel_shop || (player && player->has_economic_growth)) && !boss_level) {
+    tree->console.print("Spawna camelo!");
+    bring(camel_shop_scene, g.camel_instance_reference);
+  }
+  if (boss_level && (g.last_enemy_is_boss || (player && player->has_pro_dealer))) {
+    tree->console.print("Spawna Dealer!");
+    bring(dealer_scene, g.dealer_reference);
+  }
+  g.has_spawned_bonuses_after_defeating_enemies = true;
+}
+
+void StoryLevelPopulation::level_torn_down(MapGenerator& g) {
+  if (TrapDoor* door = dynamic_cast<TrapDoor*>(g.trap_door.get())) door->close();
+}
+
+}  // namespace game

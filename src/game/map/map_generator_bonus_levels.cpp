@@ -1,0 +1,44 @@
+// The two loaders of the secret bonus levels. A bonus level replaces the story level in place:
+// the story level is torn down first, then the bonus level is added as the generator's child.
+#include <string>
+
+#include "engine/node2d.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/globals/audio_manager.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int DESERT_LEVEL = 50;
+constexpr int DEPTHS_LEVEL = 60;
+constexpr const char* DESERT_LEVEL_SCENE = "Scenes/DesertLevel";
+constexpr const char* DEPTHS_LEVEL_SCENE = "Scenes/DepthsLevel";
+
+void load_bonus_level(MapGenerator& g, int level, const char* scene) {
+  td::SceneTree* tree = g.get_tree();
+  if (!tree) return;
+  if (!tree->scenes.has(scene)) {
+    // Tearing the story level down with nothing to replace it would strand the run.
+    tree->console.print(std::string("a fase bônus ") + scene + " ainda não existe: continua no nivel atual");
+    return;
+  }
+  g.destroy_map();
+  if (auto* p = dynamic_cast<td::Node2D*>(tree->find_node("PlayerCharacter"))) p->set_global_position({0.0, 0.0});
+  g.current_level = level;
+  g.is_on_bonus_level = true;
+  std::unique_ptr<td::Node> bonus = tree->scenes.instance(scene);
+  g.bonus_level_reference = td::Ref<td::Node>(bonus.get());
+  if (AudioManager* audio = globals(g).audio_manager) audio->play_level_music(level);
+  g.add_child_deferred(std::move(bonus));
+}
+
+}  // namespace
+
+void MapGenerator::load_desert_level() { load_bonus_level(*this, DESERT_LEVEL, DESERT_LEVEL_SCENE); }
+void MapGenerator::load_depths_level() { load_bonus_level(*this, DEPTHS_LEVEL, DEPTHS_LEVEL_SCENE); }
+
+}  // namespace game
