@@ -5,6 +5,7 @@
 #   window    the real program in an Xvfb window, driven by the input script
 #   keyboard  the real program in an Xvfb window, driven by xdotool key presses: the picture
 #             must differ from a run without them
+#   silent    no sound device: one line says so and the game runs on without sound
 set -u
 mode="$1"; trapdoor="$2"; png_check="$3"; script="$4"; work="$5"
 mkdir -p "$work"
@@ -52,6 +53,12 @@ case "$mode" in
     run_window "$work/keys.png" keys || exit 1
     check "$work/keys.png" || exit 1
     "$png_check" --differ "$work/still.png" "$work/keys.png"
+    ;;
+  silent)
+    SDL_AUDIODRIVER=no_such_driver xvfb-run -a -s "-screen 0 1280x720x24" \
+      "$trapdoor" --seed 7 --frames 30 --data-dir "$data" 2>"$work/stderr.txt" || { cat "$work/stderr.txt"; exit 1; }
+    n=$(grep -c "sem dispositivo de som" "$work/stderr.txt")
+    [ "$n" -eq 1 ] || { echo "expected one no-sound line, got $n:"; cat "$work/stderr.txt"; exit 1; }
     ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac
