@@ -1,5 +1,7 @@
 #include "game/map/auto_edge.hpp"
 
+#include <cstring>
+
 namespace game {
 
 namespace {
@@ -100,34 +102,35 @@ constexpr std::array<uint8_t, 256> FLOOR_BY_BYTE = spread(FLOOR_WEIGHTS);
 constexpr std::array<uint8_t, 256> TOP_BY_BYTE = spread(TOP_WEIGHTS);
 static_assert(FLOOR_BY_BYTE[255] == FLOOR_4 && TOP_BY_BYTE[255] == TOP_2, "weights fill all 256 slots");
 
-// Everything is worked out once: the pieces of every neighbourhood, and for every piece code the
-// variant each hash nibble turns it into, so a cell costs one hash and 16 look-ups.
+// Everything is worked out once: the pieces of every neighbourhood, and for every placeholder the
+// variant each hash byte turns it into, so a cell costs two hashes and 16 look-ups.
 struct Tables {
-  std::array<std::array<uint8_t, 16>, 512> patterns{};
-  std::array<std::array<uint8_t, 16>, 512> shifts{};    // which hash byte each piece reads
-  std::array<std::array<uint8_t, 256>, 256> resolve{};  // [code][byte]
+  std::array<std::array<uint8_t, 16>, 512> shifts{};  // which hash byte each piece reads
+  std::array<std::array<uint8_t, 16>, 512> rows{};    // which row of `by_byte` each piece reads
+  // One row per fixed piece (every byte gives that piece) and one per placeholder (the byte picks
+  // the variant): 9 KB, so a cell is 16 look-ups with no branch, from the first-level cache.
+  static constexpr size_t ROWS = COUNT + 4;
+  std::array<std::array<uint8_t, 256>, ROWS> by_byte{};
   Tables() {
     for (unsigned mask = 0; mask < 512; ++mask)
       for (int sy = 0; sy < SUBTILES_PER_SIDE; ++sy)
         for (int sx = 0; sx < SUBTILES_PER_SIDE; ++sx) {
           const auto i = static_cast<size_t>(sy * SUBTILES_PER_SIDE + sx);
           const uint8_t code = classify(mask, sx, sy);
-          patterns[mask][i] = code;
+          rows[mask][i] = static_cast<uint8_t>(code < PLAIN_FLOOR ? code : COUNT + (code - PLAIN_FLOOR));
           // Front pieces of a cell all read the same byte, so a brick course runs unbroken
           // across the cell; every other piece reads its own.
           const bool front = code == FRONT_UPPER_MID || code == FRONT_LOWER_MID;
           shifts[mask][i] = static_cast<uint8_t>(front ? 0 : i);
         }
-    for (size_t code = 0; code < 256; ++code)
-      for (size_t byte = 0; byte < 256; ++byte) {
-        uint8_t v = static_cast<uint8_t>(code);
-        const bool second = byte < FRONT_SECOND_VARIANT_WEIGHT;
-        if (code == PLAIN_FLOOR) v = FLOOR_BY_BYTE[byte];
-        if (code == PLAIN_TOP) v = TOP_BY_BYTE[byte];
-        if (code == FRONT_UPPER_MID) v = second ? FRONT_UPPER_M1 : FRONT_UPPER_M0;
-        if (code == FRONT_LOWER_MID) v = second ? FRONT_LOWER_M1 : FRONT_LOWER_M0;
-        resolve[code][byte] = v;
-      }
+    for (size_t byte = 0; byte < 256; ++byte) {
+      for (size_t piece = 0; piece < COUNT; ++piece) by_byte[piece][byte] = static_cast<uint8_t>(piece);
+      const bool second = byte < FRONT_SECOND_VARIANT_WEIGHT;
+      by_byte[COUNT + PLAIN_FLOOR - PLAIN_FLOOR][byte] = FLOOR_BY_BYTE[byte];
+      by_byte[COUNT + PLAIN_TOP - PLAIN_FLOOR][byte] = TOP_BY_BYTE[byte];
+      by_byte[COUNT + FRONT_UPPER_MID - PLAIN_FLOOR][byte] = second ? FRONT_UPPER_M1 : FRONT_UPPER_M0;
+      by_byte[COUNT + FRONT_LOWER_MID - PLAIN_FLOOR][byte] = second ? FRONT_LOWER_M1 : FRONT_LOWER_M0;
+    }
   }
 };
 
@@ -139,12 +142,10 @@ const Tables TABLES;
 struct CellBytes {
   std::array<uint8_t, 16> b;
   CellBytes(int x, int y) {
-    const uint64_t h1 = cell_hash(x, y);
-    const uint64_t h2 = cell_hash(static_cast<int>(h1), static_cast<int>(h1 >> 32));
-    for (size_t i = 0; i < 8; ++i) {
-      b[i] = static_cast<uint8_t>(h1 >> (8 * i));
-      b[i + 8] = static_cast<uint8_t>(h2 >> (8 * i));
-    }
+    const uint64_t h[2] = {cell_hash(x, y), cell_hash(y ^ 0x5bd1e995, x)};
+    // Byte order only decides which piece reads which byte; either order tiles just as well,
+    // and the same machine always gives the same picture.
+    std::memcpy(b.data(), h, sizeof h);
   }
 };
 
@@ -157,9 +158,9 @@ void edge_subtiles_into(unsigned mask, int cell_x, int cell_y, std::array<int, 1
     for (size_t i = 0; i < out.size(); ++i) out[i] = by_byte[bytes.b[i]];
     return;
   }
-  const std::array<uint8_t, 16>& pattern = TABLES.patterns[mask];
+  const std::array<uint8_t, 16>& row = TABLES.rows[mask];
   const std::array<uint8_t, 16>& shift = TABLES.shifts[mask];
-  for (size_t i = 0; i < out.size(); ++i) out[i] = TABLES.resolve[pattern[i]][bytes.b[shift[i]]];
+  for (size_t i = 0; i < out.size(); ++i) out[i] = TABLES.by_byte[row[i]][bytes.b[shift[i]]];
 }
 
 std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y) {
