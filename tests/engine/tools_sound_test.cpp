@@ -188,6 +188,7 @@ TEST(ToolsMusic, Errors) {
       {"tempo 120\nloop_bars 1\nchannel a square 0.5 0.3\norder Z\n", "t:4: error: order names unknown pattern 'Z'"},
       {"tempo 120\nloop_bars 1\nchannel a square 0.5 0.3\npattern A\na: C4\n", "t:4: error: pattern A has no 'end'"},
       {"loop_bars 1\n", "t:1: error: missing 'tempo'"},
+      {"tempo 20\nsteps 16\nloop_bars 512\n", "t:1: error: the loop would last 6144 s; at most 600 s"},
       {"tempo 120\nloop_bars 1\nchannel a organ 0.5 0.3\n", "t:3: error: unknown wave 'organ'"},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@ constexpr double NOTE_RELEASE = 0.05;      // the "short release" after a note's
 constexpr double PULSE_DECAY_TO = 0.65;    // pulses settle to this level: a light pluck
 constexpr double PULSE_DECAY_TIME = 0.25;  // seconds (time constant of that settling)
 constexpr double NOISE_NOTE_TIME = 0.08;   // pitched noise notes fade with this time constant
+constexpr double MAX_LOOP_SECONDS = 600;   // a longer loop is a typo, and would need gigabytes
 
 double note_hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
@@ -256,6 +257,9 @@ MusSong parse_mus(std::string_view text, Diagnostics& diag) {
   if (!have_loop) diag.fail(1, "missing 'loop_bars'");
   if (song.channels.empty()) diag.fail(1, "no channel");
   if (song.order.empty()) diag.fail(order_line ? order_line : 1, "no 'order'");
+  if (have_tempo && have_loop && song.total_steps() * song.step_seconds() > MAX_LOOP_SECONDS)
+    diag.fail(1, "the loop would last " + std::to_string(static_cast<long>(song.total_steps() * song.step_seconds())) +
+                     " s; at most " + std::to_string(static_cast<long>(MAX_LOOP_SECONDS)) + " s");
   if (diag.ok()) {
     long filled = 0;
     for (int p : song.order) filled += song.patterns[static_cast<size_t>(p)].length;
