@@ -83,6 +83,8 @@ TEST(ToolsArt, ErrorsNameTheLine) {
       {"size 0 4\n", "t.art:1: error: size needs"},
       {"size 1 1\npalette\nk #14101e\n", "t.art:2: error: palette block has no 'end'"},
       {head + "repeat 2\n", "t.art:5: error: repeat before any frame"},
+      {"size 1000 1\npalette\nk #14101e\nend\nframe\n" + std::string(1000, 'k') + "\nrepeat 9\n",
+       "t.art:1: error: the sheet would be 10000 x 1 pixels, more than 8192 on a side"},
   };
   for (const Case& c : cases) {
     Diagnostics d;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int MAX_FRAME_SIDE = 1024;  // anything larger is a typo, not a sprite
 constexpr int MAX_FRAMES = 4096;
+constexpr int MAX_SHEET_SIDE = 8192;  // what GPUs can hold as one texture
 
 struct Entry {
   bool defined = false;
@@ -200,6 +201,12 @@ ArtSheet compile_art(std::string_view text, Diagnostics& diag) {
   int count = static_cast<int>(frames.size());
   int cols = columns > 0 ? columns : count;
   int rows = (count + cols - 1) / cols;
+  if (static_cast<long>(cols) * width > MAX_SHEET_SIDE || static_cast<long>(rows) * height > MAX_SHEET_SIDE) {
+    diag.fail(1, "the sheet would be " + std::to_string(static_cast<long>(cols) * width) + " x " +
+                     std::to_string(static_cast<long>(rows) * height) + " pixels, more than " +
+                     std::to_string(MAX_SHEET_SIDE) + " on a side: set 'columns' to wrap the frames");
+    return sheet;
+  }
   sheet.frame_width = width;
   sheet.frame_height = height;
   sheet.columns = cols;
