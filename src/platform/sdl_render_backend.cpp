@@ -139,7 +139,11 @@ const SdlRenderBackend::Slot* SdlRenderBackend::texture_slot(TextureId id) {
     std::string file = textures_.file_path(id);
     if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
       if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0)) {
-        if (!place_surface(rgba, slot.page, slot.rect)) slot.page = -1;
+        if (!place_surface(rgba, slot.page, slot.rect)) {
+          slot.page = -1;
+          std::fprintf(stderr, "trapdoor: no room for %s (%d x %d) on the GPU: %s\n", file.c_str(), rgba->w, rgba->h,
+                       SDL_GetError());
+        }
         SDL_FreeSurface(rgba);
       }
       SDL_FreeSurface(loaded);
