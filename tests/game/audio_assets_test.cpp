@@ -51,7 +51,20 @@ double wav_seconds(const fs::path& path) {
   }
 }
 
+// Sounds that belong to single objects (a bomb's fuse, a flamethrower) are their own players, not
+// the manager's: such a source counts as played when game code names its stream.
+std::string all_game_code() {
+  std::string text;
+  for (auto& entry : fs::recursive_directory_iterator(fs::path(TRAPDOOR_SOURCE_DIR) / "src" / "game")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return text;
+}
+
 TEST(AudioAssets, EveryPlayerHasASourceAndEverySourceAPlayer) {
+  const std::string code = all_game_code();
   std::set<fs::path> wanted;
   for (int i = 0; i < AudioManager::sound_table_size(); ++i) {
     fs::path src = source_of(AudioManager::sound_table()[i].stream);
@@ -62,7 +75,9 @@ TEST(AudioAssets, EveryPlayerHasASourceAndEverySourceAPlayer) {
     for (auto& entry : fs::directory_iterator(fs::path(TRAPDOOR_SOURCE_DIR) / "assets" / "sound" / dir)) {
       std::string stem = entry.path().stem().string();
       if (stem.rfind("demo_", 0) == 0) continue;  // the demo screen's own sounds
-      EXPECT_TRUE(wanted.count(entry.path())) << entry.path() << " is played by nobody";
+      std::string stream = std::string(dir == std::string_view("sfx") ? "Sounds/" : "Music/") + stem + ".wav";
+      bool object_owned = code.find('"' + stream + '"') != std::string::npos;
+      EXPECT_TRUE(wanted.count(entry.path()) || object_owned) << entry.path() << " is played by nobody";
     }
   }
 }
