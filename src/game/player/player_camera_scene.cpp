@@ -18,6 +18,7 @@
 #include "game/player/boss_health_bar.hpp"
 #include "game/player/dialogue.hpp"
 #include "game/player/fire_button.hpp"
+#include "game/player/hud.hpp"
 #include "game/player/player_camera.hpp"
 #include "game/player/player_camera_tuning.hpp"
 #include "game/player/special_button.hpp"
@@ -190,6 +191,8 @@ std::unique_ptr<PlayerCamera> make_player_camera() {
   cam->on_screen_area = area;
   cam->return_focus_to_player_timer = cam->add(one_shot("ReturnFocusToPlayerTimer"));
   cam->hitstun_freeze_timer = cam->add(one_shot("HitstunFreezeTimer"));
+  // [Display, additive: the on-screen display, drawn under the boss intro, bars, dialogue and touch controls.]
+  add_display(*cam);
   build_boss_intro(*cam);
   build_boss_bars(*cam);
   build_dialogue(*cam);
