@@ -19,8 +19,8 @@ class Area2D : public CollisionObject2D {
  public:
   explicit Area2D(std::string name = "Area2D") : CollisionObject2D(std::move(name), Kind::Area) {}
 
-  bool monitoring = true;   // reports what enters and leaves it
-  bool monitorable = true;  // other areas can see it
+  using CollisionObject2D::monitoring;   // reports what enters and leaves it
+  using CollisionObject2D::monitorable;  // other areas can see it
 
   Signal<Node*> body_entered;
   Signal<Node*> body_exited;

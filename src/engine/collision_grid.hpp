@@ -92,6 +92,7 @@ class DenseGrid {
 
 // Per-area facts of the running overlap update, by slot.
 struct AreaPass {
+  Vec2 cur;      // owner's position now
   Vec2 c0;       // shape centre where the sweep starts (the current centre when not swept)
   Vec2 d;        // sweep (zero when not swept)
   Rect2 bounds;  // box around the whole sweep

@@ -29,15 +29,17 @@ void CollisionObject2D::force_update_transform() {
 void CollisionObject2D::add_collision_exception_with(const Node* other) {
   if (!other || has_collision_exception_with(other)) return;
   exceptions_.push_back(other->handle());
+  has_exceptions_ = true;
 }
 
 void CollisionObject2D::remove_collision_exception_with(const Node* other) {
   if (!other) return;
   std::erase(exceptions_, other->handle());
+  has_exceptions_ = !exceptions_.empty();
 }
 
 bool CollisionObject2D::has_collision_exception_with(const Node* other) const {
-  if (!other) return false;
+  if (!other || !has_exceptions_) return false;
   return std::find(exceptions_.begin(), exceptions_.end(), other->handle()) != exceptions_.end();
 }
 

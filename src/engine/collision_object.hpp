@@ -24,6 +24,32 @@ class CollisionObject2D : public Node2D {
   uint32_t collision_layer = 1;
   uint32_t collision_mask = 1;
 
+ protected:
+  // Area2D makes these public. They live here, beside the fields above and the world's own
+  // bookkeeping below, so that the overlap update reads each area in as few cache lines as it can.
+  bool monitoring = true;   // reports what enters and leaves it
+  bool monitorable = true;  // other areas can see it
+
+ private:
+  friend class PhysicsWorld;
+  friend class Area2D;
+  // Read for every area on every tick, so kept together; the rest follows.
+  Kind kind_;
+  bool sweep_from_here_ = true;
+  bool has_exceptions_ = false;
+  int32_t slot_ = -1;                 // index in the world's list of its kind
+  const Node2D* parent2d_ = nullptr;  // placement parent while registered
+  Vec2 prev_pos_;                     // position at the last overlap update (where sweeps start)
+  Vec2 pos_;                          // position the world last read
+
+  PhysicsWorld* world_ = nullptr;
+  uint64_t serial_ = 0;  // registration order: deterministic order of events and results
+  uint32_t stamp_ = 0;   // de-duplicates an object met in several grid cells by one query
+  int32_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;  // body grid cells held
+  std::vector<Area2D*> inside_areas_;  // areas whose overlap sets hold this object
+  std::vector<ObjectId> exceptions_;
+
+ public:
   Kind collision_kind() const { return kind_; }
   bool is_body() const { return kind_ != Kind::Area; }
 
@@ -58,27 +84,10 @@ class CollisionObject2D : public Node2D {
   void _engine_exit_tree() override;
 
  private:
-  friend class PhysicsWorld;
-  friend class Area2D;
   static void set_bit(uint32_t& v, int bit, bool on) {
     if (bit < 0 || bit > 31) return;
     v = on ? (v | (1u << bit)) : (v & ~(1u << bit));
   }
-
-  // Read for every area on every tick, so kept together; the rest follows.
-  Kind kind_;
-  bool sweep_from_here_ = true;
-  int32_t slot_ = -1;                // index in the world's list of its kind
-  const Node2D* parent2d_ = nullptr;  // placement parent while registered
-  Vec2 pos_;                         // position the world last read
-  Vec2 prev_pos_;                    // position at the last overlap update (where sweeps start)
-  std::vector<ObjectId> exceptions_;
-
-  PhysicsWorld* world_ = nullptr;
-  uint64_t serial_ = 0;  // registration order: deterministic order of events and results
-  uint32_t stamp_ = 0;   // de-duplicates an object met in several grid cells by one query
-  int32_t cell_x0_ = 0, cell_y0_ = 0, cell_x1_ = -1, cell_y1_ = -1;  // body grid cells held
-  std::vector<Area2D*> inside_areas_;  // areas whose overlap sets hold this object
 };
 
 }  // namespace td

@@ -21,12 +21,9 @@ namespace {
 // The fields the overlap update reads lie in a few cache lines of each area object.
 void prefetch_area(const Area2D* a) {
 #if defined(__GNUC__) || defined(__clang__)
-  const char* mask = reinterpret_cast<const char*>(&a->collision_mask);
   __builtin_prefetch(&a->position);
   __builtin_prefetch(&a->shape);
-  __builtin_prefetch(mask);
-  __builtin_prefetch(mask + 64);  // the world's own bookkeeping that follows the public fields
-  __builtin_prefetch(&a->monitoring);
+  __builtin_prefetch(&a->collision_mask);  // with the flags and the world's bookkeeping after it
 #else
   (void)a;
 #endif
@@ -108,7 +105,7 @@ void PhysicsWorld::update_overlaps() {
     Area2D* a = areas_[i];
     AreaPass& p = g.pass[i];
     const Vec2 cur = memo.global_of(a->parent2d_, a->position);
-    a->pos_ = cur;
+    p.cur = cur;
     const Vec2 motion = cur - a->prev_pos_;
     p.swept = !a->sweep_from_here_ && (motion.x != 0.0 || motion.y != 0.0) &&
               motion.length_squared() <= MAX_SWEEP * MAX_SWEEP;
@@ -150,7 +147,7 @@ void PhysicsWorld::update_overlaps() {
       if (near) g.near_bodies.push_back(static_cast<uint32_t>(i));
     }
   }
-  areas_epoch_ = {};  // the area grid is rebuilt for queries when first asked
+  areas_epoch_ = {};  // queries rebuild the area grid from fresh positions when first asked
 
   if (wanted) {
     // Bodies, looked up in the body grid by the few areas that came near one.
@@ -181,15 +178,14 @@ void PhysicsWorld::update_overlaps() {
       for (size_t i = 0; i < n; ++i)
         if (!areas_[i]->disabled) g.area_items.push_back({g.pass[i].bounds, static_cast<uint32_t>(i)});
       g.areas.build(g.area_items);
-      areas_epoch_ = now();
     }
     // Areas seeing areas, where some mask asks for it.
     if ((wanted & target_layers) && !g.areas.empty()) {
       for (size_t i = 0; i < n; ++i) {
         Area2D* a = areas_[i];
         if (!g.pass[i].active || !(a->collision_mask & target_layers)) continue;
-        const Vec2 ac = a->pos_ + a->shape.offset;
-        CellRange cr = g.areas.range(a->shape.bounds_at(a->pos_));
+        const Vec2 ac = g.pass[i].cur + a->shape.offset;
+        CellRange cr = g.areas.range(a->shape.bounds_at(g.pass[i].cur));
         uint32_t stamp = ++stamp_;
         for (int32_t y = cr.y0; y <= cr.y1; ++y)
           for (int32_t x = cr.x0; x <= cr.x1; ++x)
@@ -199,7 +195,7 @@ void PhysicsWorld::update_overlaps() {
               o->stamp_ = stamp;
               if (o->disabled || !o->monitorable || !(a->collision_mask & o->collision_layer) || excepted(a, o))
                 continue;
-              if (geom::contains(geom::minkowski(a->shape, o->shape, o->pos_ + o->shape.offset), ac))
+              if (geom::contains(geom::minkowski(a->shape, o->shape, g.pass[*it].cur + o->shape.offset), ac))
                 found(a, a->next_areas_, o);
             }
       }

@@ -189,7 +189,7 @@ void PhysicsWorld::refresh_bodies() const {
 }
 
 bool PhysicsWorld::excepted(const CollisionObject2D* a, const CollisionObject2D* b) {
-  return (!a->exceptions_.empty() || !b->exceptions_.empty()) &&
+  return (a->has_exceptions_ || b->has_exceptions_) &&
          (a->has_collision_exception_with(b) || b->has_collision_exception_with(a));
 }
 
