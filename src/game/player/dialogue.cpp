@@ -29,6 +29,7 @@ void Dialogue::_physics_process(double dt) {
     current_cooldown -= dt;
     timer_to_disappear -= dt;
     visible = true;
+    showing_ = true;
     if (pm) pm->showing_dialogue = true;
     if (!desired_text.empty() && current_cooldown <= 0.0) {
       // A letter is a whole character, not a byte: an accented letter never shows half-typed.
@@ -40,6 +41,8 @@ void Dialogue::_physics_process(double dt) {
     }
     return;
   }
+  if (!showing_) return;
+  showing_ = false;
   visible = false;
   if (pm) pm->showing_dialogue = false;
   desired_text.clear();

@@ -28,6 +28,9 @@ class Dialogue : public td::Node2D {
 
   void _ready() override;
   void _physics_process(double dt) override;
+
+ private:
+  bool showing_ = false;  // the box is up: the first tick after its time runs out takes it down
 };
 
 }  // namespace game
