@@ -1,6 +1,9 @@
-// Cost of one level generation: carving, start and end, placement, trimming, the paint of the
-// 44 x 44 area and its automatic edge tiles. Must fit well inside one frame.
+// Cost of one level's map: carving, start and end, placement, trimming, the paint of the 44 x 44
+// area and its automatic edge tiles. Must fit well inside one frame. Filling the level with
+// enemies is left out (the base population places nothing): it is measured with whole levels.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "engine/scene_tree.hpp"
 #include "game/game_world.hpp"
@@ -16,6 +19,7 @@ static void BM_GenerateMap(benchmark::State& state) {
   game::create_global_objects(tree, {});
   tree.root()->make_child<game::GameWorld>();
   game::MapGenerator& gen = *game::globals(tree).map_generator;
+  gen.population = std::make_unique<game::LevelPopulation>();
   gen.current_level = static_cast<int>(state.range(0));
   size_t floor_cells = 0;
   for (auto _ : state) {
