@@ -1,6 +1,9 @@
 #include "engine/animation_player.hpp"
 #include "engine/timer.hpp"
 #include "game/globals/pause_manager.hpp"
+#include "game/player/level_label.hpp"
+#include "game/player/player_camera.hpp"
+#include "game/player/player_camera_scene.hpp"
 #include "level_fixture.hpp"
 
 namespace game::test {
@@ -70,11 +73,13 @@ TEST_F(TrapDoorTest, KeyOpensTheDoorAtOnceAndTheBarWaitsForTheOpeningToEnd) {
 }
 
 TEST_F(TrapDoorTest, FullBarLeavesForTheNextLevelWithItsHundredPoints) {
+  auto* sign = world->make_child<LevelLabel>();
   open_door();
   const int score = player()->score;
   h.tree.console.clear();
   for (int i = 0; i < 100 && map().current_level == 1; ++i) h.step();
   EXPECT_EQ(map().current_level, 2);
+  EXPECT_GT(sign->timer_to_leave, 2.9) << "the level sign shows the new name";
   EXPECT_EQ(player()->score, score + 100);
   EXPECT_TRUE(player()->is_invulnerable);
   EXPECT_LT(player()->time_since_level_loaded, 0.05);
@@ -120,6 +125,7 @@ TEST_F(TrapDoorTest, EveryInterruptionEmptiesTheBar) {
       {"a menu pause", [](TrapDoorTest& t, bool on) { t.h.pause().showing_menu_on_screen = on; }},
       {"a hit freeze", [](TrapDoorTest& t, bool on) { t.h.pause().hitstun_freeze_effect = on; }},
       {"a dialogue", [](TrapDoorTest& t, bool on) { t.h.pause().showing_dialogue = on; }},
+      {"the player's death, before its pause", [](TrapDoorTest& t, bool on) { t.player()->is_dead = on; }},
   };
   open_door();
   for (const Interruption& c : cases) {
@@ -139,6 +145,22 @@ TEST_F(TrapDoorTest, EveryInterruptionEmptiesTheBar) {
     h.step(2);
     c.set(*this, false);
   }
+}
+
+TEST_F(TrapDoorTest, CameraCutAwayEmptiesTheBar) {
+  PlayerCamera* cam = world->add(make_player_camera());
+  player()->player_camera = td::Ref<td::Node2D>(cam);
+  open_door();
+  h.step(20);
+  ASSERT_GT(door()->ratio, 0.0);
+  auto* sight = world->make_child<td::Node2D>("BossStandIn");
+  sight->position = door_at() + td::Vec2{300, 0};
+  cam->alternative_camera_target = sight;
+  h.step();
+  EXPECT_EQ(door()->ratio, 0.0);
+  sight->queue_free();  // a target that no longer exists is no cut-away
+  h.step(2);
+  EXPECT_GT(door()->ratio, 0.0);
 }
 
 TEST_F(TrapDoorTest, LastLevelScoresOnceAndPausesForTheVictory) {

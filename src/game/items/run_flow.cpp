@@ -7,7 +7,9 @@
 #include "game/globals/globals.hpp"
 #include "game/map/level_population.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/level_label.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/screen_fading_node.hpp"
 
 namespace game {
 
@@ -30,12 +32,14 @@ class RunStarter : public td::Node {
 
 }  // namespace
 
-void show_level_sign(td::Node& /*any*/) {
-  // The level sign lives on the camera's display; it reads the level by itself when it is built.
+void show_level_sign(td::Node& any) {
+  td::SceneTree* tree = any.get_tree();
+  if (!tree) return;
+  if (auto* sign = dynamic_cast<LevelLabel*>(tree->find_node("LevelLabel"))) sign->show_text();
 }
 
-void fade_player_screen_to_white(PlayerCharacter& /*player*/) {
-  // The player's screen fade joins the camera's work; without it the victory cuts straight over.
+void fade_player_screen_to_white(PlayerCharacter& player) {
+  if (auto* fade = player.get_node_as<ScreenFadingNode>("ScreenFadingNode")) fade->start_fade_to_white();
 }
 
 void start_run_after_this_frame(td::SceneTree& tree, int level) {

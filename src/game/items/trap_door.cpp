@@ -10,6 +10,7 @@
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
 #include "game/player/camera_services.hpp"
+#include "game/player/player_camera.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {
@@ -42,10 +43,10 @@ template <class Saver>
 void saver_clear_run_data(Saver& s) {
   if constexpr (requires { s.clear_run_data(); }) s.clear_run_data();
 }
-template <class Camera>
-bool camera_is_cut_away(const Camera& c) {
-  if constexpr (requires { c.alternative_camera_target.get(); }) return c.alternative_camera_target.get() != nullptr;
-  else return false;
+// A boss intro or any other pan of the camera away from the player.
+bool camera_is_cut_away(const CameraServices& services) {
+  const auto* cam = dynamic_cast<const PlayerCamera*>(&services);
+  return cam && cam->alternative_camera_target.get() != nullptr;
 }
 
 }  // namespace
@@ -113,7 +114,8 @@ void TrapDoor::_on_TrapDoor_body_exited(td::Node* /*body*/) {
 
 bool TrapDoor::is_interrupted() const {
   const PlayerCharacter* p = player.get();
-  if (!p || p->is_making_deal) return true;
+  // A player dying on the door must not leave the level during the death clip.
+  if (!p || p->is_dead || p->is_making_deal) return true;
   if (const CameraServices* cam = p->camera(); cam && camera_is_cut_away(*cam)) return true;
   return get_tree() && get_tree()->paused;
 }

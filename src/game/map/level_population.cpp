@@ -14,6 +14,7 @@
 #include "game/player/player_character.hpp"
 #include "game/scenes/enemy_scenes.hpp"
 #include "game/scenes/item_scenes.hpp"
+#include "game/scenes/player_shot_scenes.hpp"
 
 namespace game {
 
@@ -59,6 +60,8 @@ std::unique_ptr<LevelPopulation> make_story_level_population() { return std::mak
 void ensure_level_scenes(td::SceneTree& tree) {
   if (!tree.scenes.has(enemy_scene_paths::SLIME)) register_enemy_scenes(tree.scenes);
   if (!tree.scenes.has(item_scene_paths::KEY_PICKUP)) register_item_scenes(tree.scenes);
+  // The player's shots: a level without them could never be cleared.
+  if (!tree.scenes.has(player_shot_scene_paths::BULLET)) register_player_shot_scenes(tree.scenes);
 }
 
 void reset_drop_counters_for_new_run(MapGenerator& generator) {

@@ -67,7 +67,8 @@ class StoryLevelPopulation : public LevelPopulation {
 
 std::unique_ptr<LevelPopulation> make_story_level_population();
 
-// Registers the templates a level needs (enemies, their shots, the items) when they are missing,
+// Registers the templates a level needs (enemies and their shots, the items, the player's shots)
+// when they are missing,
 // so a level can be generated in any tree that holds the global objects.
 void ensure_level_scenes(td::SceneTree& tree);
 

@@ -6,6 +6,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
+#include "game/items/run_flow.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 
@@ -30,6 +31,7 @@ void load_bonus_level(MapGenerator& g, int level, const char* scene) {
   if (auto* p = dynamic_cast<td::Node2D*>(tree->find_node("PlayerCharacter"))) p->set_global_position({0.0, 0.0});
   g.current_level = level;
   g.is_on_bonus_level = true;
+  show_level_sign(g);
   std::unique_ptr<td::Node> bonus = tree->scenes.instance(scene);
   g.bonus_level_reference = td::Ref<td::Node>(bonus.get());
   if (AudioManager* audio = globals(g).audio_manager) audio->play_level_music(level);

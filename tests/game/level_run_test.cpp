@@ -1,0 +1,86 @@
+// End to end: the real start of the program, then a small test autopilot plays from level 1 on.
+// It proves the loop of levels (kill, key, door, next level), not the balance.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/level_autopilot.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/game_entry.hpp"
+#include "game/game_options.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+
+namespace {
+
+struct Played {
+  td::SceneTree tree;
+  std::vector<int> levels;        // the level after every change, in order
+  std::vector<uint64_t> frames;   // the frame of each change
+  explicit Played(uint64_t seed) {
+    tree.console.capture = true;
+    tree.console.echo = false;
+    tree.rng.fixed_seed = seed;
+    trapdoor::GameOptions options;
+    options.seed = seed;
+    options.level = 1;
+    trapdoor::start_game(tree, options);
+    tree.root()->make_child<game::autopilot::LevelAutopilot>();
+  }
+  game::MapGenerator& map() { return *game::globals(tree).map_generator; }
+  void play_until_level(int level, uint64_t max_frames) {
+    int last = map().current_level;
+    levels.push_back(last);
+    frames.push_back(0);
+    for (uint64_t f = 0; f < max_frames && map().current_level < level; ++f) {
+      tree.frame(td::SceneTree::PHYSICS_DT);
+      if (map().current_level != last) {
+        last = map().current_level;
+        levels.push_back(last);
+        frames.push_back(tree.frame_count);
+      }
+    }
+  }
+};
+
+// About four minutes of play for four levels: far more than the autopilot needs.
+constexpr uint64_t FRAME_BUDGET = 60 * 60 * 4;
+
+TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
+  Played run(7);
+  run.play_until_level(5, FRAME_BUDGET);
+  for (size_t i = 0; i < run.frames.size(); ++i) std::printf("level %d from frame %llu\n", run.levels[i], (unsigned long long)run.frames[i]);
+  ASSERT_EQ(run.levels, (std::vector<int>{1, 2, 3, 4, 5})) << "reached only level " << run.map().current_level;
+
+  // Every level change in order: the door's teardown, then the new level's seed and key lines.
+  const std::vector<std::string> lines = run.tree.console.texts();
+  std::vector<size_t> seed_lines;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind("a seed usada para gerar o mapa atual é ", 0) == 0) seed_lines.push_back(i);
+  ASSERT_EQ(seed_lines.size(), 5u) << "one generation per level";
+  for (size_t k = 1; k < seed_lines.size(); ++k) {
+    bool key_line_before = false;
+    for (size_t i = seed_lines[k - 1]; i < seed_lines[k]; ++i)
+      if (lines[i].rfind("vai dropar a key daqui a ", 0) == 0) key_line_before = true;
+    EXPECT_TRUE(key_line_before) << "level " << k + 1 << " drew its key counter before its seed";
+  }
+  // The boss level without its boss still hands out a key from an ordinary kill.
+  EXPECT_TRUE(run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 1") ||
+              run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 2") ||
+              run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 3") ||
+              run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 4"));
+}
+
+TEST(LevelRun, TheSameSeedPlaysTheSameRun) {
+  Played a(11), b(11);
+  a.play_until_level(3, FRAME_BUDGET);
+  b.play_until_level(3, FRAME_BUDGET);
+  EXPECT_EQ(a.levels, b.levels);
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.tree.console.texts(), b.tree.console.texts());
+}
+
+}  // namespace
