@@ -3,7 +3,8 @@
 // read straight from the grid by the collision world, with the map itself as the collider (so
 // game code recognises a wall by the colliding object being its tile layer). For drawing, each
 // cell holds 4 × 4 sub-tile indices into the tile set sheet (16 × 16 pixel pieces, row by row);
-// the game's automatic-edge code fills them.
+// the game's automatic-edge code fills them. The map's own `shape` plays no part: its walls are
+// its cells. Its layer says which masks see the walls; switching it off (disabled) removes them all.
 #include <array>
 #include <string>
 #include <vector>
