@@ -5,7 +5,10 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/player_camera.hpp"
+#include "game/player/player_camera_scene.hpp"
 #include "game/player/player_character_scene.hpp"
+#include "game/player/screen_fading_node.hpp"
 #include "game/items/key_pickup_indicator.hpp"
 #include "game/items/trap_door.hpp"
 #include "game/scenes/item_scenes.hpp"
@@ -26,10 +29,10 @@ GameWorld::GameWorld() : td::Node2D("GameWorld") {
   player_character = entity_layer->add(make_player_character());
   // [Level flow, additive: the arrow to a far key hangs under the player, so it stays centred on it.]
   player_character->add_child(make_key_pickup_indicator());
+  // [Camera work, additive: the player's screen fade, and the real camera, which follows the player itself.]
+  player_character->add_child(make_screen_fading_node());
   scroll_view_over_cave = false;
-  auto cam = std::make_unique<td::Camera2D>("PlayerCamera");
-  cam->current = true;
-  camera = add(std::move(cam));
+  camera = add(make_player_camera());
 }
 
 void GameWorld::plan_scroll_over_level() {
@@ -50,6 +53,7 @@ void GameWorld::_process(double dt) {
   td::Camera2D* cam = camera.get();
   if (!cam) return;
   if (!scroll_view_over_cave || scroll_stops.empty()) {
+    if (dynamic_cast<PlayerCamera*>(cam)) return;  // [Camera work: it follows the player on its own.]
     if (td::Node2D* p = player_character.get()) cam->position = p->global_position();
     return;
   }

@@ -73,7 +73,9 @@ TEST_F(TrapDoorTest, KeyOpensTheDoorAtOnceAndTheBarWaitsForTheOpeningToEnd) {
 }
 
 TEST_F(TrapDoorTest, FullBarLeavesForTheNextLevelWithItsHundredPoints) {
-  auto* sign = world->make_child<LevelLabel>();
+  // The sign the camera carries; a world whose camera has none gets one of its own.
+  auto* sign = world->camera ? world->camera->get_node_as<LevelLabel>("LevelLabel") : nullptr;
+  if (!sign) sign = world->make_child<LevelLabel>();
   open_door();
   const int score = player()->score;
   h.tree.console.clear();
