@@ -167,5 +167,41 @@ TEST_F(ShotsFlight, TheSplitShotSpawnsThenFliesAndPlainShotsPassThePlayer) {
   EXPECT_DOUBLE_EQ(b->bullet_speed, Bullet::DEFAULT_SPEED);
 }
 
+TEST_F(ShotsFlight, TheSpecialsFireSixteenRealHomingShotsOrBubbles) {
+  struct Case {
+    const char* character;
+    size_t homing, bubbles;
+  };
+  for (const Case& c : {Case{"RD-001_Alpha", 16, 0}, Case{"Fish", 0, 16}}) {
+    SCOPED_TRACE(c.character);
+    player->character_name = c.character;
+    player->attack_damage = 2;
+    TargetEnemy* seen = enemy_at({400, 100});
+    camera->closest_enemy = seen;
+    player->special_move();
+    h.step(1);
+    std::vector<HomingBullet*> homing = all_of<HomingBullet>();
+    std::vector<PlayerBubble*> bubbles = all_of<PlayerBubble>();
+    ASSERT_EQ(homing.size(), c.homing);
+    ASSERT_EQ(bubbles.size(), c.bubbles);
+    for (HomingBullet* s : homing) {
+      EXPECT_EQ(s->target.get(), seen);
+      EXPECT_EQ(s->source.get(), player);
+      EXPECT_EQ(s->damage, 2);
+      EXPECT_TRUE(s->was_spawned_from_player_special_move);
+      EXPECT_DOUBLE_EQ(s->time_since_was_shot, -4.0);  // added at the end of the frame, not yet aged
+    }
+    for (PlayerBubble* b : bubbles) {
+      EXPECT_EQ(b->damage, 3);
+      EXPECT_GE(b->bullet_speed, 300.0);
+    }
+    for (auto& n : layer->get_children())
+      if (n.get() != player) n->queue_free();
+    h.map().enemy_references.clear();
+    camera->closest_enemy = nullptr;
+    h.step(1);
+  }
+}
+
 }  // namespace
 }  // namespace game::test

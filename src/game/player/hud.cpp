@@ -14,6 +14,7 @@
 #include "game/player/frame_rate_label.hpp"
 #include "game/player/has_key_sprite.hpp"
 #include "game/player/hearts_ui.hpp"
+#include "game/player/hud_text_plate.hpp"
 #include "game/player/level_label.hpp"
 #include "game/player/master_mode_label.hpp"
 #include "game/player/player_character.hpp"
@@ -45,10 +46,11 @@ td::Color mix(td::Color a, td::Color b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-td::Label* styled(td::Label& l, td::Color colour) {
+td::Label* styled(td::Label& l, td::Color colour, bool plate = true) {
   l.color = colour;
   l.shadow = true;
   l.pause_mode = td::PauseMode::Process;
+  if (plate) l.make_child<HudTextPlate>();
   return &l;
 }
 
@@ -157,7 +159,7 @@ void add_level_sign(td::Node2D& camera) {
   auto sign = std::make_unique<LevelLabel>();
   sign->make_child<td::Sprite>("Sign", look::LEVEL_SIGN);
   auto* text = sign->make_child<td::Label>("Label");
-  styled(*text, look::TEXT_PALE_YELLOW);
+  styled(*text, look::TEXT_PALE_YELLOW, false);  // the sign is its own plate
   text->align = td::Label::Align::Center;
   text->width = SIGN_WIDTH;
   text->position = SIGN_TEXT_OFFSET;
@@ -171,10 +173,19 @@ void add_display(td::Node2D& camera) {
   add_special_bar(camera);
   add_score(camera);
   add_counters(camera);
-  camera.make_child<MasterModeLabel>()->position = at::MASTER_MODE;
+  auto mark = std::make_unique<MasterModeLabel>();
+  mark->position = at::MASTER_MODE;
+  mark->make_child<HudTextPlate>();
+  camera.add(std::move(mark));
   add_level_sign(camera);
-  camera.make_child<FrameRateLabel>()->position = at::FRAME_RATE;
-  camera.make_child<DebugLabelPlayerSavedData>()->position = at::DEBUG_TEXT;
+  auto fps = std::make_unique<FrameRateLabel>();
+  fps->position = at::FRAME_RATE;
+  fps->make_child<HudTextPlate>();
+  camera.add(std::move(fps));
+  auto saved = std::make_unique<DebugLabelPlayerSavedData>();
+  saved->position = at::DEBUG_TEXT;
+  saved->make_child<HudTextPlate>();
+  camera.add(std::move(saved));
 }
 
 PlayerCharacter* display_player(const td::Node& element, td::Ref<PlayerCharacter>& cache) {
