@@ -60,9 +60,9 @@ inline constexpr td::Vec2 DIALOGUE_POSITION{0.0, 118.0};
 inline constexpr td::Vec2 DIALOGUE_TEXT_OFFSET{-112.0, -4.0};  // top-left of the first line in the box
 inline constexpr double DIALOGUE_TEXT_WIDTH = 224.0;
 
-// Boss bars: top middle, the second one just under the first.
-inline constexpr td::Vec2 BOSS_BAR_1_POSITION{-82.0, -172.0};
-inline constexpr td::Vec2 BOSS_BAR_2_POSITION{-82.0, -160.0};
+// Boss bars: top middle under the score and the master-mode mark, the second just under the first.
+inline constexpr td::Vec2 BOSS_BAR_1_POSITION{-82.0, -150.0};
+inline constexpr td::Vec2 BOSS_BAR_2_POSITION{-82.0, -138.0};
 inline constexpr td::Vec2 BOSS_BAR_SIZE{164.0, 10.0};
 
 // Boss intro "ShowUp": a dark band slides its name in from the left and the boss picture from
