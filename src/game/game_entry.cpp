@@ -7,6 +7,8 @@
 #include "game/game_world.hpp"
 #include "game/globals/global_objects.hpp"
 #include "game/globals/globals.hpp"
+#include "game/globals/global_settings_and_constants.hpp"
+#include "game/map/level_population.hpp"
 #include "game/map/map_dump.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/character_choice.hpp"
@@ -29,6 +31,11 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // the first of the roster.
   if (!options.character.empty())
     game::write_character_stats(*game::globals(tree).character_stats, options.character);
+
+  // [Level flow, additive] A run starts in the chosen mode with both drop distances drawn anew,
+  // before its player exists.
+  game::globals(tree).global_settings->is_on_master_mode = options.master_mode;
+  game::reset_drop_counters_for_new_run(*game::globals(tree).map_generator);
 
   // The world and its player exist before the level is generated, as at the start of a run.
   auto* world = tree.root()->make_child<game::GameWorld>();

@@ -2,7 +2,6 @@
 // It proves the loop of levels (kill, key, door, next level), not the balance.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
+#include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 
@@ -20,13 +20,14 @@ struct Played {
   td::SceneTree tree;
   std::vector<int> levels;        // the level after every change, in order
   std::vector<uint64_t> frames;   // the frame of each change
-  explicit Played(uint64_t seed) {
+  explicit Played(uint64_t seed, bool master = false) {
     tree.console.capture = true;
     tree.console.echo = false;
     tree.rng.fixed_seed = seed;
     trapdoor::GameOptions options;
     options.seed = seed;
     options.level = 1;
+    options.master_mode = master;
     trapdoor::start_game(tree, options);
     tree.root()->make_child<game::autopilot::LevelAutopilot>();
   }
@@ -52,7 +53,6 @@ constexpr uint64_t FRAME_BUDGET = 60 * 60 * 4;
 TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
   Played run(7);
   run.play_until_level(5, FRAME_BUDGET);
-  for (size_t i = 0; i < run.frames.size(); ++i) std::printf("level %d from frame %llu\n", run.levels[i], (unsigned long long)run.frames[i]);
   ASSERT_EQ(run.levels, (std::vector<int>{1, 2, 3, 4, 5})) << "reached only level " << run.map().current_level;
 
   // Every level change in order: the door's teardown, then the new level's seed and key lines.
@@ -72,6 +72,15 @@ TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
               run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 2") ||
               run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 3") ||
               run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 4"));
+}
+
+TEST(LevelRun, TheMasterModeSwitchStartsAHarderRun) {
+  Played run(7, true);
+  EXPECT_TRUE(game::globals(run.tree).global_settings->is_on_master_mode);
+  EXPECT_EQ(run.map().amount_of_enemies_on_level, 7);
+  // Both drop distances were drawn for the run, in master mode: at least 3 + 2.
+  EXPECT_GE(run.map().number_of_enemies_left_to_drop_heart_pickup, 5);
+  EXPECT_GE(run.map().number_of_enemies_left_to_drop_powerup, 5);
 }
 
 TEST(LevelRun, TheSameSeedPlaysTheSameRun) {
