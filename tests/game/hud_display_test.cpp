@@ -128,11 +128,21 @@ TEST(HudLevelSign, ALevelChangeWhileTheSignIsOutRestartsItsTimeWithTheNewName) {
   EXPECT_LT(sign->position.distance_to(LevelLabel::ON_SCREEN_POSITION), 1.0);
 }
 
-TEST(HudLevelSign, ALevelWithoutANameShowsNoSign) {
-  Display d({}, 0);
+TEST(HudLevelSign, ASignThatEntersBeforeTheFirstLevelShowsItOnceItIsSet) {
+  Display d({}, 0);  // a world made before the run's first level number is written
   d.h.step(60);
   auto* sign = d.get<LevelLabel>("LevelLabel");
-  EXPECT_EQ(sign->position, LevelLabel::OFF_SCREEN_POSITION);
+  EXPECT_EQ(sign->position, LevelLabel::OFF_SCREEN_POSITION);  // no name, no sign
+  d.h.map().current_level = 3;
+  d.h.step(1);
+  EXPECT_EQ(d.text("LevelLabel/Label"), "Lab Catacombs 3");
+  EXPECT_GT(sign->timer_to_leave, 2.9);
+  // Later level changes are the callers' to announce: the sign does not restart by itself.
+  d.h.step(240);
+  d.h.map().current_level = 4;
+  d.h.step(1);
+  EXPECT_EQ(d.text("LevelLabel/Label"), "Lab Catacombs 3");
+  EXPECT_LE(sign->timer_to_leave, 0.0);
 }
 
 TEST(HudScore, TheLabelFollowsTheScoreAndItsHolderCarriesTheChangeClip) {

@@ -36,6 +36,7 @@ std::string LevelLabel::level_name(int level) {
 void LevelLabel::_ready() {
   label = get_node_as<td::Label>("Label");
   show_text();
+  waiting_for_first_level_ = timer_to_leave <= 0.0;
 }
 
 void LevelLabel::show_text() {
@@ -44,9 +45,17 @@ void LevelLabel::show_text() {
   if (td::Label* l = label.get()) l->text = name;
   // A level outside the table has no name: an empty sign would look broken, so it stays up.
   timer_to_leave = name.empty() ? 0.0 : SHOW_TIME;
+  if (!name.empty()) waiting_for_first_level_ = false;
 }
 
 void LevelLabel::_process(double dt) {
+  if (waiting_for_first_level_) {
+    const MapGenerator* mg = globals(*this).map_generator;
+    if (mg && !level_name(mg->current_level).empty()) {
+      waiting_for_first_level_ = false;
+      show_text();
+    }
+  }
   if (timer_to_leave > 0.0) {
     position += (ON_SCREEN_POSITION - position) * (SLIDE_FACTOR * dt);
     timer_to_leave -= dt;

@@ -31,6 +31,10 @@ class LevelLabel : public td::Node2D {
 
   void _ready() override;
   void _process(double dt) override;
+
+ private:
+  // Entered the world before its first level was set: the sign shows once the level has a name.
+  bool waiting_for_first_level_ = false;
 };
 
 }  // namespace game
