@@ -83,6 +83,7 @@ TEST_F(LevelTest, BossLevelCounterRunsBelowZeroAndOnlyTheBossDropsTheKey) {
   ASSERT_EQ(map().placed_enemies.size(), 6u);
   EXPECT_EQ(map().placed_enemies.back().cell, (td::Vec2i{16, 16}));
   EXPECT_EQ(map().enemy_references.size(), 6u);
+  EXPECT_EQ(map().boss_intro_text, map().placed_enemies.back().kind);
   map().number_of_enemies_left_to_drop_powerup = 100;
   map().number_of_enemies_left_to_drop_heart_pickup = 100;
   for (int expected : {-2, -3}) {
@@ -96,6 +97,25 @@ TEST_F(LevelTest, BossLevelCounterRunsBelowZeroAndOnlyTheBossDropsTheKey) {
   kill(boss);
   EXPECT_EQ(keys_lying(), 1u);
   EXPECT_EQ(map().number_of_enemies_left_to_drop_key, -3);  // a boss does not count
+}
+
+TEST_F(LevelTest, BossHealthGrowsOnlyInMasterModeAndNotByWorld) {
+  register_stand_in_bosses();
+  for (bool master : {false, true}) {
+    for (int level : {4, 8, 12}) {
+      SCOPED_TRACE(testing::Message() << "level " << level << " master " << master);
+      h.settings().is_on_master_mode = master;
+      if (!world) start(level);
+      map().destroy_map();
+      map().current_level = level;
+      map().generate_map();
+      h.step();
+      auto* boss = dynamic_cast<StandInBoss*>(map().enemy_references.back().get());
+      ASSERT_NE(boss, nullptr);
+      EXPECT_EQ(boss->max_health, master ? 300 : 200);
+      EXPECT_EQ(boss->global_position(), (td::Vec2{1056, 1056}));
+    }
+  }
 }
 
 TEST_F(LevelTest, BossLevelWithoutItsBossGetsTheKeyFromAnOrdinaryKill) {

@@ -48,6 +48,13 @@ PlayerCharacter* living_player(const MapGenerator& g) {
 
 td::Node* entity_layer_of(td::SceneTree& tree) { return tree.find_node("EntityLayer"); }
 
+// The intro shows the boss's own name once bosses carry one; until then its class name.
+template <class E>
+std::string boss_name_of(const E& boss, const std::string& kind) {
+  if constexpr (requires { boss.boss_name; }) return boss.boss_name.empty() ? kind : std::string(boss.boss_name);
+  else return kind;
+}
+
 }  // namespace
 
 bool is_on_master_mode(const MapGenerator& generator) {
@@ -207,8 +214,7 @@ void StoryLevelPopulation::place_boss(MapGenerator& g, td::Node* layer) {
   if (!boss) return;
   boss->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
   if (is_on_master_mode(g)) boss->max_health = static_cast<int>(boss->max_health * rules::BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE);
-  // The intro shows the boss's own name; until the bosses carry one, their class name.
-  g.boss_intro_text = kind;
+  g.boss_intro_text = boss_name_of(*boss, kind);
   g.enemy_references.emplace_back(boss.get());
   g.placed_enemies.push_back({kind, rules::ROOM_CENTER_TILE});
   layer->add_child_deferred(std::move(boss));
