@@ -43,8 +43,10 @@ void PlayerBomb::_ready() {
     vertical_speed = 70.0;
     vertical_acceleration = -180.0;
   }
-  // The camera's player is the object named "PlayerCharacter"; the bomb asks the tree for it.
-  if (get_tree()) player = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
+  // The camera's player is the object named "PlayerCharacter", which the map generator also holds.
+  const MapGenerator* mg = globals(*this).map_generator;
+  player = mg ? mg->player.get() : nullptr;
+  if (!player.get() && get_tree()) player = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
   if (td::AnimationPlayer* ap = animation_player.get()) {
     ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
     ap->play("Standard");

@@ -20,7 +20,7 @@ void PlayerShot::enter_level(const td::Node& self) {
   PlayerCharacter* p = g.map_generator ? g.map_generator->player.get() : nullptr;
   if (!p && self.get_tree()) p = dynamic_cast<PlayerCharacter*>(self.get_tree()->find_node("PlayerCharacter"));
   player_ = p;
-  if (self.get_tree()) camera_ = td::Ref<td::Node>(self.get_tree()->find_node("PlayerCamera"));
+  self_ = &self;
 }
 
 bool PlayerShot::level_has_changed() const {
@@ -36,7 +36,12 @@ int PlayerShot::current_level() const {
 PlayerCharacter* PlayerShot::shooter() const { return player_.get(); }
 MapGenerator* PlayerShot::map_generator() const { return map_generator_.get(); }
 
-CameraServices* PlayerShot::camera() const { return dynamic_cast<CameraServices*>(camera_.get()); }
+td::Node* PlayerShot::camera_node() const {
+  if (!camera_.get() && self_ && self_->get_tree()) camera_ = td::Ref<td::Node>(self_->get_tree()->find_node("PlayerCamera"));
+  return camera_.get();
+}
+
+CameraServices* PlayerShot::camera() const { return dynamic_cast<CameraServices*>(camera_node()); }
 
 namespace player_shot_rules {
 

@@ -28,13 +28,15 @@ class PlayerShot {
   int current_level() const;
   PlayerCharacter* shooter() const;
   MapGenerator* map_generator() const;
+  // The camera named "PlayerCamera", looked up when first asked (few shots ever ask).
   CameraServices* camera() const;
-  td::Node* camera_node() const { return camera_.get(); }
+  td::Node* camera_node() const;
 
  private:
   td::Ref<MapGenerator> map_generator_;
   td::Ref<PlayerCharacter> player_;
-  td::Ref<td::Node> camera_;
+  const td::Node* self_ = nullptr;  // the shot itself, set on entering the level
+  mutable td::Ref<td::Node> camera_;
 };
 
 namespace player_shot_rules {
