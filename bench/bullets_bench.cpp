@@ -106,11 +106,10 @@ struct Fight {
   }
 };
 
+// The Time column is the time of one tick; per_shot is that time shared out among the shots.
 void per_tick_counters(benchmark::State& state, size_t shots) {
-  state.counters["us_per_tick"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ns_per_shot"] = benchmark::Counter(static_cast<double>(state.iterations() * shots) * 1e-9,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_shot"] = benchmark::Counter(static_cast<double>(state.iterations() * shots),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_BulletsTick(benchmark::State& state) {
