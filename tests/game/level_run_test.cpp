@@ -74,6 +74,23 @@ TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
               run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 4"));
 }
 
+// Through the three worlds (their later kinds stood in for by the first world's) to the level-12
+// door, whose victory ends the run; without the coin tally a fresh run begins at level 1.
+TEST(LevelRun, AutopilotWinsTheRunAndAFreshRunBegins) {
+  Played run(3);
+  run.play_until_level(12, FRAME_BUDGET * 4);
+  ASSERT_EQ(run.map().current_level, 12);
+  const char* ended = "a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1";
+  for (uint64_t f = 0; f < FRAME_BUDGET && !run.tree.console.contains(ended); ++f) run.tree.frame(td::SceneTree::PHYSICS_DT);
+  ASSERT_TRUE(run.tree.console.contains(ended));
+  run.tree.frame(td::SceneTree::PHYSICS_DT);
+  run.tree.frame(td::SceneTree::PHYSICS_DT);
+  EXPECT_EQ(run.map().current_level, 1);
+  EXPECT_FALSE(run.tree.paused);
+  ASSERT_NE(run.map().player.get(), nullptr);
+  EXPECT_EQ(run.map().player->score, 0) << "a new run's player";
+}
+
 TEST(LevelRun, TheMasterModeSwitchStartsAHarderRun) {
   Played run(7, true);
   EXPECT_TRUE(game::globals(run.tree).global_settings->is_on_master_mode);
