@@ -126,14 +126,16 @@ def bullet():
 # ---------------------------------------------------------------- homing shot
 def homing():
     frames = []
-    for i in range(4):
+    # A twinkle: straight rays, then diagonal ones, long then short, so a homing shot reads apart
+    # from a plain one while it turns.
+    for i, (diagonal, reach) in enumerate(((False, 4.6), (False, 3.6), (True, 5.4), (True, 4.4))):
         f = {}
-        a0 = i * math.pi / 8
-        # A four-pointed glint turns around the orb, so a homing shot reads apart from a plain one.
         for k in range(4):
-            a = a0 + k * math.pi / 2
-            for d in (3.2, 4.2):
-                f[(int(C + math.cos(a) * d), int(C + math.sin(a) * d))] = YELLOW if d < 4 else AMBER
+            a = k * math.pi / 2 + (math.pi / 4 if diagonal else 0.0)
+            d = 2.9
+            while d <= reach:
+                f[(int(C + math.cos(a) * d), int(C + math.sin(a) * d))] = YELLOW if d < 3.8 else PALE
+                d += 0.7
         f = outlined(f)
         ball = orb(C, 2.4, AMBER, PALE)
         for k, v in ball.items():
