@@ -64,7 +64,7 @@ class PlayerCamera : public td::Camera2D, public CameraServices {
   void start_death_screenshake() override;
   void start_fire_screenshake() override;
   void start_heartbeat_screenshake() override;
-  void start_bomb_screenshake();
+  void start_bomb_screenshake() override;
 
   // Aim.
   Enemy* get_closest_enemy_with_a_clear_path_to_it() override;
