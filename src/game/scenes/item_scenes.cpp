@@ -46,7 +46,7 @@ void key_look(K& key) {
   key.collision_layer = layers::PICKUP;
   key.collision_mask = layers::PLAYER | layers::WALL | layers::MERCHANT;
   key.monitorable = false;
-  add_sprite(key, "Shadow", "Sprites/Items/KeyShadow.png", 1, {0, 5});
+  add_sprite(key, "Shadow", "Sprites/Items/KeyShadow.png", 1, {0, 6})->modulate.a = look::SHADOW_ALPHA;
   td::Sprite* sprite = add_sprite(key, "Sprite", "Sprites/Items/Key.png", KEY_DROP_COUNT + KEY_GLOW_COUNT, {0, -4});
   auto* ap = sprite->make_child<td::AnimationPlayer>("AnimationPlayer");
   td::AnimationClip& drop = ap->add_clip("Drop", look::KEY_DROP_FRAME * KEY_DROP_COUNT, false);

@@ -29,6 +29,7 @@ inline constexpr double DOOR_OPENING_FRAME = 0.09;
 inline constexpr double DOOR_PULSE_FRAME = 0.18;
 inline constexpr double DOOR_LOCKED_FRAME = 0.4;
 inline constexpr double INDICATOR_FRAME = 0.2;
+inline constexpr double SHADOW_ALPHA = 0.45;     // as soft as the other shadows: the floor shows through
 inline constexpr int OVERLAY_Z = 50;             // the bar and signs show over everything in the level
 }  // namespace item_looks
 

@@ -347,7 +347,14 @@ def sign_and_bar():
           [('fill', g)], used_chars([('fill', g)]))
 
 
+def key_shadow():
+    g = [list(r) for r in ('..kkkkkkkk..', '.kkkkkkkkkk.', '..kkkkkkkk..')]
+    write('KeyShadow', 'The soft shadow under a lying key (drawn half transparent).', 12, 3, [('shadow', g)],
+          used_chars([('shadow', g)]))
+
+
 if __name__ == '__main__':
+    key_shadow()
     key_sheet()
     indicator_sheets()
     door_sheet()
