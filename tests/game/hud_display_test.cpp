@@ -173,10 +173,18 @@ TEST(HudSpecialBar, TheBarFollowsTheMeterAndShinesWhenFull) {
   EXPECT_TRUE(bar->is_visible_in_tree());
 }
 
-TEST(HudSpecialBar, PhonesHideTheBarTheSpecialButtonShowsTheMeter) {
-  Display d({.is_mobile_version = true});
-  EXPECT_FALSE(d.get<SpecialBar>("SpecialBarZIndex/SpecialBar")->is_visible_in_tree());
-  EXPECT_FALSE(d.get<td::Node2D>("SpecialBarZIndex/SpecialIcon")->is_visible_in_tree());
+TEST(HudSpecialBar, PhonesHideTheBarAndLiftTheCountersIntoItsRow) {
+  for (bool phone : {false, true}) {
+    SCOPED_TRACE(phone);
+    Display d({.is_mobile_version = phone});
+    EXPECT_EQ(d.get<SpecialBar>("SpecialBarZIndex/SpecialBar")->is_visible_in_tree(), !phone);
+    EXPECT_EQ(d.get<td::Node2D>("SpecialBarZIndex/SpecialIcon")->is_visible_in_tree(), !phone);
+    const double lift = phone ? 14.0 : 0.0;
+    EXPECT_DOUBLE_EQ(d.get<td::Node2D>("AmountOfCoins")->position.y, hud_layout::COINS_ICON.y - lift);
+    EXPECT_DOUBLE_EQ(d.get<td::Node2D>("AmountOfCoinsLabelZIndex")->position.y, hud_layout::COINS_LABEL.y - lift);
+    EXPECT_DOUBLE_EQ(d.get<td::Node2D>("AmountOfLives")->position.y, hud_layout::LIVES.y - lift);
+    EXPECT_DOUBLE_EQ(d.get<td::Node2D>("HasKeySprite")->position.y, hud_layout::KEY.y - lift);
+  }
 }
 
 TEST(HudCounters, LivesAndTheStartingLooks) {

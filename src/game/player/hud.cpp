@@ -14,6 +14,7 @@
 #include "game/player/frame_rate_label.hpp"
 #include "game/player/has_key_sprite.hpp"
 #include "game/player/hearts_ui.hpp"
+#include "game/player/hud_phone_layout.hpp"
 #include "game/player/hud_text_plate.hpp"
 #include "game/player/level_label.hpp"
 #include "game/player/master_mode_label.hpp"
@@ -186,6 +187,7 @@ void add_display(td::Node2D& camera) {
   saved->position = at::DEBUG_TEXT;
   saved->make_child<HudTextPlate>();
   camera.add(std::move(saved));
+  camera.make_child<HudPhoneLayout>();  // last: the elements it moves are in place
 }
 
 PlayerCharacter* display_player(const td::Node& element, td::Ref<PlayerCharacter>& cache) {
