@@ -25,10 +25,11 @@ void SparseGrid::erase(CollisionObject2D* o, const CellRange& r) {
 CellRange DenseGrid::range(const Rect2& r) const {
   if (w_ == 0) return {};
   CellRange c = cells_of({r.position - origin_, r.size}, inv_cell_);
-  c.x0 = std::max(c.x0, 0);
-  c.y0 = std::max(c.y0, 0);
-  c.x1 = std::min(c.x1, w_ - 1);
-  c.y1 = std::min(c.y1, h_ - 1);
+  // Both ends are pulled inside, so whatever lies beyond the grid lands in its border cells.
+  c.x0 = std::clamp(c.x0, 0, w_ - 1);
+  c.y0 = std::clamp(c.y0, 0, h_ - 1);
+  c.x1 = std::clamp(c.x1, 0, w_ - 1);
+  c.y1 = std::clamp(c.y1, 0, h_ - 1);
   return c;
 }
 
@@ -47,7 +48,26 @@ void DenseGrid::build(const std::vector<Item>& items) {
   auto dims = [&](double c) {
     return std::pair<double, double>{std::floor((hi.x - lo.x) / c) + 1.0, std::floor((hi.y - lo.y) / c) + 1.0};
   };
-  // Far-flung objects widen the cells rather than the memory.
+  if (auto [w, h] = dims(cell_); w * h > MAX_CELLS && items.size() >= 100) {
+    // A few strays far away must not stretch the cells over everyone else: the grid covers the
+    // middle 98 % on each axis, and the strays are filed in its border cells (ranges are clamped).
+    std::vector<double>& xs = scratch_x_;
+    std::vector<double>& ys = scratch_y_;
+    xs.clear();
+    ys.clear();
+    for (const Item& it : items) {
+      xs.push_back(it.bounds.center().x);
+      ys.push_back(it.bounds.center().y);
+    }
+    const size_t k = items.size() / 100;
+    auto at = [](std::vector<double>& v, size_t i) {
+      std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i), v.end());
+      return v[i];
+    };
+    lo = {at(xs, k) - BASE_CELL, at(ys, k) - BASE_CELL};
+    hi = {at(xs, items.size() - 1 - k) + BASE_CELL, at(ys, items.size() - 1 - k) + BASE_CELL};
+  }
+  // What remains too wide widens the cells rather than the memory.
   while (true) {
     auto [w, h] = dims(cell_);
     if (w * h <= MAX_CELLS) {

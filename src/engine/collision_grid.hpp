@@ -72,7 +72,7 @@ class DenseGrid {
   };
   // Rebuilds from scratch: linear in items and in covered cells.
   void build(const std::vector<Item>& items);
-  CellRange range(const Rect2& r) const;  // clamped to the grid
+  CellRange range(const Rect2& r) const;  // clamped to the grid: strays fall in border cells
   // Items of cell (x, y) as [begin, end) into `entries`.
   const uint32_t* begin(int32_t x, int32_t y) const { return entries_.data() + starts_[slot(x, y)]; }
   const uint32_t* end(int32_t x, int32_t y) const { return entries_.data() + starts_[slot(x, y) + 1]; }
@@ -88,6 +88,7 @@ class DenseGrid {
   std::vector<uint32_t> entries_;
   std::vector<CellRange> ranges_;
   std::vector<uint32_t> fill_;
+  std::vector<double> scratch_x_, scratch_y_;
 };
 
 // Per-area facts of the running overlap update, by slot.
