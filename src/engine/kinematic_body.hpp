@@ -31,7 +31,11 @@ class KinematicBody2D : public CollisionObject2D {
   // contacts). Returns the velocity left once the blocked parts are taken away.
   Vec2 move_and_slide(Vec2 velocity, int max_slides = 4);
   int get_slide_count() const { return static_cast<int>(slides_.size()); }
-  const KinematicCollision2D& get_slide_collision(int i) const { return slides_.at(static_cast<size_t>(i)); }
+  // An index out of range gives an empty collision (no collider) rather than stopping the game.
+  const KinematicCollision2D& get_slide_collision(int i) const {
+    static const KinematicCollision2D none;
+    return i >= 0 && static_cast<size_t>(i) < slides_.size() ? slides_[static_cast<size_t>(i)] : none;
+  }
   // Top-down: every contact of the last move_and_slide is a wall.
   bool is_on_wall() const { return !slides_.empty(); }
 

@@ -55,6 +55,8 @@ TEST(PhysicsBody, SlidesAlongEachWallAcrossCellSeams) {
       EXPECT_EQ(k.collider->name, "TileLayer");
       EXPECT_NEAR(k.normal.x, c.normal.x, EPS);
       EXPECT_NEAR(k.normal.y, c.normal.y, EPS);
+      EXPECT_EQ(b->get_slide_collision(b->get_slide_count()).collider, nullptr);
+      EXPECT_EQ(b->get_slide_collision(-1).collider, nullptr);
     }
 }
 
