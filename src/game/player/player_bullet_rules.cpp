@@ -20,7 +20,7 @@ void PlayerShot::enter_level(const td::Node& self) {
   PlayerCharacter* p = g.map_generator ? g.map_generator->player.get() : nullptr;
   if (!p && self.get_tree()) p = dynamic_cast<PlayerCharacter*>(self.get_tree()->find_node("PlayerCharacter"));
   player_ = p;
-  self_ = &self;
+  self_ = td::Ref<td::Node>(const_cast<td::Node*>(&self));
 }
 
 bool PlayerShot::level_has_changed() const {
@@ -37,7 +37,9 @@ PlayerCharacter* PlayerShot::shooter() const { return player_.get(); }
 MapGenerator* PlayerShot::map_generator() const { return map_generator_.get(); }
 
 td::Node* PlayerShot::camera_node() const {
-  if (!camera_.get() && self_ && self_->get_tree()) camera_ = td::Ref<td::Node>(self_->get_tree()->find_node("PlayerCamera"));
+  const td::Node* self = self_.get();
+  if (!camera_.get() && self && self->get_tree())
+    camera_ = td::Ref<td::Node>(self->get_tree()->find_node("PlayerCamera"));
   return camera_.get();
 }
 

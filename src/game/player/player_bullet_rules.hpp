@@ -35,7 +35,7 @@ class PlayerShot {
  private:
   td::Ref<MapGenerator> map_generator_;
   td::Ref<PlayerCharacter> player_;
-  const td::Node* self_ = nullptr;  // the shot itself, set on entering the level
+  td::Ref<td::Node> self_;  // the shot itself, set on entering the level
   mutable td::Ref<td::Node> camera_;
 };
 
