@@ -55,7 +55,8 @@ TEST_F(ShotsDamage, ASleepingBossIsSparedOnlyByPlainAndSplitShots) {
         EXPECT_GE(hurt, c.awake_damage);  // its released shots may hit the same enemy again
       else
         EXPECT_EQ(hurt, c.awake_damage);
-      // Every shot has burst and gone (plain shots released by a split shot fly on).
+      // Every shot has burst on the boss and gone (plain shots released by a split shot fly on).
+      if (c.kind == paths::BULLET) EXPECT_TRUE(all_of<Bullet>().empty());
       EXPECT_TRUE(all_of<HomingBullet>().empty());
       EXPECT_TRUE(all_of<PlayerSplitShotBullet>().empty());
       EXPECT_TRUE(all_of<PlayerBomb>().empty());
