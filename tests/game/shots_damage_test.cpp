@@ -56,7 +56,9 @@ TEST_F(ShotsDamage, ASleepingBossIsSparedOnlyByPlainAndSplitShots) {
       else
         EXPECT_EQ(hurt, c.awake_damage);
       // Every shot has burst on the boss and gone (plain shots released by a split shot fly on).
-      if (c.kind == paths::BULLET) EXPECT_TRUE(all_of<Bullet>().empty());
+      if (c.kind == paths::BULLET) {
+        EXPECT_TRUE(all_of<Bullet>().empty());
+      }
       EXPECT_TRUE(all_of<HomingBullet>().empty());
       EXPECT_TRUE(all_of<PlayerSplitShotBullet>().empty());
       EXPECT_TRUE(all_of<PlayerBomb>().empty());
