@@ -89,6 +89,22 @@ TEST_F(TouchStick, ThePlayerWalksByTheStickAndAimsToTheRightBeforeAnyMove) {
   EXPECT_EQ(player->looking_target, player_pos() + td::Vec2(0.0, -0.7) * 10000.0);
 }
 
+TEST_F(TouchStick, TheControlsKeepListeningWhileTheGameIsPaused) {
+  spawn();
+  h.step();
+  h.pause().showing_menu_on_screen = true;
+  h.step();
+  ASSERT_TRUE(h.tree.paused);
+  touch(T::TouchDown, 0, {100, 250});
+  touch(T::TouchMove, 0, {120, 250});
+  EXPECT_EQ(stick().direction_input, td::Vec2(1, 0));
+  touch(T::TouchDown, 1, {572, 292});
+  EXPECT_TRUE(camera->is_fire_button_pressed);
+  player->current_special = 50.0;
+  h.step();
+  EXPECT_DOUBLE_EQ(camera->get_node_as<SpecialButton>("SpecialButton")->special_ring->ratio, 0.5);
+}
+
 class DesktopStick : public CameraTest {
  protected:
   Analog& stick() { return *camera->get_node_as<Analog>("AnalogBase"); }
