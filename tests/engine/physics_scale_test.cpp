@@ -61,7 +61,9 @@ TEST(PhysicsScale, OverlapSetsMatchEveryPairTested) {
       for (Node* n : a->get_overlapping_areas()) got_a.insert(n);
       ASSERT_EQ(got_b, want_b) << a->name << " round " << round;
       ASSERT_EQ(got_a, want_a) << a->name << " round " << round;
-      if (a->name == "Far2") EXPECT_EQ(got_a.size(), 1u);
+      if (a->name == "Far2") {
+        EXPECT_EQ(got_a.size(), 1u);
+      }
     }
     // Jump everything elsewhere (placements, not sweeps) for the next round.
     for (Area2D* a : areas) {
