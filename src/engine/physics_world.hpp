@@ -2,7 +2,9 @@
 // Collision world of a tree: bodies, areas, tile maps and ray probes register here while they
 // are inside the tree. SceneTree steps it after each physics tick's _physics_process pass; the
 // step brings areas' overlap sets up to date and reports the changes, then updates ray probes.
-// Queries answer against current positions (see CollisionObject2D::force_update_transform).
+// Queries see bodies where the world last read them (once per tick and once per frame) and every
+// move made with move_and_*; a body placed by hand is seen from the next tick on, or at once after
+// its force_update_transform(). Results come in the order objects entered the world.
 #include <cstdint>
 #include <memory>
 #include <optional>
