@@ -2,9 +2,9 @@
 """Writes the player's shot pictures (.art): the plain shot, the homing shot, the split shot, the
 Fish bubble and the explosive chyme with its blast.
 
-Player shots are warm yellow with a light core and an ink outline, 6-8 px across inside a 12 px
-frame so their bursts have room to spread; the bomb's frames are 64 px so its blast shows the
-area it hurts. Shapes are drawn from their geometry frame by frame.
+Player shots are warm yellow with a light core and an ink outline (the Fish bubble is water blue,
+so it never reads as a coin), 6-8 px across inside a 12 px frame so their bursts have room to
+spread; the bomb's frames are 64 px so its blast shows the area it hurts. Shapes are drawn from their geometry frame by frame.
 Run from anywhere: python3 make_shot_art.py
 """
 import math
@@ -173,18 +173,29 @@ def split_shot():
 
 
 # ---------------------------------------------------------------- bubble
+# Water blues, not the warm shot colours: the Fish's bubbles must not read as coins on the floor.
+BUBBLE_DEEP = "#2353a0"
+BUBBLE_RIM = "#7cd3f2"
+BUBBLE_FILM = "#c8f4ff"
+
+
 def bubble_look(rx, ry):
     f = {}
     for (x, y) in disc(C, C, max(rx, ry) + 1):
-        d = ((x + 0.5 - C) / rx) ** 2 + ((y + 0.5 - C) / ry) ** 2
-        if 0.55 <= d <= 1.0:
-            f[(x, y)] = YELLOW
-        elif d < 0.55 and (x + y) % 2 == 0 and d > 0.2:
-            f[(x, y)] = PALE  # a light film: the floor shows through every other pixel
-    f = outlined(f)
-    f[(int(C - rx * 0.45), int(C - ry * 0.45))] = WHITE
-    f[(int(C - rx * 0.45) + 1, int(C - ry * 0.45))] = WHITE
-    f[(int(C - rx * 0.45), int(C - ry * 0.45) + 1)] = WHITE
+        u, v = (x + 0.5 - C) / rx, (y + 0.5 - C) / ry
+        d = u * u + v * v
+        if 0.45 <= d <= 1.05:
+            # The rim is lit from the top left and darker toward the bottom right.
+            f[(x, y)] = BUBBLE_DEEP if u + v > 0.9 else BUBBLE_RIM
+        elif 0.2 <= d < 0.45 and u + v > 0.55:
+            f[(x, y)] = BUBBLE_FILM  # a crescent of film inside the shaded rim; the floor shows through the rest
+    # An ink edge only on the shaded half keeps the bubble light and see-through.
+    for (x, y) in list(f):
+        for dx, dy in ((1, 0), (0, 1)):
+            if (x + dx, y + dy) not in f and (x + dx + 0.5 - C) + (y + dy + 0.5 - C) > 0:
+                f[(x + dx, y + dy)] = INK
+    hx, hy = int(C - rx * 0.45), int(C - ry * 0.45)
+    paint(f, ((hx, hy), (hx + 1, hy), (hx, hy + 1)), WHITE)
     return f
 
 
@@ -197,9 +208,9 @@ def bubble():
         n = 8 if t < 2 else 6
         for k in range(n):
             a = k * 2 * math.pi / n + t * 0.3
-            f[(int(C + math.cos(a) * r), int(C + math.sin(a) * r))] = (WHITE, PALE, YELLOW, AMBER)[t]
+            f[(int(C + math.cos(a) * r), int(C + math.sin(a) * r))] = (WHITE, BUBBLE_FILM, BUBBLE_RIM, BUBBLE_DEEP)[t]
         if t == 0:
-            paint(f, disc(C, C, 1.5), PALE)
+            paint(f, ring(C, C, 2.6, 4.0), BUBBLE_FILM)
         frames.append(framed(f, SHOT, "pop%d" % t))
     return frames
 
