@@ -5,6 +5,7 @@
 #include "game/enemies/death_particle.hpp"
 #include "game/enemies/skeleton.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/player_camera.hpp"
 
 namespace game::test {
 namespace {
@@ -98,6 +99,20 @@ TEST_F(EnemyDeath, ADeathRunsOnceLeavesAPuffAndFreesTheEnemy) {
   EXPECT_EQ(all_of<DeathParticle>().size(), 1u);
   h.step(30);  // the puff's clip ends and it frees itself
   EXPECT_EQ(all_of<DeathParticle>().size(), 0u);
+}
+
+TEST_F(EnemyDeath, ADyingEnemyLeavesTheCamerasAimListAtOnceAndOthersStay) {
+  auto camera = std::make_unique<PlayerCamera>();  // held outside the tree: only its list matters
+  player->player_camera = camera.get();
+  auto* dying = spawn<Skeleton>(enemy_scene_paths::SKELETON, {500, 500});
+  auto* other = spawn<Skeleton>(enemy_scene_paths::SKELETON, {600, 500});
+  camera->on_screen_enemies = {td::Ref<Enemy>(dying), td::Ref<Enemy>(other)};
+  dying->current_health = 0;
+  EXPECT_TRUE(dying->death_check());
+  ASSERT_EQ(camera->on_screen_enemies.size(), 1u);
+  EXPECT_EQ(camera->on_screen_enemies[0].get(), other);
+  EXPECT_FALSE(other->death_check());
+  EXPECT_EQ(camera->on_screen_enemies.size(), 1u);
 }
 
 TEST_F(EnemyDeath, ABossLeavesTheKeyAboveTheBoxBelowAndBringsBackTheWorldMusic) {

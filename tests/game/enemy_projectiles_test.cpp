@@ -237,6 +237,41 @@ TEST_F(EnemyProjectiles, ASpiralOpensItsRingIntoCurvedArmsAndWearsOffLeavingNoth
   EXPECT_EQ(all_of<EnemyBullet>().size(), 0u);
 }
 
+TEST_F(EnemyProjectiles, AFollowingSpiralHeadsForItsTargetAndABurstBulletStaysWhereItBurst) {
+  auto spiral_owned = h.tree.scenes.instance_as<EnemyBulletSpiral>(enemy_scene_paths::ENEMY_BULLET_SPIRAL);
+  ASSERT_NE(spiral_owned, nullptr);
+  EnemyBulletSpiral* spiral = spiral_owned.get();
+  spiral->position = {1000, 1000};
+  spiral->amount_of_bullets = 4;
+  spiral->starting_distance_to_center = 15;
+  spiral->rotation_speed = 90;
+  spiral->bullet_speed_in_spiral = 0;
+  spiral->spiral_speed = 75;
+  spiral->target = player;
+  player->position = {1000, 1300};  // straight below
+  layer->add_child(std::move(spiral_owned));
+  h.step(1);
+  EXPECT_NEAR(spiral->spiral_direction.y, 1.0, 1e-12);  // learnt in the first frame, used from the next
+  const td::Vec2 start = spiral->position;
+  h.step(60);
+  EXPECT_NEAR(spiral->position.y - start.y, 75.0, 1e-6);
+  EXPECT_NEAR(spiral->position.x, start.x, 1e-9);
+
+  auto* burst = dynamic_cast<EnemyBullet*>(spiral->get_child(1));
+  ASSERT_NE(burst, nullptr);
+  burst->explode();
+  const td::Vec2 at = burst->global_position();
+  h.step(3);  // the holder turns and travels on; the burst does not ride along
+  EXPECT_NEAR(burst->global_position().distance_to(at), 0.0, 1e-9);
+  auto* riding = dynamic_cast<EnemyBullet*>(spiral->get_child(0));
+  EXPECT_NEAR(riding->global_position().distance_to(spiral->position), 15.0, 1e-9);
+  EXPECT_FALSE(riding->is_exploding());
+
+  player->queue_free();  // a target that is gone leaves the heading as it was
+  h.step(1);
+  EXPECT_NEAR(spiral->spiral_direction.y, 1.0, 1e-12);
+}
+
 TEST_F(EnemyProjectiles, ABulletBreaksACrateAndBurstsWhileABubblePassesOverIt) {
   auto* crate = layer->make_child<TestCrate>();
   crate->position = {300, 300};

@@ -13,6 +13,7 @@
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/player_camera.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {
@@ -120,8 +121,11 @@ bool Enemy::death_check() {
 }
 
 void Enemy::forget_from_camera() {
-  // The camera keeps its on-screen list as weak handles and drops the dead ones itself; nothing
-  // to do here until it offers a removal of its own.
+  // A dying enemy leaves the aim list at once, so no shot of this frame homes on the corpse.
+  PlayerCharacter* p = player.get();
+  auto* camera = p ? dynamic_cast<PlayerCamera*>(p->player_camera.get()) : nullptr;
+  if (!camera) return;
+  std::erase(camera->on_screen_enemies, td::Ref<Enemy>(this));
 }
 
 void Enemy::death() {
