@@ -7,6 +7,8 @@ DEBUG = build/debug
 ASAN = build/asan
 FUZZDIR = build/fuzz
 ARGS ?=
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
 .PHONY: deps build debug run test test-release test-asan bench fuzz clean
 
@@ -38,7 +40,10 @@ test-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE nosan
 
-test: test-release test-asan
+# Release first, then the sanitizer build, also under `make -j`.
+test:
+	@$(MAKE) --no-print-directory test-release
+	@$(MAKE) --no-print-directory test-asan
 
 bench: build
 	$(RELEASE)/trapdoor_bench $(BENCH_ARGS)
@@ -48,7 +53,11 @@ fuzz: deps
 	  -DTRAPDOOR_FUZZ=ON -DTRAPDOOR_BENCH=OFF -DTRAPDOOR_PLATFORM=OFF
 	cmake --build $(FUZZDIR) -j $(JOBS) --target config_file_fuzz
 	mkdir -p $(FUZZDIR)/corpus
-	$(FUZZDIR)/config_file_fuzz -max_total_time=$${FUZZ_SECONDS:-60} -dict=fuzz/config_file.dict -artifact_prefix=fuzz/crashes/ $(FUZZDIR)/corpus fuzz/corpus
+	@# Runs inside the build folder: libFuzzer writes its job logs (fuzz-N.log) into the working
+	@# directory. New corpus entries go to the build folder; crashing inputs to fuzz/crashes, which
+	@# `make test` replays.
+	cd $(FUZZDIR) && ./config_file_fuzz -max_total_time=$(FUZZ_SECONDS) $(if $(filter-out 1,$(FUZZ_JOBS)),-jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS)) \
+	  -dict=$(CURDIR)/fuzz/config_file.dict -artifact_prefix=$(CURDIR)/fuzz/crashes/ corpus $(CURDIR)/fuzz/corpus
 
 clean:
 	rm -rf build

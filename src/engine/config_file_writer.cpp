@@ -1,0 +1,180 @@
+// Writing the store: the text form of values and sections, and the atomic save.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "engine/config_file.hpp"
+#include "engine/config_file_text.hpp"
+
+namespace td {
+
+namespace config_text {
+
+void append_quoted(std::string& out, std::string_view s) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  out += '"';
+  for (char ch : s) {
+    auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        // Every other control byte is escaped too, so a written text never spans lines and never holds
+        // bytes an editor might eat; UTF-8 is written as it is.
+        if (c < 0x20 || c == 0x7f) {
+          out += "\\u00";
+          out += HEX[c >> 4];
+          out += HEX[c & 0xf];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+}
+
+static void append_real(std::string& out, double v) {
+  if (std::isnan(v)) {
+    out += "nan";
+    return;
+  }
+  if (std::isinf(v)) {
+    out += v > 0 ? "inf" : "-inf";
+    return;
+  }
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back as `v`
+  std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+  out += s;
+  // Without a point or an exponent the value would read back as a whole number.
+  if (s.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void append_value(std::string& out, const ConfigValue::Storage& v) {
+  if (auto* i = std::get_if<std::int64_t>(&v)) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, *i);
+    out.append(buf, res.ptr);
+  } else if (auto* d = std::get_if<double>(&v)) {
+    append_real(out, *d);
+  } else if (auto* b = std::get_if<bool>(&v)) {
+    out += *b ? "true" : "false";
+  } else {
+    append_quoted(out, std::get<std::string>(v));
+  }
+}
+
+std::string errno_text(int err) { return std::generic_category().message(err); }
+
+}  // namespace config_text
+
+using config_text::append_quoted;
+using config_text::append_value;
+using config_text::errno_text;
+
+bool ConfigFile::is_bare_key(std::string_view key) {
+  if (key.empty()) return false;
+  for (char ch : key) {
+    auto c = static_cast<unsigned char>(ch);
+    // Printable ASCII only, minus the characters that start a header, comment or text, end a key, or
+    // escape: anything else is quoted so that every reader sees the same key.
+    if (c <= 0x20 || c >= 0x7f) return false;
+    if (ch == '=' || ch == '"' || ch == '[' || ch == ']' || ch == ';' || ch == '\\') return false;
+  }
+  return true;
+}
+
+std::string ConfigFile::to_text() const {
+  std::string out;
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    const Section& s = sections_[i];
+    if (i > 0) out += '\n';
+    out += '[';
+    out += s.name;
+    out += "]\n\n";
+    for (auto& [key, value] : s.entries) {
+      if (is_bare_key(key)) {
+        out += key;
+      } else {
+        append_quoted(out, key);
+      }
+      out += '=';
+      append_value(out, value.storage());
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+namespace {
+
+bool write_all(int fd, std::string_view data, int& err) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+ConfigSaveResult ConfigFile::save(const std::string& path) const {
+  const std::string text = to_text();
+  // A fixed temporary name in the same folder: rename is atomic only within one file system, and a
+  // temporary left by a crash is simply replaced by the next save.
+  const std::string tmp = path + ".tmp";
+  auto fail = [&tmp](std::string_view what, const std::string& file, int err, bool remove_tmp) {
+    if (remove_tmp) ::unlink(tmp.c_str());
+    return ConfigSaveResult{false, "não foi possível " + std::string(what) + " " + file + ": " + errno_text(err)};
+  };
+  ::unlink(tmp.c_str());
+  // O_EXCL and O_NOFOLLOW: the bytes go into a fresh file of our own, never through a link into
+  // some other file.
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    int err = errno;
+    return fail("criar", tmp, err, false);
+  }
+  int err = 0;
+  if (!write_all(fd, text, err)) {
+    ::close(fd);
+    return fail("escrever", tmp, err, true);
+  }
+  if (::fsync(fd) != 0) {
+    err = errno;
+    ::close(fd);
+    return fail("gravar no disco", tmp, err, true);
+  }
+  if (::close(fd) != 0) {
+    err = errno;
+    return fail("fechar", tmp, err, true);
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    err = errno;
+    return fail("substituir", path, err, true);
+  }
+  // Make the rename itself durable. The new file is complete and in place whatever happens here, so a
+  // failure to sync the folder is not a failed save.
+  std::size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return ConfigSaveResult{true, {}};
+}
+
+}  // namespace td
