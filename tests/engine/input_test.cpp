@@ -69,3 +69,53 @@ TEST(Input, VectorFromFourActions) {
   tree.frame(SceneTree::PHYSICS_DT);
   EXPECT_EQ(tree.input.get_vector("ui_left", "ui_right", "ui_up", "ui_down"), (Vec2{1.0, -0.25}));
 }
+
+namespace {
+struct TouchLog : Node {
+  std::vector<InputEvent> seen;
+  void _input(const InputEvent& e) override {
+    if (e.type != InputEvent::Type::Action) seen.push_back(e);
+  }
+};
+}  // namespace
+
+// Two fingers at once, each tracked by its index; a drag moves only its own finger and carries
+// its motion to the handlers; lifting one leaves the other down.
+TEST(Input, FingersAreTrackedByIndexThroughDownDragAndUp) {
+  using T = InputEvent::Type;
+  struct Step {
+    std::vector<InputEvent> events;
+    std::vector<std::pair<int, Vec2>> down;  // fingers down after the frame, and where
+    std::vector<int> up;                     // fingers not down after the frame
+  };
+  const Step steps[] = {
+      {{InputEvent::touch(T::TouchDown, 0, {100, 200}), InputEvent::touch(T::TouchDown, 1, {500, 50})},
+       {{0, {100, 200}}, {1, {500, 50}}},
+       {2}},
+      {{InputEvent::touch(T::TouchMove, 1, {520, 40}, {20, -10})}, {{0, {100, 200}}, {1, {520, 40}}}, {}},
+      {{InputEvent::touch(T::TouchUp, 0, {100, 200})}, {{1, {520, 40}}}, {0}},
+      {{InputEvent::touch(T::TouchUp, 1, {520, 40})}, {}, {0, 1}},
+  };
+  SceneTree tree;
+  auto* log = tree.root()->make_child<TouchLog>();
+  std::vector<InputEvent> sent;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (const InputEvent& e : steps[i].events) {
+      tree.input.push(e);
+      sent.push_back(e);
+    }
+    tree.frame(SceneTree::PHYSICS_DT);
+    for (auto& [finger, at] : steps[i].down) {
+      EXPECT_TRUE(tree.input.is_touch_down(finger)) << "step " << i << " finger " << finger;
+      EXPECT_EQ(tree.input.touch_position(finger), at) << "step " << i << " finger " << finger;
+    }
+    for (int finger : steps[i].up) EXPECT_FALSE(tree.input.is_touch_down(finger)) << "step " << i;
+  }
+  ASSERT_EQ(log->seen.size(), sent.size());
+  for (size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_EQ(log->seen[i].type, sent[i].type) << i;
+    EXPECT_EQ(log->seen[i].finger, sent[i].finger) << i;
+    EXPECT_EQ(log->seen[i].position, sent[i].position) << i;
+    EXPECT_EQ(log->seen[i].relative, sent[i].relative) << i;
+  }
+}
