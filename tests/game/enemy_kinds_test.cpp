@@ -67,6 +67,23 @@ TEST_F(EnemyKinds, ASlimeThatSeesThePlayerSpitsFourShotsFannedSymmetricallyAroun
   EXPECT_EQ(slime->animation_player->current_animation(), "Standard");  // back after "Attack"
 }
 
+TEST_F(EnemyKinds, ASmallSlimeFiresAfterOneSecondTwoShotsPointTwoEitherSideOfTheLine) {
+  auto* small = spawn<SmallSlime>(enemy_scene_paths::SMALL_SLIME, {400, 400});
+  EXPECT_DOUBLE_EQ(small->current_fire_cooldown, 1.0);
+  player->position = {700, 400};
+  small->is_seeing_player = true;
+  small->current_walk_cooldown = 100;
+  h.step(55);  // not yet: the first second is the player's
+  EXPECT_TRUE(all_of<EnemyBullet>().empty());
+  h.step(30);
+  auto shots = all_of<EnemyBullet>();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_NEAR(shots[0]->direction.angle(), -0.2, 1e-9);
+  EXPECT_NEAR(shots[1]->direction.angle(), 0.2, 1e-9);
+  EXPECT_GE(small->current_fire_cooldown, 5.0 - 25.0 / 60);
+  EXPECT_LE(small->current_fire_cooldown, 7.0);
+}
+
 TEST_F(EnemyKinds, ASkeletonChasesWhileItSeesThePlayerAndResumesItsCycleWhereItStood) {
   auto* sk = spawn<Skeleton>(enemy_scene_paths::SKELETON, {400, 400});
   player->position = {700, 400};

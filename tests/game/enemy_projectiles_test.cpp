@@ -146,6 +146,7 @@ TEST_F(EnemyProjectiles, AScienceBulletFliesThroughAWall) {
   h.step(90);
   EXPECT_GT(sci->center_position.x, 770);
   EXPECT_EQ(sci->animation_player->assigned_animation(), "Standard");
+  EXPECT_NEAR(sci->position.distance_to(sci->center_position), 7.0, 1e-9);  // circles its travelling centre
 }
 
 TEST_F(EnemyProjectiles, AScienceBulletBurstsOnThePlayerAndHurtsIt) {
