@@ -126,23 +126,25 @@ def coin():
     return frames
 
 
-# ---------------------------------------------------------------- life (12 x 12): a little face
+# ---------------------------------------------------------------- life (12 x 12): a little helmeted head
+# Steel and a blue visor, not gold: beside the coin counter a yellow face read as a second coin.
 LIFE = [
-    "...ssss...",
-    "..ssssss..",
-    ".sswssssd.",
-    ".ssssssdd.",
-    ".skssksdd.",
-    ".skssksdd.",
-    ".ssssssdd.",
-    ".sdssssdd.",
-    "..sddddd..",
+    "...hhhh...",
+    "..hwwhhh..",
+    ".hwhhhhhd.",
+    ".hvvvvvvd.",
+    ".vbpbbbbv.",
+    ".vpbbbbbv.",
+    ".hvvvvvvd.",
+    ".hhhhhhdd.",
+    "..hddddd..",
     "...dddd...",
 ]
 
 
 def life():
-    pix = grid(LIFE, {"s": YELLOW, "w": PALE, "d": AMBER, "k": INK}, 1, 1)
+    pix = grid(LIFE, {"h": GREY_PALE, "w": WHITE, "d": GREY_LIGHT, "v": BLUE, "b": BLUE_MID, "p": BLUE_PALE},
+               1, 1)
     return [named(outlined(pix), "life")]
 
 
