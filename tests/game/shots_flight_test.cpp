@@ -101,6 +101,58 @@ TEST_F(ShotsFlight, TheSpecialsHomingHitsGiveNoMeterOtherHitsDo) {
   }
 }
 
+TEST_F(ShotsFlight, WallsStopEveryShotButTheHomingOne) {
+  walls(12, 12);  // the right wall starts at x = 704
+  TargetEnemy* beyond = enemy_at({900, 300});  // outside the room: the homing shot's target
+  struct Case {
+    std::string_view kind;
+    bool passes;
+  };
+  const Case cases[] = {{paths::BULLET, false},        {paths::SPLIT_SHOT_BULLET, false},
+                        {paths::PLAYER_BUBBLE, false}, {paths::PLAYER_BOMB, false},
+                        {paths::HOMING_BULLET, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind));
+    td::Node2D* shot = nullptr;
+    td::AnimationPlayer* clip = nullptr;
+    if (c.kind == paths::BULLET) clip = fire<Bullet>(c.kind, {660, 300}, {1, 0})->animation_player.get();
+    if (c.kind == paths::SPLIT_SHOT_BULLET)
+      clip = fire<PlayerSplitShotBullet>(c.kind, {660, 300}, {1, 0})->animation_player.get();
+    if (c.kind == paths::PLAYER_BUBBLE) clip = fire<PlayerBubble>(c.kind, {660, 300}, {1, 0})->animation_player.get();
+    if (c.kind == paths::PLAYER_BOMB) clip = fire<PlayerBomb>(c.kind, {660, 300}, {1, 0})->animation_player.get();
+    if (c.kind == paths::HOMING_BULLET) {
+      auto* s = fire<HomingBullet>(c.kind, {660, 300}, {1, 0});
+      s->target = beyond;
+      clip = s->animation_player.get();
+    }
+    shot = dynamic_cast<td::Node2D*>(clip->get_parent()->get_parent());
+    td::Ref<td::Node2D> ref(shot);
+    td::Ref<td::AnimationPlayer> clip_ref(clip);
+    h.step(12);  // 0.2 s: every shot has reached the wall
+    ASSERT_NE(ref.get(), nullptr);
+    EXPECT_EQ(clip_of(clip_ref.get()), c.passes ? "Standard" : "Explode");
+    // Stopped shots burst as their edge touches the wall; the homing one is well inside it.
+    if (c.passes)
+      EXPECT_GT(shot->position.x, 720.0);
+    else
+      EXPECT_LT(shot->position.x, 712.0);
+    for (auto& n : layer->get_children())
+      if (n.get() != player && n.get() != beyond) n->queue_free();
+    h.step(1);
+  }
+}
+
+TEST_F(ShotsFlight, ABubbleHurtsWithItsOwnDamageAndGivesNoMeter) {
+  player->current_special = 0;
+  TargetEnemy* e = enemy_at({300, 200});
+  e->player = player;
+  auto* b = fire<PlayerBubble>(paths::PLAYER_BUBBLE, {270, 200}, {1, 0});
+  b->damage = 3;
+  h.step(10);
+  EXPECT_EQ(damage_taken(e), 3);
+  EXPECT_DOUBLE_EQ(player->current_special, 0.0);
+}
+
 TEST_F(ShotsFlight, ABubbleStartsBetween300And400ThenDriftsJustUnder10) {
   auto* b = fire<PlayerBubble>(paths::PLAYER_BUBBLE, {200, 2000}, {0, 1});
   // Drawn as it enters the level; a template's bubble has none yet.
