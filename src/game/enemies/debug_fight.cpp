@@ -53,7 +53,13 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
   MapGenerator* mg = globals(tree).map_generator;
   mg->current_level = setup.level;
   mg->generate_map();
-  // The level's own population is not staged here: the counters stay far from any drop.
+  // The level's own population leaves, so the fight holds exactly the enemies asked for; the
+  // counters stay far from any drop.
+  tree.flush_deferred();
+  for (const td::Ref<td::Node>& r : mg->enemy_references)
+    if (td::Node* e = r.get()) e->queue_free();
+  mg->enemy_references.clear();
+  tree.flush_deferred();
   mg->number_of_enemies_left_to_drop_key = -1000;
 
   std::vector<td::Vec2i> cells = mg->spawn_tiles_after_trimming;
