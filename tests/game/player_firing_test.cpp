@@ -92,6 +92,13 @@ TEST_F(PlayerTest, AimsAtTheCamerasClosestEnemyAndFacesIt) {
   EXPECT_TRUE(body().flip_h);
   ASSERT_EQ(shots().size(), 1u);
   EXPECT_LT(shots()[0]->direction.x, -0.99);
+  enemy->has_died = true;  // its death clip still plays: the player looks back where it last moved
+  h.step();
+  EXPECT_EQ(player->looking_target, (player->position + td::Vec2{10000, 0}));
+  EXPECT_FALSE(body().flip_h);
+  enemy->has_died = false;
+  h.step();
+  EXPECT_EQ(player->looking_target, enemy->position);
   enemy->queue_free();
   h.step(2);  // freed at the end of the first
   EXPECT_EQ(player->looking_target, (player->position + td::Vec2{10000, 0}));

@@ -188,7 +188,8 @@ void PlayerCharacter::_process(double dt) {
 
   if (map && map->is_on_bonus_level) {
     looking_target = here + td::Vec2{5.0, 0.0};
-  } else if (const Enemy* e = cam ? cam->closest_enemy.get() : nullptr) {
+  } else if (const Enemy* e = cam ? cam->closest_enemy.get() : nullptr; e && !e->has_died) {
+    // The camera chose it earlier this frame or last frame; one that has died since is no target.
     looking_target = e->global_position();
   } else {
     looking_target = here + stick().last_non_zero_direction_input * 10000.0;
