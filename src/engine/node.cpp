@@ -60,6 +60,7 @@ void Node::move_child(Node* child, size_t to_index) {
   children_.erase(children_.begin() + from);
   if (to_index > children_.size()) to_index = children_.size();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(to_index), std::move(owned));
+  if (tree_) tree_->structure_changed();
 }
 
 void Node::queue_free() {
@@ -126,6 +127,7 @@ bool Node::can_process() const {
 
 void Node::enter_tree_recursive(SceneTree* tree) {
   tree_ = tree;
+  tree->structure_changed();
   _engine_enter_tree();
   _enter_tree();
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->enter_tree_recursive(tree);
@@ -146,6 +148,7 @@ void Node::exit_tree_recursive() {
     if (children_[i]->tree_) children_[i]->exit_tree_recursive();
   _exit_tree();
   _engine_exit_tree();
+  if (tree_) tree_->structure_changed();
   tree_ = nullptr;
 }
 

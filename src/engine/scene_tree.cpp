@@ -40,6 +40,16 @@ void SceneTree::collect(std::vector<Entry>& out) const {
   }
 }
 
+std::vector<SceneTree::Entry> SceneTree::take_walk() {
+  if (walk_cache_version_ != structure_version_) {
+    collect(walk_cache_);
+    walk_cache_version_ = structure_version_;
+  }
+  // Handed out by value so a pass may run while the structure changes under it; the next
+  // take sees the new version and walks again.
+  return std::move(walk_cache_);
+}
+
 void SceneTree::frame(double dt) {
   ++frame_count;
   last_dt = dt;
@@ -69,11 +79,10 @@ void SceneTree::frame(double dt) {
   }
   if (physics_accumulator < 0) physics_accumulator = 0;
 
-  collect(scratch_);
-  std::vector<Entry> list = std::move(scratch_);
+  std::vector<Entry> list = take_walk();
   for (const Entry& en : list)
     if (alive(en) && en.node->can_process()) en.node->_process(dt);
-  scratch_ = std::move(list);
+  give_back_walk(std::move(list));
 
   flush_deferred();
 }
@@ -94,11 +103,10 @@ void SceneTree::count_fps(double dt) {
 void SceneTree::physics_tick() {
   ++physics_tick_count;
   in_physics_tick = true;
-  collect(scratch_);
-  std::vector<Entry> list = std::move(scratch_);
+  std::vector<Entry> list = take_walk();
   for (const Entry& en : list)
     if (alive(en) && en.node->can_process()) en.node->_physics_process(PHYSICS_DT);
-  scratch_ = std::move(list);
+  give_back_walk(std::move(list));
   physics->step(*this, PHYSICS_DT);
   in_physics_tick = false;
 }

@@ -70,6 +70,8 @@ class SceneTree {
   }
 
   // Used by Node.
+  void structure_changed() { ++structure_version_; }
+  uint64_t structure_version_ = 0;
   void queue_add(Node* parent, std::unique_ptr<Node> child);
   void queue_free_node(Node* node);
   size_t pending_count() const { return adds_.size() + frees_.size(); }
@@ -80,6 +82,11 @@ class SceneTree {
     ObjectId id;
   };
   void collect(std::vector<Entry>& out) const;
+  // The walk in tree order, rebuilt only when a node entered, left or moved since the last one.
+  std::vector<Entry> take_walk();
+  void give_back_walk(std::vector<Entry> list) { walk_cache_ = std::move(list); }
+  std::vector<Entry> walk_cache_;
+  uint64_t walk_cache_version_ = UINT64_MAX;
   static bool alive(const Entry& e) { return HandleTable::instance().lookup(e.id) == e.node; }
   void physics_tick();
   void count_fps(double dt);
@@ -93,7 +100,6 @@ class SceneTree {
   };
   std::vector<PendingAdd> adds_;
   std::vector<ObjectId> frees_;
-  std::vector<Entry> scratch_;
   std::vector<Node*> dead_, parents_;  // scratch of free_batch
   std::vector<PendingAdd> spare_adds_;  // storage kept between flushes
   std::vector<ObjectId> spare_frees_;

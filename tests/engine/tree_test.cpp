@@ -366,3 +366,28 @@ TEST(SceneTree, FramesPerSecondFromFrameTimes) {
   for (int i = 0; i < 10; ++i) tree.frame(1.0 / 10.0);  // the figure changes once a second
   EXPECT_NEAR(tree.frames_per_second(), 10.0, 1e-6);
 }
+
+// The tree reuses its walk between frames; every change of structure must still show at once.
+TEST(SceneTree, WalkFollowsEveryChangeOfStructure) {
+  std::vector<std::string> log;
+  SceneTree tree;
+  Node* a = tree.root()->add(std::make_unique<Probe>("A", &log));
+  tree.root()->add(std::make_unique<Probe>("B", &log));
+  auto processed = [&] {
+    log.clear();
+    tree.frame(SceneTree::PHYSICS_DT);
+    std::vector<std::string> out;
+    for (auto& l : log)
+      if (l.rfind("process ", 0) == 0) out.push_back(l.substr(8));
+    return out;
+  };
+  EXPECT_EQ(processed(), (std::vector<std::string>{"A", "B"}));
+  tree.root()->move_child(a, 1);
+  EXPECT_EQ(processed(), (std::vector<std::string>{"B", "A"}));
+  a->add(std::make_unique<Probe>("A1", &log));
+  EXPECT_EQ(processed(), (std::vector<std::string>{"B", "A", "A1"}));
+  std::unique_ptr<Node> taken = tree.root()->remove_child(a);
+  EXPECT_EQ(processed(), (std::vector<std::string>{"B"}));
+  tree.root()->add_child(std::move(taken));
+  EXPECT_EQ(processed(), (std::vector<std::string>{"B", "A", "A1"}));
+}
