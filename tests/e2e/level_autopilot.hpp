@@ -28,6 +28,17 @@ struct Settings {
   double keep_distance = 70.0;   // pixels: no nearer to an enemy than this while firing
   double aim_strength = 0.15;    // how hard the stick is pushed while aiming (slow walk, exact aim)
   bool make_player_hard_to_kill = true;  // keeps the player alive: the run's loop is under test
+  // Plays as on a keyboard: each of the eight directions at full push, and every action pressed
+  // once and released once (never re-sent while held), recorded in `key_presses`.
+  bool keys_only = false;
+};
+
+// One key going down or up, for the frame on whose update it acts.
+struct KeyPress {
+  uint64_t frame = 0;
+  std::string action;
+  bool pressed = false;
+  bool operator==(const KeyPress&) const = default;
 };
 
 class LevelAutopilot : public td::Node {
@@ -35,6 +46,7 @@ class LevelAutopilot : public td::Node {
   explicit LevelAutopilot(Settings s = {}) : td::Node("LevelAutopilot"), settings(s) {}
 
   Settings settings;
+  std::vector<KeyPress> key_presses;  // with keys_only: every press and release, in order
   int frames_stuck = 0;
   td::Vec2 last_position;
 
@@ -118,6 +130,10 @@ class LevelAutopilot : public td::Node {
   void steer(td::Vec2 dir, bool fire) { steer_with(dir, 1.0, fire); }
 
   void steer_with(td::Vec2 dir, double strength, bool fire) {
+    if (settings.keys_only) {
+      steer_by_keys(dir, fire);
+      return;
+    }
     td::Input& in = get_tree()->input;
     auto axis = [&](const char* neg, const char* pos, double v) {
       v *= strength;
@@ -136,6 +152,26 @@ class LevelAutopilot : public td::Node {
     axis("ui_up", "ui_down", dir.y);
     if (fire) in.action_press("attack");
     else in.action_release("attack");
+  }
+
+  // A direction component counts as a key held when it is past the middle between the eight
+  // compass directions (sin 22.5 degrees).
+  static constexpr double KEY_THRESHOLD = 0.38;
+  std::array<bool, 5> held_{};
+
+  void steer_by_keys(td::Vec2 dir, bool fire) {
+    static constexpr std::array<const char*, 5> ACTIONS{"ui_left", "ui_right", "ui_up", "ui_down", "attack"};
+    const std::array<bool, 5> want{dir.x < -KEY_THRESHOLD, dir.x > KEY_THRESHOLD, dir.y < -KEY_THRESHOLD,
+                                   dir.y > KEY_THRESHOLD, fire};
+    td::SceneTree* tree = get_tree();
+    for (size_t i = 0; i < ACTIONS.size(); ++i) {
+      if (want[i] == held_[i]) continue;
+      held_[i] = want[i];
+      if (want[i]) tree->input.action_press(ACTIONS[i]);
+      else tree->input.action_release(ACTIONS[i]);
+      // Pushed during this frame's update, the event acts on the next frame's.
+      key_presses.push_back({tree->frame_count + 1, ACTIONS[i], want[i]});
+    }
   }
 
   // The direction toward the next cell of a shortest 4-way path over the floor cells.

@@ -2,7 +2,9 @@
 // It proves the loop of levels (kill, key, door, next level), not the balance.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ struct Played {
   td::SceneTree tree;
   std::vector<int> levels;        // the level after every change, in order
   std::vector<uint64_t> frames;   // the frame of each change
-  explicit Played(uint64_t seed, bool master = false) {
+  game::autopilot::LevelAutopilot* pilot = nullptr;
+  explicit Played(uint64_t seed, bool master = false, std::optional<game::autopilot::Settings> pilot_settings = game::autopilot::Settings{}) {
     tree.console.capture = true;
     tree.console.echo = false;
     tree.rng.fixed_seed = seed;
@@ -29,7 +32,7 @@ struct Played {
     options.level = 1;
     options.master_mode = master;
     trapdoor::start_game(tree, options);
-    tree.root()->make_child<game::autopilot::LevelAutopilot>();
+    if (pilot_settings) pilot = tree.root()->make_child<game::autopilot::LevelAutopilot>(*pilot_settings);
   }
   game::MapGenerator& map() { return *game::globals(tree).map_generator; }
   void play_until_level(int level, uint64_t max_frames) {
@@ -89,6 +92,52 @@ TEST(LevelRun, AutopilotWinsTheRunAndAFreshRunBegins) {
   EXPECT_FALSE(run.tree.paused);
   ASSERT_NE(run.map().player.get(), nullptr);
   EXPECT_EQ(run.map().player->score, 0) << "a new run's player";
+}
+
+// Presses a recorded list of keys back at their frames, as a person at the keyboard would, and
+// keeps the player as hard to kill as the autopilot that recorded them did.
+class KeyReplay : public td::Node {
+ public:
+  explicit KeyReplay(std::vector<game::autopilot::KeyPress> presses) : td::Node("KeyReplay"), presses_(std::move(presses)) {}
+  void _process(double /*dt*/) override {
+    td::SceneTree* tree = get_tree();
+    if (game::PlayerCharacter* p = game::globals(*this).map_generator->player.get(); p && !p->is_dead) {
+      p->current_health = p->max_health;
+      p->is_invulnerable = true;
+    }
+    for (; next_ < presses_.size() && presses_[next_].frame == tree->frame_count + 1; ++next_) {
+      if (presses_[next_].pressed) tree->input.action_press(presses_[next_].action);
+      else tree->input.action_release(presses_[next_].action);
+    }
+  }
+
+ private:
+  std::vector<game::autopilot::KeyPress> presses_;
+  size_t next_ = 0;
+};
+
+// Eight directions at full push and one fire key, each pressed once and released once: what a
+// keyboard gives. Those presses alone, played back in a fresh run, leave the same levels at the
+// same frames.
+TEST(LevelRun, KeyboardPressesAloneCarryTheRunFromLevelOne) {
+  game::autopilot::Settings keys;
+  keys.keys_only = true;
+  Played recorded(5, false, keys);
+  recorded.play_until_level(4, FRAME_BUDGET);
+  ASSERT_EQ(recorded.levels, (std::vector<int>{1, 2, 3, 4})) << "reached only level " << recorded.map().current_level;
+  const std::vector<game::autopilot::KeyPress>& presses = recorded.pilot->key_presses;
+  ASSERT_FALSE(presses.empty());
+  std::map<std::string, bool> held;
+  for (const game::autopilot::KeyPress& k : presses) {
+    ASSERT_NE(held[k.action], k.pressed) << k.action << " sent twice in a row at frame " << k.frame;
+    held[k.action] = k.pressed;
+  }
+
+  Played replayed(5, false, std::nullopt);
+  replayed.tree.root()->make_child<KeyReplay>(presses);
+  replayed.play_until_level(4, FRAME_BUDGET);
+  EXPECT_EQ(replayed.levels, recorded.levels);
+  EXPECT_EQ(replayed.frames, recorded.frames);
 }
 
 TEST(LevelRun, TheMasterModeSwitchStartsAHarderRun) {
