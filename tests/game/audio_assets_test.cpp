@@ -74,7 +74,6 @@ TEST(AudioAssets, EveryPlayerHasASourceAndEverySourceAPlayer) {
   for (const char* dir : {"sfx", "music"}) {
     for (auto& entry : fs::directory_iterator(fs::path(TRAPDOOR_SOURCE_DIR) / "assets" / "sound" / dir)) {
       std::string stem = entry.path().stem().string();
-      if (stem.rfind("demo_", 0) == 0) continue;  // the demo screen's own sounds
       std::string stream = std::string(dir == std::string_view("sfx") ? "Sounds/" : "Music/") + stem + ".wav";
       bool object_owned = code.find('"' + stream + '"') != std::string::npos;
       EXPECT_TRUE(wanted.count(entry.path()) || object_owned) << entry.path() << " is played by nobody";
