@@ -115,7 +115,8 @@ std::unique_ptr<td::Node> make_skeleton() {
 std::unique_ptr<td::Node> make_agent() {
   auto agent = std::make_unique<Agent>();
   agent->bullet_scene = std::string(st::AGENT_BULLET);
-  td::Sprite* body = add_sprite(*agent, "Body", "Sprites/Enemies/Agent.png", 6, 1, {0, -4});
+  // Drawn low enough that his hands meet the gun's grip, which sits 5 px below his centre.
+  td::Sprite* body = add_sprite(*agent, "Body", "Sprites/Enemies/Agent.png", 6, 1, {0, 3});
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
   add_frames(*ap, "Stand", "", st::IDLE_FRAME_TIME, 0, 2, true);
   add_frames(*ap, "Walk", "", st::WALK_FRAME_TIME, 2, 4, true);
@@ -123,7 +124,7 @@ std::unique_ptr<td::Node> make_agent() {
   td::Sprite* gun = add_sprite(*agent, "GunSprite", "Sprites/Enemies/AgentGun.png", 3);
   gun->position = {5, 5};
   gun->make_child<td::Node2D>("BulletSpawnPoint")->position = {12, -5};
-  enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 0});
+  enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body
   return agent;
 }
 
