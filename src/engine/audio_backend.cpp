@@ -4,11 +4,22 @@
 
 namespace td {
 
-void RecordingAudioBackend::play(uint32_t voice, const std::string& stream, double, bool loop) {
+void RecordingAudioBackend::play(uint32_t voice, const std::string& stream, double volume_db, bool loop) {
   stop(voice);
   double len = stream_length(stream);
-  voices_.push_back({voice, stream, len > 0 ? len : 0.5, loop});
-  history.push_back({frame, stream, loop});
+  voices_.push_back({voice, stream, len > 0 ? len : 0.5, loop, volume_db});
+  history.push_back({frame, stream, loop, volume_db});
+}
+
+void RecordingAudioBackend::set_volume(uint32_t voice, double volume_db) {
+  for (auto& v : voices_)
+    if (v.id == voice) v.volume_db = volume_db;
+}
+
+const double* RecordingAudioBackend::voice_volume_db(uint32_t voice) const {
+  for (auto& v : voices_)
+    if (v.id == voice) return &v.volume_db;
+  return nullptr;
 }
 
 void RecordingAudioBackend::stop(uint32_t voice) {

@@ -28,11 +28,12 @@ class RecordingAudioBackend : public AudioBackend {
     uint64_t frame;
     std::string stream;
     bool loop;
+    double volume_db = 0.0;  // at the start
   };
   void play(uint32_t voice, const std::string& stream, double volume_db, bool loop) override;
   void stop(uint32_t voice) override;
   bool is_playing(uint32_t voice) const override;
-  void set_volume(uint32_t, double) override {}
+  void set_volume(uint32_t voice, double volume_db) override;
   double stream_length(const std::string& stream) const override;
   void update(double dt) override;
 
@@ -41,6 +42,8 @@ class RecordingAudioBackend : public AudioBackend {
   std::vector<Played> history;
   uint64_t frame = 0;
   std::vector<std::string> played_in_frame(uint64_t f) const;
+  // The volume a playing voice has now (changed by set_volume); null when it is not playing.
+  const double* voice_volume_db(uint32_t voice) const;
 
  private:
   struct Voice {
@@ -48,6 +51,7 @@ class RecordingAudioBackend : public AudioBackend {
     std::string stream;
     double left;
     bool loop;
+    double volume_db;
   };
   std::vector<Voice> voices_;
 };

@@ -67,3 +67,25 @@ TEST(AudioStreamPlayer, StopLoopAutoplayAndLeavingTheTree) {
   EXPECT_FALSE(silent->is_playing());
   EXPECT_EQ(r.rec->history.size(), 2u);
 }
+
+// A player's volume goes with each start and follows a change while it plays; a change while
+// silent only waits for the next start.
+TEST(AudioStreamPlayer, VolumeGoesWithThePlayAndFollowsAChange) {
+  Rig r;
+  auto* m = r.tree.root()->make_child<AudioStreamPlayer>("Music", "Music/lab.wav");
+  m->volume_db = -6.0;
+  m->play();
+  ASSERT_EQ(r.rec->history.size(), 1u);
+  EXPECT_EQ(r.rec->history[0].volume_db, -6.0);
+  ASSERT_NE(r.rec->voice_volume_db(m->voice()), nullptr);
+  EXPECT_EQ(*r.rec->voice_volume_db(m->voice()), -6.0);
+  m->set_volume_db(-20.0);
+  EXPECT_EQ(*r.rec->voice_volume_db(m->voice()), -20.0);
+  m->stop();
+  EXPECT_EQ(r.rec->voice_volume_db(m->voice()), nullptr);
+  m->set_volume_db(-3.0);
+  EXPECT_EQ(r.rec->voice_volume_db(m->voice()), nullptr);
+  m->play();
+  EXPECT_EQ(r.rec->history.back().volume_db, -3.0);
+  EXPECT_EQ(*r.rec->voice_volume_db(m->voice()), -3.0);
+}
