@@ -128,3 +128,18 @@ TEST(MapAutoEdge, FloorVariantsComeFromTheCellAndVary) {
       }
   EXPECT_EQ(variants, (std::set<int>{FLOOR_0, FLOOR_1, FLOOR_2, FLOOR_3, FLOOR_4}));
 }
+
+// Deep rock is read from a table worked out once; it must be exactly what the rules give, and it
+// covers the painted area only.
+TEST(MapAutoEdge, DeepRockTableAgreesWithTheRulesOverThePaintedArea) {
+  for (int y = -6; y < 38; ++y)
+    for (int x = -6; x < 38; ++x) {
+      const std::array<int, 16>* cached = game::deep_rock_subtiles(x, y);
+      ASSERT_NE(cached, nullptr) << x << "," << y;
+      std::array<int, 16> computed{};
+      game::edge_subtiles_into(511u, x, y, computed);
+      ASSERT_EQ(*cached, computed) << x << "," << y;
+    }
+  for (auto [x, y] : {std::pair{-7, 0}, std::pair{0, -7}, std::pair{38, 5}, std::pair{5, 38}})
+    EXPECT_EQ(game::deep_rock_subtiles(x, y), nullptr) << x << "," << y;
+}

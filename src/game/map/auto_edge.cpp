@@ -163,6 +163,28 @@ void edge_subtiles_into(unsigned mask, int cell_x, int cell_y, std::array<int, 1
   for (size_t i = 0; i < out.size(); ++i) out[i] = TABLES.by_byte[row[i]][bytes.b[shift[i]]];
 }
 
+namespace {
+constexpr int PAINTED_FIRST = -6;
+constexpr int PAINTED_CELLS = 44;
+
+// Every painted cell's deep-rock pieces, ready for the tile map to copy (124 KB, filled once).
+struct DeepRock {
+  std::array<std::array<int, 16>, PAINTED_CELLS * PAINTED_CELLS> pieces{};
+  DeepRock() {
+    for (int y = 0; y < PAINTED_CELLS; ++y)
+      for (int x = 0; x < PAINTED_CELLS; ++x)
+        edge_subtiles_into(511u, x + PAINTED_FIRST, y + PAINTED_FIRST, pieces[static_cast<size_t>(y * PAINTED_CELLS + x)]);
+  }
+};
+}  // namespace
+
+const std::array<int, 16>* deep_rock_subtiles(int cell_x, int cell_y) {
+  static const DeepRock table;
+  const unsigned x = static_cast<unsigned>(cell_x - PAINTED_FIRST), y = static_cast<unsigned>(cell_y - PAINTED_FIRST);
+  if (x >= unsigned(PAINTED_CELLS) || y >= unsigned(PAINTED_CELLS)) return nullptr;
+  return &table.pieces[static_cast<size_t>(y) * PAINTED_CELLS + x];
+}
+
 std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y) {
   std::array<int, 16> pieces;
   edge_subtiles_into(mask, cell_x, cell_y, pieces);

@@ -41,5 +41,8 @@ constexpr unsigned neighbour_bit(int dx, int dy) { return 1u << ((dy + 1) * 3 + 
 std::array<uint8_t, 16> edge_subtiles(unsigned mask, int cell_x, int cell_y);
 // The same, written straight into the form the tile map takes.
 void edge_subtiles_into(unsigned mask, int cell_x, int cell_y, std::array<int, 16>& out);
+// The pieces of a cell deep in rock (all nine cells wall) inside the painted area (-6..37 on both
+// axes), worked out once: most of any map is deep rock. Null outside that area.
+const std::array<int, 16>* deep_rock_subtiles(int cell_x, int cell_y);
 
 }  // namespace game

@@ -83,6 +83,13 @@ void update_edge_tiles(td::TileMap& layer, td::Vec2i from, td::Vec2i end) {
       const unsigned mask = unsigned(up[0]) | unsigned(up[1]) << 1 | unsigned(up[2]) << 2 | unsigned(mid[0]) << 3 |
                             unsigned(mid[1]) << 4 | unsigned(mid[2]) << 5 | unsigned(down[0]) << 6 |
                             unsigned(down[1]) << 7 | unsigned(down[2]) << 8;
+      if (mask == 511u) {
+        if (const std::array<int, td::TileMap::SUBTILE_COUNT>* rock_pieces =
+                deep_rock_subtiles(x - ORIGIN_CELLS, y - ORIGIN_CELLS)) {
+          layer.set_cell_subtiles(x, y, *rock_pieces);
+          continue;
+        }
+      }
       edge_subtiles_into(mask, x - ORIGIN_CELLS, y - ORIGIN_CELLS, pieces);
       layer.set_cell_subtiles(x, y, pieces);
     }
