@@ -13,8 +13,8 @@ done
 echo "installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=""
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  SUDO="sudo"
+elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  SUDO="sudo"  # asks for the password when run from a terminal
 else
   echo "error: missing packages (${missing[*]}) and no root or sudo to install them." >&2
   echo "       install them with your package manager, then run make again." >&2
