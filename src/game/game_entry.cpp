@@ -18,6 +18,8 @@ namespace trapdoor {
 namespace {
 // Until the menus exist, every start goes straight into a run at this level.
 constexpr int DEFAULT_START_LEVEL = 1;
+constexpr int DESERT_LEVEL = 50;
+constexpr int DEPTHS_LEVEL = 60;
 }  // namespace
 
 void start_game(td::SceneTree& tree, const GameOptions& options) {
@@ -40,8 +42,14 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // The world and its player exist before the level is generated, as at the start of a run.
   auto* world = tree.root()->make_child<game::GameWorld>();
   game::MapGenerator& map = *game::globals(tree).map_generator;
-  map.current_level = options.level.value_or(DEFAULT_START_LEVEL);
+  // [Level flow, additive] The bonus levels are loaded, never carved: the run begins on the first
+  // level and the loader replaces it (or, while a bonus level does not exist, says so and keeps it).
+  const int start_level = options.level.value_or(DEFAULT_START_LEVEL);
+  const bool starts_on_bonus_level = start_level == DESERT_LEVEL || start_level == DEPTHS_LEVEL;
+  map.current_level = starts_on_bonus_level ? DEFAULT_START_LEVEL : start_level;
   map.generate_map();
+  if (start_level == DESERT_LEVEL) map.load_desert_level();
+  if (start_level == DEPTHS_LEVEL) map.load_depths_level();
   world->plan_scroll_over_level();
 
   if (options.dump_map) {

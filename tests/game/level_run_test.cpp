@@ -140,6 +140,27 @@ TEST(LevelRun, KeyboardPressesAloneCarryTheRunFromLevelOne) {
   EXPECT_EQ(replayed.frames, recorded.frames);
 }
 
+// A bonus level is loaded over a generated first level, never carved itself; until it exists the
+// run stays on level 1 with a floor to stand on.
+TEST(LevelRun, AStartOnABonusLevelLoadsItOverTheFirstLevel) {
+  for (int level : {50, 60}) {
+    SCOPED_TRACE(level);
+    td::SceneTree tree;
+    tree.console.capture = true;
+    tree.console.echo = false;
+    trapdoor::GameOptions options;
+    options.level = level;
+    trapdoor::start_game(tree, options);
+    game::MapGenerator& map = *game::globals(tree).map_generator;
+    EXPECT_EQ(map.current_level, 1);
+    EXPECT_EQ(tree.console.texts().back(), std::string("a fase bônus Scenes/") +
+                                               (level == 50 ? "DesertLevel" : "DepthsLevel") +
+                                               " ainda não existe: continua no nivel atual");
+    EXPECT_EQ(map.cell(map.start_tile), game::MapGenerator::FLOOR);
+    EXPECT_FALSE(map.enemy_references.empty());
+  }
+}
+
 TEST(LevelRun, TheMasterModeSwitchStartsAHarderRun) {
   Played run(7, true);
   EXPECT_TRUE(game::globals(run.tree).global_settings->is_on_master_mode);
