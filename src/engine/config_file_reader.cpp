@@ -149,9 +149,10 @@ std::string_view parse_scalar(std::string_view t, ConfigValue& out) {
     out = ConfigValue(t == "true");
     return {};
   }
-  if (t == "inf" || t == "-inf") {
-    out = ConfigValue(t[0] == '-' ? -std::numeric_limits<double>::infinity()
-                                  : std::numeric_limits<double>::infinity());
+  // `inf_neg` is how some writers of this format spell minus infinity.
+  if (t == "inf" || t == "-inf" || t == "inf_neg") {
+    out = ConfigValue(t == "inf" ? std::numeric_limits<double>::infinity()
+                                 : -std::numeric_limits<double>::infinity());
     return {};
   }
   if (t == "nan") {

@@ -187,6 +187,8 @@ TEST(ConfigFile, ReadsEveryHandEditedForm) {
       {"real without leading digit", "[s]\nr=-.5\n", "s", "r", -0.5},
       {"real too small rounds to zero", "[s]\nr=1e-400\n", "s", "r", 0.0},
       {"non-finite real", "[s]\nr=-inf\n", "s", "r", -std::numeric_limits<double>::infinity()},
+      {"minus infinity spelled inf_neg", "[s]\nr=inf_neg\n", "s", "r", -std::numeric_limits<double>::infinity()},
+      {"plus infinity", "[s]\nr=inf\n", "s", "r", std::numeric_limits<double>::infinity()},
       {"whole number with leading zeros", "[s]\nn=007\n", "s", "n", 7},
       {"int64 min", "[s]\nn=-9223372036854775808\n", "s", "n", std::numeric_limits<std::int64_t>::min()},
       {"int64 max", "[s]\nn=9223372036854775807\n", "s", "n", std::numeric_limits<std::int64_t>::max()},
