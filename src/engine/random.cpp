@@ -5,11 +5,13 @@
 namespace td {
 
 void Rng::seed(uint64_t s) {
+  const uint64_t draws = draws_;  // the two steps of seeding are no draws of the game's
   state_ = 0;
   inc_ = (54ULL << 1u) | 1u;
   randi();
   state_ += s;
   randi();
+  draws_ = draws;
   last_seed_ = s;
 }
 

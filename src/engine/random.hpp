@@ -25,7 +25,7 @@ class Rng {
 
   uint64_t last_seed() const { return last_seed_; }
   uint64_t state() const { return state_; }
-  uint64_t draw_count() const { return draws_; }
+  uint64_t draw_count() const { return draws_; }  // randi() calls so far, seeding aside
 
  private:
   uint64_t state_ = 0, inc_ = 0;

@@ -42,3 +42,19 @@ TEST(Rng, RandomizeWithFixedSeedCountsUp) {
   EXPECT_EQ(r.randomize(), 1002u);
   EXPECT_EQ(r.last_seed(), 1002u);
 }
+
+TEST(Rng, DrawCountCountsTheGamesDrawsOnly) {
+  Rng r;
+  EXPECT_EQ(r.draw_count(), 0u);
+  r.randi();
+  r.randf();
+  r.randf_range(1.0, 2.0);
+  r.randi_mod(6);
+  EXPECT_EQ(r.draw_count(), 4u);
+  r.seed(9);
+  r.fixed_seed = 3;
+  r.randomize();
+  EXPECT_EQ(r.draw_count(), 4u);
+  r.randi_mod(0);  // no draw for an empty range
+  EXPECT_EQ(r.draw_count(), 4u);
+}
