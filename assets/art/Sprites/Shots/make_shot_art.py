@@ -9,43 +9,19 @@ Run from anywhere: python3 make_shot_art.py
 """
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir))
+from artlib import (AMBER, BLUE, BLUE_LIGHT, BLUE_PALE, GREY, GREY_LIGHT, GREY_MID, INK, ORANGE,  # noqa: E402
+                    PALE, RED, WARM_DARK, WHITE, YELLOW, clipped, disc, outlined, ring, write_art)
 
-INK = "#14101e"
-WARM_DARK = "#6e2f34"
-RED = "#a8453d"
-ORANGE = "#e0683f"
-AMBER = "#f5a04a"
-YELLOW = "#ffd86b"
-PALE = "#fff3b0"
-WHITE = "#f4f4f8"
-SMOKE_DARK = "#3e4257"
-SMOKE = "#5d6480"
-SMOKE_LIGHT = "#8b93af"
-
-
-class Frame(dict):
-    name = ""
-
-
-def disc(cx, cy, r):
-    return [(x, y) for x in range(int(cx - r) - 1, int(cx + r) + 2) for y in range(int(cy - r) - 1, int(cy + r) + 2)
-            if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r]
-
-
-def ring(cx, cy, r0, r1):
-    return [(x, y) for x in range(int(cx - r1) - 1, int(cx + r1) + 2) for y in range(int(cy - r1) - 1, int(cy + r1) + 2)
-            if r0 * r0 <= (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r1 * r1]
-
-
-def outlined(pix):
-    out = dict(pix)
-    for (x, y) in pix:
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            if (x + dx, y + dy) not in pix:
-                out[(x + dx, y + dy)] = INK
-    return out
+NOTE = "Written by make_shot_art.py; edit the drawing there."
+# Smoke of the bomb's blast.
+SMOKE_DARK = GREY
+SMOKE = GREY_MID
+SMOKE_LIGHT = GREY_LIGHT
 
 
 def paint(f, cells, colour):
@@ -63,9 +39,7 @@ def hashed(x, y, seed):
 
 
 def framed(pix, size, name):
-    f = Frame({k: v for k, v in pix.items() if 0 <= k[0] < size and 0 <= k[1] < size})
-    f.name = name
-    return f
+    return clipped(pix, size, size, name)
 
 
 def orb(c, r, body, core, light=WHITE, shade=None):
@@ -174,9 +148,9 @@ def split_shot():
 
 # ---------------------------------------------------------------- bubble
 # Water blues, not the warm shot colours: the Fish's bubbles must not read as coins on the floor.
-BUBBLE_DEEP = "#2353a0"
-BUBBLE_RIM = "#7cd3f2"
-BUBBLE_FILM = "#c8f4ff"
+BUBBLE_DEEP = BLUE
+BUBBLE_RIM = BLUE_LIGHT
+BUBBLE_FILM = BLUE_PALE
 
 
 def bubble_look(rx, ry):
@@ -290,41 +264,23 @@ def bomb():
     return frames
 
 
-def write_art(path, frames, comment, size):
-    colours = []
-    for f in frames:
-        for c in f.values():
-            if c not in colours:
-                colours.append(c)
-    chars = "abcdefghijmnopqrstuvwxyz"
-    key, others = {}, iter(chars)
-    for c in colours:
-        key[c] = "k" if c == INK else next(others)
-    lines = ["# " + comment, "# Written by make_shot_art.py; edit the drawing there.", "size %d %d" % (size, size),
-             "palette", ". transparent"]
-    lines += ["%s %s" % (ch, c) for c, ch in key.items()]
-    lines.append("end")
-    for f in frames:
-        lines.append("frame " + f.name if f.name else "frame")
-        for y in range(size):
-            lines.append("".join(key[f[(x, y)]] if (x, y) in f else "." for x in range(size)))
-    with open(path, "w") as fh:
-        fh.write("\n".join(lines) + "\n")
+def write(name, frames, comment, size):
+    write_art(os.path.join(HERE, name), frames, (comment, NOTE), size)
 
 
 def main():
-    write_art(os.path.join(HERE, "Bullet.art"), bullet(),
-              "Plain shot, 12x12 (a 6 px orb). Frames 0-1 \"Standard\", 2-6 \"Explode\".", SHOT)
-    write_art(os.path.join(HERE, "HomingBullet.art"), homing(),
-              "Homing shot, 12x12 (a 5 px orb with a turning glint). Frames 0-3 \"Standard\", 4-8 \"Explode\".", SHOT)
-    write_art(os.path.join(HERE, "PlayerSplitShotBullet.art"), split_shot(),
-              "Split shot, 12x12 (a 7 px orb with three seeds). Frames 0-2 \"Spawn\", 3-4 \"Standard\", "
-              "5-9 \"Explode\".", SHOT)
-    write_art(os.path.join(HERE, "PlayerBubble.art"), bubble(),
-              "Fish bubble, 12x12 (an 8 px bubble). Frames 0-3 \"Standard\" wobble, 4-7 \"Explode\" pop.", SHOT)
-    write_art(os.path.join(HERE, "PlayerBomb.art"), bomb(),
-              "Explosive chyme, 64x64 (an 8 px ball, a blast of radius 30). Frames 0-3 fuse sparks, 4 the "
-              "last blink, 5-11 \"Explode\".", BOMB)
+    write("Bullet.art", bullet(),
+          "Plain shot, 12x12 (a 6 px orb). Frames 0-1 \"Standard\", 2-6 \"Explode\".", SHOT)
+    write("HomingBullet.art", homing(),
+          "Homing shot, 12x12 (a 5 px orb with a turning glint). Frames 0-3 \"Standard\", 4-8 \"Explode\".", SHOT)
+    write("PlayerSplitShotBullet.art", split_shot(),
+          "Split shot, 12x12 (a 7 px orb with three seeds). Frames 0-2 \"Spawn\", 3-4 \"Standard\", "
+          "5-9 \"Explode\".", SHOT)
+    write("PlayerBubble.art", bubble(),
+          "Fish bubble, 12x12 (an 8 px bubble). Frames 0-3 \"Standard\" wobble, 4-7 \"Explode\" pop.", SHOT)
+    write("PlayerBomb.art", bomb(),
+          "Explosive chyme, 64x64 (an 8 px ball, a blast of radius 30). Frames 0-3 fuse sparks, 4 the "
+          "last blink, 5-11 \"Explode\".", BOMB)
 
 
 if __name__ == "__main__":
