@@ -5,43 +5,17 @@ star, bar, fill and shine, and the level sign's plaque.
 Icons are 12-16 px with an ink outline and light from the top left; the bar and the plaque are
 drawn from their geometry. Run from anywhere: python3 make_hud_art.py
 """
-import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir, os.pardir))
+from artlib import (AMBER, BLUE, BLUE_LIGHT, BLUE_MID, BLUE_PALE, GREY, GREY_DARK, GREY_LIGHT,  # noqa: E402
+                    GREY_MID, GREY_PALE, INK, ORANGE, PALE, RED, WARM_DARK, WHITE, YELLOW, clipped, named,
+                    outlined, write_art)
 
-INK = "#14101e"
-GREY_DARK = "#2a2a3a"
-GREY = "#3e4257"
-GREY_MID = "#5d6480"
-GREY_LIGHT = "#8b93af"
-GREY_PALE = "#c5cce0"
-WHITE = "#f4f4f8"
-WARM_DARK = "#6e2f34"
-RED = "#a8453d"
-ORANGE = "#e0683f"
-AMBER = "#f5a04a"
-YELLOW = "#ffd86b"
-PALE = "#fff3b0"
-BLUE_DARK = "#16324f"
-BLUE = "#2353a0"
-BLUE_MID = "#3a8ee6"
-BLUE_LIGHT = "#7cd3f2"
-BLUE_PALE = "#c8f4ff"
-SKIN = "#f0c3a0"
-
-
-class Frame(dict):
-    name = ""
-
-
-def outlined(pix):
-    out = dict(pix)
-    for (x, y) in pix:
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            if (x + dx, y + dy) not in pix:
-                out[(x + dx, y + dy)] = INK
-    return out
+NOTE = "Written by make_hud_art.py; edit the drawing there."
 
 
 def grid(rows, colours, x0=0, y0=0):
@@ -51,12 +25,6 @@ def grid(rows, colours, x0=0, y0=0):
             if ch != ".":
                 pix[(x + x0, y + y0)] = colours[ch]
     return pix
-
-
-def named(pix, name):
-    f = Frame(pix)
-    f.name = name
-    return f
 
 
 # ---------------------------------------------------------------- hearts (15 x 13)
@@ -92,8 +60,7 @@ def heart(full, glint):
                 if x - y == glint - 4 or x - y == glint - 3:
                     if pix[(x, y)] != INK:
                         pix[(x, y)] = PALE if x - y == glint - 4 else AMBER
-    pix = outlined(pix)
-    return {(x, y): c for (x, y), c in pix.items() if 0 <= x < 15 and 0 <= y < 13}
+    return clipped(outlined(pix), 15, 13)
 
 
 def hearts():
@@ -256,41 +223,23 @@ def sign():
     return [named(pix, "plaque")]
 
 
-def write_art(path, frames, comment, w, h):
-    colours = []
-    for f in frames:
-        for c in f.values():
-            if c not in colours:
-                colours.append(c)
-    chars = "abcdefghijmnopqrstuvwxyz"
-    key, others = {}, iter(chars)
-    for c in colours:
-        key[c] = "k" if c == INK else next(others)
-    lines = ["# " + comment, "# Written by make_hud_art.py; edit the drawing there.", "size %d %d" % (w, h),
-             "palette", ". transparent"]
-    lines += ["%s %s" % (ch, c) for c, ch in key.items()]
-    lines.append("end")
-    for f in frames:
-        lines.append("frame " + f.name if f.name else "frame")
-        for y in range(h):
-            lines.append("".join(key[f[(x, y)]] if (x, y) in f else "." for x in range(w)))
-    with open(path, "w") as fh:
-        fh.write("\n".join(lines) + "\n")
+def write(name, frames, comment, w, h):
+    write_art(os.path.join(HERE, name), frames, (comment, NOTE), (w, h))
 
 
 def main():
     full, empty = hearts()
-    write_art(os.path.join(HERE, "HeartFull.art"), full, "Full heart, 15x13. Frame 0 still, 1-3 the glint.", 15, 13)
-    write_art(os.path.join(HERE, "HeartEmpty.art"), empty, "Empty heart slot, 15x13 (four still frames, as the full one has).", 15, 13)
-    write_art(os.path.join(HERE, "Coin.art"), coin(), "Coin counter icon, 12x12, four spin frames.", 12, 12)
-    write_art(os.path.join(HERE, "Life.art"), life(), "Lives counter icon, 12x12.", 12, 12)
-    write_art(os.path.join(HERE, "Key.art"), key_icon(), "Key carried, 14x14. Frame 0 still, 1-3 the glint.", 14, 14)
-    write_art(os.path.join(HERE, "SpecialStar.art"), star(), "Special meter icon, 11x10.", 11, 10)
-    write_art(os.path.join(HERE, "SpecialBarUnder.art"), bar_under(), "Special meter, empty bar, 60x7.", BAR_W, BAR_H)
-    write_art(os.path.join(HERE, "SpecialBarFill.art"), bar_fill(), "Special meter, the fill, 60x7.", BAR_W, BAR_H)
-    write_art(os.path.join(HERE, "SpecialBarShine.art"), bar_shine(),
+    write("HeartFull.art", full, "Full heart, 15x13. Frame 0 still, 1-3 the glint.", 15, 13)
+    write("HeartEmpty.art", empty, "Empty heart slot, 15x13 (four still frames, as the full one has).", 15, 13)
+    write("Coin.art", coin(), "Coin counter icon, 12x12, four spin frames.", 12, 12)
+    write("Life.art", life(), "Lives counter icon, 12x12.", 12, 12)
+    write("Key.art", key_icon(), "Key carried, 14x14. Frame 0 still, 1-3 the glint.", 14, 14)
+    write("SpecialStar.art", star(), "Special meter icon, 11x10.", 11, 10)
+    write("SpecialBarUnder.art", bar_under(), "Special meter, empty bar, 60x7.", BAR_W, BAR_H)
+    write("SpecialBarFill.art", bar_fill(), "Special meter, the fill, 60x7.", BAR_W, BAR_H)
+    write("SpecialBarShine.art", bar_shine(),
               "Special meter, the full meter's shine, 60x7. Frame 0 nothing, 1-6 the shine crossing.", BAR_W, BAR_H)
-    write_art(os.path.join(HERE, "LevelSign.art"), sign(), "Level sign plaque, 128x20.", SIGN_W, SIGN_H)
+    write("LevelSign.art", sign(), "Level sign plaque, 128x20.", SIGN_W, SIGN_H)
 
 
 if __name__ == "__main__":
