@@ -14,12 +14,13 @@ Run from anywhere: python3 make_character_art.py [--preview DIR]
 """
 import os
 import sys
-import zlib
-import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir))
+from artlib import INK, Frame, outlined, preview_png, shade, write_art  # noqa: E402
 
-INK = "#14101e"
+NOTE = "Written by make_character_art.py; edit the figure there."
 FRAME = 24
 X0, Y0 = 5, 3          # top-left of the 14 x 15 figure grid inside a frame
 GROUND = 17            # grid row of the feet (the grid continues below the upper body)
@@ -243,18 +244,6 @@ IDLE_BOB = [0, 0, -1, -1]
 BLINK_FRAME = 3
 
 
-def shade(grid, x, y, letter):
-    def same(xx, yy):
-        return 0 <= yy < len(grid) and 0 <= xx < len(grid[yy]) and grid[yy][xx] == letter
-    lit = not same(x - 1, y) or not same(x, y - 1)
-    dark = not same(x + 1, y) or not same(x, y + 1)
-    if dark and not lit:
-        return 2
-    if lit and not dark:
-        return 0
-    return 1
-
-
 def figure_cells(fig, legs):
     """Region letters of the standing figure (no bob, no blink, no blaster)."""
     cells = {}
@@ -312,7 +301,7 @@ def figure_pixels(fig, pose):
         out[(tip + 1, ay)] = "#fff3b0"
         out[(tip + 1, ay - 1)] = "#ffd86b"
         out[(tip + 1, ay + 1)] = "#ffd86b"
-    out = outline(out, skip=lambda x, col: attack and flash and col == "#fff3b0" and x >= 14)
+    out = outlined(out, skip=lambda p, col: attack and flash and col == "#fff3b0" and p[0] >= 14)
     return {(x + X0, y + Y0): c for (x, y), c in out.items()
             if 0 <= x + X0 < FRAME and 0 <= y + Y0 < FRAME}
 
@@ -333,22 +322,6 @@ def paint(fig, cells):
         else:
             out[(x, y)] = palette[ch]
     return out
-
-
-def outline(out, skip=lambda x, col: False):
-    """Ink around the silhouette (4-neighbourhood)."""
-    ink = {}
-    for (x, y), col in out.items():
-        if skip(x, col):
-            continue
-        for (dx, dy) in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            q = (x + dx, y + dy)
-            if q not in out:
-                ink[q] = INK
-    res = dict(out)
-    for q, col in ink.items():
-        res.setdefault(q, col)
-    return res
 
 
 def scale2x(cells):
@@ -384,7 +357,7 @@ def portrait(fig):
     """The selection screen's picture: the standing figure redrawn at twice the size."""
     bob, legs, blink, attack, flash = poses()[0][1]
     cells = figure_cells(fig, legs)
-    big = outline(paint(fig, scale2x(cells)))
+    big = outlined(paint(fig, scale2x(cells)))
     xs = [x for x, _ in big]
     ys = [y for _, y in big]
     ox = (PORTRAIT - (max(xs) - min(xs) + 1)) // 2 - min(xs)
@@ -404,63 +377,6 @@ def poses():
     return list(zip(names, idle + stand_attack + walk + walk_attack))
 
 
-def write_art(path, frames, comment, columns=None, size=FRAME):
-    colours = []
-    for f in frames:
-        for c in f.values():
-            if c not in colours:
-                colours.append(c)
-    chars = "kabcdefghijmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-    key = {}
-    others = iter(chars[1:])
-    for c in colours:
-        key[c] = "k" if c == INK else next(others)
-    lines = ["# " + comment, "# Written by make_character_art.py; edit the figure there.",
-             "size %d %d" % ((size, size) if isinstance(size, int) else size)]
-    if columns:
-        lines.append("columns %d" % columns)
-    lines.append("palette")
-    lines.append(". transparent")
-    for c, ch in key.items():
-        lines.append("%s %s" % (ch, c))
-    lines.append("end")
-    w, h = (size, size) if isinstance(size, int) else size
-    for name, f in frames_named(frames):
-        lines.append("frame " + name if name else "frame")
-        for y in range(h):
-            lines.append("".join(key[f[(x, y)]] if (x, y) in f else "." for x in range(w)))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-
-
-def frames_named(frames):
-    return [(getattr(f, "name", ""), f) for f in frames]
-
-
-class Frame(dict):
-    name = ""
-
-
-def png(path, width, height, pixels, scale):
-    raw = bytearray()
-    for y in range(height * scale):
-        raw += b"\0"
-        for x in range(width * scale):
-            c = pixels.get((x // scale, y // scale))
-            if c is None:
-                raw += bytes((40, 36, 52, 255)) if ((x // scale + y // scale) % 2) else bytes((48, 44, 62, 255))
-            else:
-                raw += bytes((int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16), 255))
-
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width * scale, height * scale, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b"")
-    with open(path, "wb") as fh:
-        fh.write(data)
-
-
 def main():
     preview = None
     if "--preview" in sys.argv:
@@ -475,10 +391,10 @@ def main():
             f.name = fname
             frames.append(f)
         write_art(os.path.join(HERE, name, name + ".art"), frames,
-                  name + ": idle 0-3, stand-attack 4-5, walk 6-11, walk-attack 12-17", COLUMNS)
+                  (name + ": idle 0-3, stand-attack 4-5, walk 6-11, walk-attack 12-17", NOTE), FRAME, COLUMNS)
         picture = "%s%d" % (name, 0 if name == "RD-001_Alpha" else 1)
-        write_art(os.path.join(HERE, name, picture + ".art"), [portrait(fig)], name + " on the selection screen",
-                  size=PORTRAIT)
+        write_art(os.path.join(HERE, name, picture + ".art"), [portrait(fig)],
+                  (name + " on the selection screen", NOTE), PORTRAIT)
         portraits.append(portrait(fig))
         sheet_rows.append(frames)
     if preview:
@@ -487,12 +403,12 @@ def main():
             for i, f in enumerate(frames):
                 for (x, y), c in f.items():
                     pix[(i * FRAME + x, r * FRAME + y)] = c
-        png(os.path.join(preview, "characters.png"), 18 * FRAME, len(sheet_rows) * FRAME, pix, 3)
+        preview_png(os.path.join(preview, "characters.png"), 18 * FRAME, len(sheet_rows) * FRAME, pix, 3)
         pix = {}
         for i, f in enumerate(portraits):
             for (x, y), c in f.items():
                 pix[(i * PORTRAIT + x, y)] = c
-        png(os.path.join(preview, "portraits.png"), len(portraits) * PORTRAIT, PORTRAIT, pix, 3)
+        preview_png(os.path.join(preview, "portraits.png"), len(portraits) * PORTRAIT, PORTRAIT, pix, 3)
 
 
 if __name__ == "__main__":

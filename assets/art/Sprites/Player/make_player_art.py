@@ -10,21 +10,13 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Character"))
-from make_character_art import INK, Frame, png, shade, write_art  # noqa: E402
-
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir))
+from artlib import INK, Frame, clipped, disc, outlined, preview_png, ring, shade, write_art  # noqa: E402
 
-
-def outlined(pix, skip=()):
-    out = dict(pix)
-    for (x, y), c in pix.items():
-        if c in skip:
-            continue
-        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            if (x + dx, y + dy) not in pix:
-                out[(x + dx, y + dy)] = INK
-    return out
+# The header these sheets have always carried: they were first written with the character script's writer.
+NOTE = "Written by make_character_art.py; edit the figure there."
 
 
 def from_grid(rows, regions, fixed, x0, y0):
@@ -39,21 +31,6 @@ def from_grid(rows, regions, fixed, x0, y0):
             else:
                 pix[(x + x0, y + y0)] = fixed[ch]
     return pix
-
-
-def clip(pix, w, h):
-    f = Frame({k: v for k, v in pix.items() if 0 <= k[0] < w and 0 <= k[1] < h})
-    return f
-
-
-def disc(cx, cy, r):
-    return [(x, y) for x in range(int(cx - r) - 1, int(cx + r) + 2) for y in range(int(cy - r) - 1, int(cy + r) + 2)
-            if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r]
-
-
-def ring(cx, cy, r0, r1):
-    return [(x, y) for x in range(int(cx - r1) - 1, int(cx + r1) + 2) for y in range(int(cy - r1) - 1, int(cy + r1) + 2)
-            if r0 * r0 <= (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r1 * r1]
 
 
 # ---------------------------------------------------------------- shadow
@@ -103,7 +80,7 @@ def death():
             a = k * math.pi / 4 + 0.3
             d = r + 2 + i
             pix[(int(cx + math.cos(a) * d), int(cy + math.sin(a) * d))] = "#ffd86b" if i < 2 else "#f4f4f8"
-        f = clip(outlined(pix, skip=("#ffd86b", "#f4f4f8")) if i < 2 else pix, 24, 24)
+        f = clipped(outlined(pix, skip=lambda p, c: c in ("#ffd86b", "#f4f4f8")) if i < 2 else pix, 24, 24)
         f.name = "burst%d" % i
         frames.append(f)
     for i, rise in enumerate([4, 2, 0, 0]):
@@ -113,7 +90,7 @@ def death():
             for (sx, sy) in ((4, 8 - i * 2), (19, 7 - i * 2), (12, 4 - i)):
                 for p in disc(sx, sy, 1.6 - i * 0.5):
                     pix.setdefault(p, "#8b93af")
-        f = clip(pix, 24, 24)
+        f = clipped(pix, 24, 24)
         f.name = "grave%d" % i
         frames.append(f)
     return frames
@@ -148,7 +125,7 @@ def plane():
         for y in span:
             pix[(21, y)] = "#c5cce0" if i == 0 else "#8b93af"
         pix[(20, 11)] = "#3e4257"
-        f = clip(pix, 24, 24)
+        f = clipped(pix, 24, 24)
         f.name = "plane%d" % i
         frames.append(f)
     return frames
@@ -187,7 +164,7 @@ def submarine():
         for p in ring(1.5, by + 0.5, 0.6, 1.6):
             if p[0] >= 0 and p[1] >= 0:
                 pix.setdefault(p, "#c8f4ff")
-        f = clip(pix, 24, 24)
+        f = clipped(pix, 24, 24)
         f.name = "submarine%d" % i
         frames.append(f)
     return frames
@@ -218,7 +195,7 @@ def ice_stone():
     frames = [Frame()]
     frames[0].name = "none"
     for i, h in enumerate([5, 10, 15, 20]):
-        f = clip(ice_block(h), 24, 24)
+        f = clipped(ice_block(h), 24, 24)
         f.name = "freeze%d" % i
         frames.append(f)
     shards = [(-1, -1), (1, -1), (-1, 0.3), (1, 0.4), (0, -1.2), (-0.5, 1), (0.6, 1)]
@@ -231,7 +208,7 @@ def ice_stone():
             for a in range(size):
                 for b in range(size - a):
                     pix[(int(sx) + a, int(sy) + b)] = "#c8f4ff" if a == 0 else "#7cd3f2"
-        f = clip(outlined(pix) if i < 3 else pix, 24, 24)
+        f = clipped(outlined(pix) if i < 3 else pix, 24, 24)
         f.name = "break%d" % i
         frames.append(f)
     return frames
@@ -255,7 +232,7 @@ def effect():
             sx, sy = int(cx + math.cos(a) * (r + 1)), int(cy + math.sin(a) * (r + 1))
             for (dx, dy) in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
                 pix[(sx + dx, sy + dy)] = "#f4f4f8" if (dx, dy) == (0, 0) else "#ffd86b"
-        f = clip(pix, 32, 32)
+        f = clipped(pix, 32, 32)
         f.name = "special%d" % i
         frames.append(f)
     for i in range(8):
@@ -274,7 +251,7 @@ def effect():
             sy = 26 - ((i * 3 + k * 7) % 24)
             for (dx, dy) in ((0, 0), (1, 0), (-1, 0), (0, 1), (0, -1)):
                 pix[(sx + dx, sy + dy)] = "#fff3b0" if (dx, dy) == (0, 0) else "#ffd86b"
-        f = clip(pix, 32, 32)
+        f = clipped(pix, 32, 32)
         f.name = "revive%d" % i
         frames.append(f)
     return frames
@@ -290,7 +267,7 @@ def main():
     preview = sys.argv[sys.argv.index("--preview") + 1] if "--preview" in sys.argv else None
     rows = []
     for name, frames, w, h, comment in sheets:
-        write_art(os.path.join(HERE, name + ".art"), frames, comment, size=(w, h))
+        write_art(os.path.join(HERE, name + ".art"), frames, (comment, NOTE), (w, h))
         rows.append((frames, w, h))
     if preview:
         os.makedirs(preview, exist_ok=True)
@@ -301,7 +278,7 @@ def main():
                 for (x, y), c in f.items():
                     pix[(i * 33 + x, y0 + y)] = c
             y0 += h + 2
-        png(os.path.join(preview, "player.png"), 15 * 33, y0, pix, 4)
+        preview_png(os.path.join(preview, "player.png"), 15 * 33, y0, pix, 4)
 
 
 if __name__ == "__main__":
