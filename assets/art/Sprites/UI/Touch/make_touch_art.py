@@ -10,17 +10,15 @@ Run from anywhere: python3 make_touch_art.py [--preview FILE.png]
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.dirname(HERE)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir, os.pardir))
+from artlib import INK, GREYS as GREY, outlined, write_art, write_png  # noqa: E402
 
-INK = "#14101e"
-GREY = ["#2a2a3a", "#3e4257", "#5d6480", "#8b93af", "#c5cce0", "#f4f4f8"]
-WARM = ["#3b1f2b", "#6e2f34", "#a8453d", "#e0683f", "#f5a04a", "#ffd86b", "#fff3b0"]
-BLUE = ["#16324f", "#2353a0", "#3a8ee6", "#7cd3f2", "#c8f4ff"]
+NOTE = "Written by make_touch_art.py; edit the drawing there."
 
 LIGHT = (-0.55, -0.65, 0.52)  # from the top left, a little in front
 _l = math.sqrt(sum(c * c for c in LIGHT))
@@ -39,15 +37,10 @@ class Frame(dict):
             self[(x, y)] = c
 
     def outline(self, colour=INK):
-        """Ink around every painted pixel that touches transparency (4-neighbours)."""
-        add = []
-        for (x, y) in list(self.keys()):
-            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                p = (x + dx, y + dy)
-                if p not in self and 0 <= p[0] < self.w and 0 <= p[1] < self.h:
-                    add.append(p)
-        for p in add:
-            self[p] = colour
+        """Ink around every painted pixel that touches transparency (4-neighbours), inside the frame."""
+        for p, c in outlined(self, ink=colour).items():
+            if p not in self and 0 <= p[0] < self.w and 0 <= p[1] < self.h:
+                self[p] = c
         return self
 
 
@@ -369,28 +362,8 @@ def boss_bar_fill():
 
 
 # ------------------------------------------------------------------ output
-def write_art(path, frames, comment, columns=None):
-    colours = []
-    for fr in frames:
-        for c in fr.values():
-            if c not in colours:
-                colours.append(c)
-    chars = "abcdefghijmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-    key, it = {}, iter(chars)
-    for c in colours:
-        key[c] = "k" if c == INK else next(it)
-    w, h = frames[0].w, frames[0].h
-    lines = ["# " + comment, "# Written by make_touch_art.py; edit the drawing there.", "size %d %d" % (w, h)]
-    if columns:
-        lines.append("columns %d" % columns)
-    lines += ["palette", ". transparent"] + ["%s %s" % (ch, c) for c, ch in key.items()] + ["end"]
-    for fr in frames:
-        lines.append(("frame " + fr.name) if fr.name else "frame")
-        for y in range(h):
-            lines.append("".join(key[fr[(x, y)]] if (x, y) in fr else "." for x in range(w)))
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as fh:
-        fh.write("\n".join(lines) + "\n")
+def write(path, frames, comment):
+    write_art(path, frames, (comment, NOTE), (frames[0].w, frames[0].h))
 
 
 def preview(path, sheets, scale=3, background="#3e4257"):
@@ -411,12 +384,7 @@ def preview(path, sheets, scale=3, background="#3e4257"):
             raw.append(0)
             for p in row:
                 raw.extend(bytes(p) * scale)
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width * scale, height * scale, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as fh:
-        fh.write(png)
+    write_png(path, width * scale, height * scale, raw, alpha=False, level=9)
 
 
 def main():
@@ -427,18 +395,18 @@ def main():
     box = dialogue_box()
     under, fill = boss_bar_under(), boss_bar_fill()
     touch = os.path.join(UI, "Touch")
-    write_art(os.path.join(touch, "FireButton.art"), [fire_up], "fire button, unpressed (touch build)")
-    write_art(os.path.join(touch, "FireButtonPressed.art"), [fire_down], "fire button, held")
-    write_art(os.path.join(touch, "SpecialButton.art"), [special_up], "special move button, unpressed")
-    write_art(os.path.join(touch, "SpecialButtonPressed.art"), [special_down], "special move button, held")
-    write_art(os.path.join(touch, "SpecialGlow.art"), glow, "glint running round the full special ring: 0 none, 1-6")
-    write_art(os.path.join(touch, "AnalogBase.art"), [base], "floating stick: the base ring")
-    write_art(os.path.join(touch, "AnalogStick.art"), [knob], "floating stick: the knob")
-    write_art(os.path.join(UI, "Dialogue", "DialogueBox.art"), [box], "dialogue box, its tail pointing up at the speaker")
-    write_art(os.path.join(UI, "Fade", "Black.art"), [flat(INK)], "fade to black: a flat colour stretched over the screen")
-    write_art(os.path.join(UI, "Fade", "White.art"), [flat(GREY[5])], "fade to white: a flat colour stretched over the screen")
-    write_art(os.path.join(UI, "Boss", "BossBarUnder.art"), [under], "boss health bar: the empty bar with quarter marks")
-    write_art(os.path.join(UI, "Boss", "BossBarFill.art"), [fill], "boss health bar: the fill, cut to the health")
+    write(os.path.join(touch, "FireButton.art"), [fire_up], "fire button, unpressed (touch build)")
+    write(os.path.join(touch, "FireButtonPressed.art"), [fire_down], "fire button, held")
+    write(os.path.join(touch, "SpecialButton.art"), [special_up], "special move button, unpressed")
+    write(os.path.join(touch, "SpecialButtonPressed.art"), [special_down], "special move button, held")
+    write(os.path.join(touch, "SpecialGlow.art"), glow, "glint running round the full special ring: 0 none, 1-6")
+    write(os.path.join(touch, "AnalogBase.art"), [base], "floating stick: the base ring")
+    write(os.path.join(touch, "AnalogStick.art"), [knob], "floating stick: the knob")
+    write(os.path.join(UI, "Dialogue", "DialogueBox.art"), [box], "dialogue box, its tail pointing up at the speaker")
+    write(os.path.join(UI, "Fade", "Black.art"), [flat(INK)], "fade to black: a flat colour stretched over the screen")
+    write(os.path.join(UI, "Fade", "White.art"), [flat(GREY[5])], "fade to white: a flat colour stretched over the screen")
+    write(os.path.join(UI, "Boss", "BossBarUnder.art"), [under], "boss health bar: the empty bar with quarter marks")
+    write(os.path.join(UI, "Boss", "BossBarFill.art"), [fill], "boss health bar: the fill, cut to the health")
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         full = Frame(under.w, under.h)
         full.update(under)
