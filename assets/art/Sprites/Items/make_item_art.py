@@ -4,14 +4,19 @@ bar. Shapes are drawn as filled masks, shaded from the top left and outlined in 
 keeps the same light and outline. Run it from anywhere; it writes next to itself."""
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir))
+from artlib import (AMBER, GREY, GREY_DARK, GREY_LIGHT, GREY_MID, GREY_PALE, INK, ORANGE, PALE,  # noqa: E402
+                    PURPLE, PURPLE_DARK, PURPLE_MID, RED, WARM_DARK, WARM_DEEP, WHITE, YELLOW, write_art_rows)
 
+NOTE = 'Written by make_item_art.py; edit the shapes there.'
 PAL = {
-    '.': 'transparent',
-    'k': '#14101e', 'g': '#2a2a3a', 's': '#3e4257', 'G': '#5d6480', 'l': '#8b93af', 'L': '#c5cce0', 'w': '#f4f4f8',
-    'b': '#3b1f2b', 'r': '#6e2f34', 'R': '#a8453d', 'o': '#e0683f', 'O': '#f5a04a', 'Y': '#ffd86b', 'H': '#fff3b0',
-    'p': '#2e1740', 'P': '#5a2a7a', 'm': '#9b45b0',
+    'k': INK, 'g': GREY_DARK, 's': GREY, 'G': GREY_MID, 'l': GREY_LIGHT, 'L': GREY_PALE, 'w': WHITE,
+    'b': WARM_DEEP, 'r': WARM_DARK, 'R': RED, 'o': ORANGE, 'O': AMBER, 'Y': YELLOW, 'H': PALE,
+    'p': PURPLE_DARK, 'P': PURPLE, 'm': PURPLE_MID,
 }
 
 
@@ -93,18 +98,8 @@ def rows(g):
 
 
 def write(name, comment, w, h, frames, used):
-    path = os.path.join(HERE, name + '.art')
-    with open(path, 'w') as f:
-        f.write('# ' + comment + '\n# Written by make_item_art.py; edit the shapes there.\n')
-        f.write('size %d %d\npalette\n' % (w, h))
-        for ch in '.' + ''.join(sorted(set(used) - {'.'})):
-            f.write('%s %s\n' % (ch, PAL[ch]))
-        f.write('end\n')
-        for fname, g in frames:
-            f.write('frame %s\n' % fname)
-            for r in rows(g):
-                assert len(r) == w, (name, fname, r)
-                f.write(r + '\n')
+    write_art_rows(os.path.join(HERE, name + '.art'), (comment, NOTE), (w, h),
+                   [(ch, PAL[ch]) for ch in sorted(set(used) - {'.'})], [(fname, rows(g)) for fname, g in frames])
 
 
 def used_chars(frames):
