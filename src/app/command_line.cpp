@@ -19,7 +19,7 @@ bool parse_u64(std::string_view s, uint64_t& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-struct Spec {
+struct OptionInfo {
   std::string_view name;
   bool takes_value;
   std::string_view value_name;
@@ -28,8 +28,8 @@ struct Spec {
   std::function<std::string(GameOptions&, std::string_view)> apply;
 };
 
-const std::vector<Spec>& specs() {
-  static const std::vector<Spec> all = {
+const std::vector<OptionInfo>& option_table() {
+  static const std::vector<OptionInfo> all = {
       {"--help", false, "", "show this help and exit", nullptr},
       {"--touch", false, "", "phone build: touch controls on screen, the mouse acts as a finger",
        [](GameOptions& o, std::string_view) { o.touch = true; return std::string(); }},
@@ -119,32 +119,32 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       value = arg.substr(eq + 1);
       inline_value = true;
     }
-    const Spec* spec = nullptr;
-    for (const Spec& s : specs())
-      if (s.name == name) spec = &s;
-    if (!spec) {
+    const OptionInfo* option = nullptr;
+    for (const OptionInfo& s : option_table())
+      if (s.name == name) option = &s;
+    if (!option) {
       if (arg.substr(0, 1) == "-") return fail("unknown option '" + std::string(arg) + "'");
       return fail("unexpected argument '" + std::string(arg) + "'");
     }
-    if (spec->name == "--help") {
+    if (option->name == "--help") {
       cl.outcome = CommandLine::Outcome::Help;
       return cl;
     }
-    if (spec->takes_value && !inline_value) {
-      if (i + 1 >= args.size()) return fail(std::string(spec->name) + " needs a value (" + std::string(spec->value_name) + ")");
+    if (option->takes_value && !inline_value) {
+      if (i + 1 >= args.size()) return fail(std::string(option->name) + " needs a value (" + std::string(option->value_name) + ")");
       value = args[++i];
-    } else if (!spec->takes_value && inline_value) {
-      return fail(std::string(spec->name) + " takes no value");
+    } else if (!option->takes_value && inline_value) {
+      return fail(std::string(option->name) + " takes no value");
     }
-    std::string err = spec->apply(cl.options, value);
-    if (!err.empty()) return fail(std::string(spec->name) + " " + err + ", got '" + std::string(value) + "'");
+    std::string err = option->apply(cl.options, value);
+    if (!err.empty()) return fail(std::string(option->name) + " " + err + ", got '" + std::string(value) + "'");
   }
   return cl;
 }
 
 std::string usage_text(const std::string& program) {
   std::string out = "usage: " + program + " [options]\n\nTrapdoor, a top-down action roguelike.\n\noptions:\n";
-  for (const Spec& s : specs()) {
+  for (const OptionInfo& s : option_table()) {
     std::string left = "  " + std::string(s.name);
     if (s.takes_value) left += " " + std::string(s.value_name);
     if (left.size() < 22) left.resize(22, ' ');
