@@ -5,12 +5,13 @@ CMAKE_COMMON = -G Ninja -DTRAPDOOR_WERROR=$(WERROR)
 RELEASE = build/release
 DEBUG = build/debug
 ASAN = build/asan
+CLANG = build/clang
 FUZZDIR = build/fuzz
 ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: deps build debug run test test-release test-asan bench fuzz clean
+.PHONY: deps build debug run test test-release test-asan test-compilers bench fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -40,10 +41,19 @@ test-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE nosan
 
-# Release first, then the sanitizer build, also under `make -j`.
+# The game built by clang must draw the same frames as the one built by gcc.
+$(CLANG)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(CLANG) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DTRAPDOOR_BENCH=OFF
+
+test-compilers: build $(CLANG)/build.ninja
+	cmake --build $(CLANG) -j $(JOBS) --target trapdoor
+	tests/e2e/same_frames_across_compilers.sh $(RELEASE)/trapdoor $(CLANG)/trapdoor $(RELEASE)/data
+
+# Release first, then the sanitizer build, then the other compiler, also under `make -j`.
 test:
 	@$(MAKE) --no-print-directory test-release
 	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-compilers
 
 bench: build
 	$(RELEASE)/trapdoor_bench $(BENCH_ARGS)

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The same seed and input script must give the same frames whichever compiler built the game:
+# replays and recorded tests depend on it. Runs a few scenarios through two builds of `trapdoor`
+# and compares what they print and the last frame they draw, byte for byte.
+set -u
+a="${1:?first trapdoor}" b="${2:?second trapdoor}" assets="${3:?asset folder}" here="$(dirname "$0")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0 failed=0
+run_case() {
+  local name="$1"; shift
+  for side in a b; do
+    local exe=$a; [ $side = b ] && exe=$b
+    "$exe" --headless --asset-dir "$assets" --data-dir "$work/$side-data" "$@" \
+      --screenshot "$work/$name-$side.png" >"$work/$name-$side.txt" 2>&1
+  done
+  if cmp -s "$work/$name-a.txt" "$work/$name-b.txt" && cmp -s "$work/$name-a.png" "$work/$name-b.png"; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "differs: $name"
+    diff "$work/$name-a.txt" "$work/$name-b.txt" | head -5
+  fi
+}
+run_case fight-level2 --seed 21 --level 2 --character Toothlike --frames 3000 --input-script "$here/long_walk.script"
+run_case fight-level6 --seed 5 --level 6 --character Fish --frames 1500 --input-script "$here/long_walk.script"
+run_case master-level11 --seed 8 --level 11 --character RD-001_Alpha --master-mode --frames 1200 --input-script "$here/long_walk.script"
+run_case dump-level12 --seed 3 --level 12 --dump-map --frames 1
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
