@@ -25,7 +25,6 @@ struct PlayedLevel {
     tree.console.echo = false;
     tree.rng.fixed_seed = seed;
     game::create_global_objects(tree, {});
-    game::ensure_level_scenes(tree);
     tree.root()->make_child<game::GameWorld>();
     tree.root()->make_child<game::autopilot::LevelAutopilot>();
   }

@@ -38,7 +38,6 @@ td::Vec2 random_heading(td::SceneTree& tree) {
 }  // namespace
 
 DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) {
-  if (!tree.scenes.has(enemy_scene_paths::SLIME)) register_enemy_scenes(tree.scenes);
   DebugFight fight;
   auto* world = tree.root()->make_child<GameWorld>();
   world->scroll_view_over_cave = false;

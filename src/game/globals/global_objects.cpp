@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "game/globals/all_globals.hpp"
+#include "game/scenes/game_scenes.hpp"
 
 namespace game {
 
 void create_global_objects(td::SceneTree& tree, const BuildSwitches& switches) {
+  register_game_scenes(tree.scenes);
   td::Node* root = tree.root();
   auto* settings = root->make_child<GlobalSettingsAndConstants>();
   settings->is_mobile_version = switches.is_mobile_version;

@@ -12,9 +12,6 @@
 #include "game/items/trap_door.hpp"
 #include "game/map/enemy_kind_substitutes.hpp"
 #include "game/player/player_character.hpp"
-#include "game/scenes/enemy_scenes.hpp"
-#include "game/scenes/item_scenes.hpp"
-#include "game/scenes/player_shot_scenes.hpp"
 
 namespace game {
 
@@ -64,13 +61,6 @@ bool is_on_master_mode(const MapGenerator& generator) {
 
 std::unique_ptr<LevelPopulation> make_story_level_population() { return std::make_unique<StoryLevelPopulation>(); }
 
-void ensure_level_scenes(td::SceneTree& tree) {
-  if (!tree.scenes.has(enemy_scene_paths::SLIME)) register_enemy_scenes(tree.scenes);
-  if (!tree.scenes.has(item_scene_paths::KEY_PICKUP)) register_item_scenes(tree.scenes);
-  // The player's shots: a level without them could never be cleared.
-  if (!tree.scenes.has(player_shot_scene_paths::BULLET)) register_player_shot_scenes(tree.scenes);
-}
-
 void reset_drop_counters_for_new_run(MapGenerator& generator) {
   // The new player does not exist yet: the draws must not read the last run's.
   generator.player = {};
@@ -116,7 +106,6 @@ std::vector<std::string> StoryLevelPopulation::available_bosses(const MapGenerat
 void StoryLevelPopulation::decide_enemy_count_and_key_counter(MapGenerator& g) {
   td::SceneTree* tree = g.get_tree();
   if (!tree) return;
-  ensure_level_scenes(*tree);
   const int level = g.current_level;
   int n = rules::BASE_ENEMY_COUNT + static_cast<int>(level * 0.5);
   if (is_on_master_mode(g)) n = static_cast<int>(n + 1 + level * 0.25);

@@ -67,10 +67,6 @@ class StoryLevelPopulation : public LevelPopulation {
 
 std::unique_ptr<LevelPopulation> make_story_level_population();
 
-// Registers the templates a level needs (enemies and their shots, the items, the player's shots)
-// when they are missing,
-// so a level can be generated in any tree that holds the global objects.
-void ensure_level_scenes(td::SceneTree& tree);
 
 // A new run draws both drop distances afresh, before its player exists.
 void reset_drop_counters_for_new_run(MapGenerator& generator);

@@ -1,0 +1,15 @@
+#include "game/scenes/game_scenes.hpp"
+
+#include "game/scenes/enemy_scenes.hpp"
+#include "game/scenes/item_scenes.hpp"
+#include "game/scenes/player_shot_scenes.hpp"
+
+namespace game {
+
+void register_game_scenes(td::SceneLibrary& library) {
+  register_enemy_scenes(library);
+  register_item_scenes(library);
+  register_player_shot_scenes(library);
+}
+
+}  // namespace game
