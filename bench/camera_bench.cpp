@@ -15,7 +15,7 @@
 #include "game/globals/all_globals.hpp"
 #include "game/globals/global_objects.hpp"
 #include "game/globals/globals.hpp"
-#include "game/player/player_camera.hpp"
+#include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
 
 namespace {

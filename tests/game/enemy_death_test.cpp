@@ -5,7 +5,7 @@
 #include "game/enemies/death_particle.hpp"
 #include "game/enemies/skeleton.hpp"
 #include "game/map/map_generator.hpp"
-#include "game/player/player_camera.hpp"
+#include "game/camera/player_camera.hpp"
 
 namespace game::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "camera_fixture.hpp"
 
 #include "game/globals/global_settings_and_constants.hpp"
-#include "game/player/hud.hpp"
-#include "game/player/master_mode_label.hpp"
+#include "game/hud/hud.hpp"
+#include "game/hud/master_mode_label.hpp"
 
 namespace game::test {
 namespace {

@@ -14,11 +14,11 @@
 #include "engine/timer.hpp"
 #include "game/data/roster.hpp"
 #include "game/enemies/enemy.hpp"
-#include "game/player/camera_services.hpp"
+#include "game/camera/camera_services.hpp"
 #include "game/player/character_choice.hpp"
 #include "game/player/player_character.hpp"
-#include "game/player/player_character_scene.hpp"
-#include "game/player/shot_launch.hpp"
+#include "game/scenes/player_character_scene.hpp"
+#include "game/shots/shot_launch.hpp"
 #include "harness.hpp"
 
 namespace game::test {

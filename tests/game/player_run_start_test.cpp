@@ -15,9 +15,9 @@
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
-#include "game/player/homing_bullet.hpp"
-#include "game/player/player_bubble.hpp"
-#include "game/player/player_camera.hpp"
+#include "game/shots/homing_bullet.hpp"
+#include "game/shots/player_bubble.hpp"
+#include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game::test {

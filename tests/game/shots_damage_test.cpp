@@ -6,11 +6,11 @@
 #include "shots_fixture.hpp"
 
 #include "engine/animation_player.hpp"
-#include "game/player/bullet.hpp"
-#include "game/player/homing_bullet.hpp"
-#include "game/player/player_bomb.hpp"
-#include "game/player/player_bubble.hpp"
-#include "game/player/player_split_shot_bullet.hpp"
+#include "game/shots/bullet.hpp"
+#include "game/shots/homing_bullet.hpp"
+#include "game/shots/player_bomb.hpp"
+#include "game/shots/player_bubble.hpp"
+#include "game/shots/player_split_shot_bullet.hpp"
 
 namespace game::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/animation_player.hpp"
 #include "engine/timer.hpp"
 #include "game/globals/pause_manager.hpp"
-#include "game/player/level_label.hpp"
-#include "game/player/player_camera.hpp"
-#include "game/player/player_camera_scene.hpp"
+#include "game/hud/level_label.hpp"
+#include "game/camera/player_camera.hpp"
+#include "game/scenes/player_camera_scene.hpp"
 #include "level_fixture.hpp"
 
 namespace game::test {

@@ -7,13 +7,13 @@
 #include "engine/scene_tree.hpp"
 #include "engine/y_sort.hpp"
 #include "game/enemies/enemy.hpp"
-#include "game/enemies/projectiles/enemy_bullet_spiral.hpp"
-#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "game/shots/enemy_bullet_spiral.hpp"
+#include "game/shots/enemy_shot.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
-#include "game/player/player_character_scene.hpp"
+#include "game/scenes/player_character_scene.hpp"
 #include "game/scenes/enemy_scenes.hpp"
 
 namespace game {

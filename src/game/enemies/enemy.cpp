@@ -8,12 +8,12 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/enemy_stats.hpp"
-#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "game/shots/enemy_shot.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
-#include "game/player/player_camera.hpp"
+#include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {

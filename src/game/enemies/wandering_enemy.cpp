@@ -3,7 +3,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
-#include "game/enemies/projectiles/enemy_shot.hpp"
+#include "game/shots/enemy_shot.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {

@@ -7,9 +7,9 @@
 #include "game/globals/globals.hpp"
 #include "game/map/level_population.hpp"
 #include "game/map/map_generator.hpp"
-#include "game/player/level_label.hpp"
+#include "game/hud/level_label.hpp"
 #include "game/player/player_character.hpp"
-#include "game/player/screen_fading_node.hpp"
+#include "game/camera/screen_fading_node.hpp"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
-#include "game/player/camera_services.hpp"
-#include "game/player/player_camera.hpp"
+#include "game/camera/camera_services.hpp"
+#include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "game/enemies/enemy.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
-#include "game/player/camera_services.hpp"
+#include "game/camera/camera_services.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/powerup_screen.hpp"
-#include "game/player/shot_launch.hpp"
+#include "game/shots/shot_launch.hpp"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "engine/scene_library.hpp"
 #include "engine/sprite.hpp"
 #include "game/data/collision_layers.hpp"
-#include "game/player/bullet.hpp"
-#include "game/player/homing_bullet.hpp"
-#include "game/player/player_bomb.hpp"
-#include "game/player/player_bubble.hpp"
-#include "game/player/player_split_shot_bullet.hpp"
+#include "game/shots/bullet.hpp"
+#include "game/shots/homing_bullet.hpp"
+#include "game/shots/player_bomb.hpp"
+#include "game/shots/player_bubble.hpp"
+#include "game/shots/player_split_shot_bullet.hpp"
 
 namespace game {
 

@@ -1,0 +1,74 @@
+#include "game/camera/screen_fading_node.hpp"
+
+#include "engine/camera2d.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "game/camera/player_camera_tuning.hpp"
+
+namespace game {
+
+namespace tune = camera_tuning;
+
+namespace {
+constexpr double TO_BLACK_VELOCITY = 3.0;  // death: dark within a second
+constexpr double TO_WHITE_VELOCITY = 0.8;  // victory: a slow, bright ending
+}  // namespace
+
+ScreenFadingNode::ScreenFadingNode() : td::Node2D("ScreenFadingNode") {
+  pause_mode = td::PauseMode::Process;
+  visible = false;
+  z_index = tune::FADE_Z;
+  z_as_relative = false;
+  black_background = tune::BLACK_BACKGROUND_PICTURE;
+  white_background = tune::WHITE_BACKGROUND_PICTURE;
+}
+
+void ScreenFadingNode::_ready() {
+  if (!background) background = get_node_as<td::Sprite>("Background");
+}
+
+void ScreenFadingNode::start(const std::string& picture, td::Color target, double velocity) {
+  if (visible) return;
+  visible = true;
+  if (td::Sprite* b = background.get()) b->set_texture(picture);
+  target_color = target;
+  fading_velocity = velocity;
+  keep_on_view();
+}
+
+void ScreenFadingNode::start_fade_to_black() { start(black_background, {0.0, 0.0, 0.0, 1.0}, TO_BLACK_VELOCITY); }
+
+void ScreenFadingNode::start_fade_to_white() { start(white_background, {1.0, 1.0, 1.0, 1.0}, TO_WHITE_VELOCITY); }
+
+void ScreenFadingNode::keep_on_view() {
+  const td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  if (const td::Camera2D* cam = td::current_camera(*tree)) set_global_position(cam->get_camera_screen_center());
+}
+
+void ScreenFadingNode::_process(double dt) {
+  if (!visible) return;
+  keep_on_view();
+  td::Sprite* b = background.get();
+  if (!b) return;
+  const double k = fading_velocity * dt;
+  td::Color& c = b->modulate;
+  c = {td::approach(c.r, target_color.r, k), td::approach(c.g, target_color.g, k), td::approach(c.b, target_color.b, k),
+       td::approach(c.a, target_color.a, k)};
+}
+
+}  // namespace game
+
+namespace game {
+
+std::unique_ptr<ScreenFadingNode> make_screen_fading_node() {
+  auto node = std::make_unique<ScreenFadingNode>();
+  auto* bg = node->make_child<td::Sprite>("Background");
+  const double s = 1.0 / tune::FADE_PICTURE_SIZE;
+  bg->scale = {tune::FADE_COVER.x * s, tune::FADE_COVER.y * s};
+  bg->modulate = {1.0, 1.0, 1.0, 0.0};
+  node->background = bg;
+  return node;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/shots/enemy_bullet_spiral.hpp"
+
+#include "engine/scene_tree.hpp"
+#include "game/shots/enemy_bullet.hpp"
+
+namespace game {
+
+void EnemyBulletSpiral::launch(td::Vec2 world_position, td::Vec2 heading) {
+  position = world_position;
+  spiral_direction = heading;
+}
+
+void EnemyBulletSpiral::_ready() {
+  enter_level(*this);
+  build_ring();
+}
+
+void EnemyBulletSpiral::build_ring() {
+  td::SceneTree* tree = get_tree();
+  if (!tree || amount_of_bullets <= 0) return;
+  const std::string& scene = uses_ice_bullets ? ice_bullet_scene : bullet_scene;
+  // 0.01745 is the degree-to-radian factor the ring has always been laid out with.
+  double step = (360.0 / amount_of_bullets) * 0.01745;
+  for (int i = 0; i < amount_of_bullets; ++i) {
+    std::unique_ptr<EnemyBullet> bullet = tree->scenes.instance_as<EnemyBullet>(scene);
+    if (!bullet) return;
+    td::Vec2 out = td::Vec2{1.0, 0.0}.rotated(i * step);
+    bullet->position = out * starting_distance_to_center;
+    bullet->is_from_spiral = true;
+    bullet->direction = out;
+    bullet->bullet_speed = bullet_speed_in_spiral;
+    add_child_deferred(std::move(bullet));
+  }
+}
+
+void EnemyBulletSpiral::_process(double dt) {
+  rotation += rotation_speed * dt * (td::PI / 180.0);
+  position += spiral_direction * (spiral_speed * dt * speed_multiplier());
+  if (const td::Node2D* chased = target.get()) spiral_direction = (chased->global_position() - global_position()).normalized();
+  if (wears_off) {
+    time_since_spawned += dt;
+    if (time_since_spawned >= duration_until_wear_off) {
+      for (const auto& child : get_children()) {
+        if (auto* bullet = dynamic_cast<EnemyBullet*>(child.get()); bullet && !bullet->is_queued_for_deletion()) {
+          bullet->explode();
+        }
+      }
+      rotation_speed = 0.0;
+      spiral_speed = 0.0;
+    }
+  }
+  if (level_has_changed()) queue_free();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// A turning holder that carries a ring of bullets outward: the bullets fly in the holder's
+// turning frame, so the ring opens into curved arms. It may travel, chase a target, and wear
+// off by bursting what is left of its ring.
+#include <string>
+
+#include "engine/node2d.hpp"
+#include "game/shots/enemy_shot.hpp"
+
+namespace game {
+
+class EnemyBulletSpiral : public td::Node2D, public EnemyShot {
+ public:
+  EnemyBulletSpiral() : td::Node2D("EnemyBulletSpiral") {}
+
+  std::string bullet_scene = "Scenes/Enemies/EnemyBullet";
+  std::string ice_bullet_scene = "Scenes/Enemies/IceBullet";
+  int amount_of_bullets = 16;
+  bool uses_ice_bullets = false;
+  double bullet_speed_in_spiral = 100.0;
+  double starting_distance_to_center = 0.0;
+  double rotation_speed = 20.0;  // degrees per second, positive clockwise on screen
+  double spiral_speed = 0.0;
+  td::Vec2 spiral_direction;
+  td::Ref<td::Node2D> target;
+  bool wears_off = false;
+  double duration_until_wear_off = 4.0;
+  double time_since_spawned = 0.0;
+
+  void launch(td::Vec2 world_position, td::Vec2 heading) override;
+
+  void _ready() override;
+  void _process(double dt) override;
+
+ private:
+  void build_ring();
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/shots/homing_bullet.hpp"
+
+#include "engine/animation_player.hpp"
+#include "engine/sprite.hpp"
+#include "game/enemies/enemy.hpp"
+
+namespace game {
+
+namespace rules = player_shot_rules;
+
+void HomingBullet::_ready() {
+  enter_level(*this);
+  sprite = get_node_as<td::Sprite>("Sprite");
+  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
+  body_entered.connect(this, [this](td::Node* n) { _on_HomingBullet_body_entered(n); });
+  if (td::AnimationPlayer* ap = animation_player.get()) {
+    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
+    ap->play("Standard");
+  }
+}
+
+void HomingBullet::burst() {
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  direction = {};
+}
+
+void HomingBullet::_process(double dt) {
+  if (level_has_changed()) {
+    queue_free();
+    return;
+  }
+  const Enemy* aim = target.get();
+  if (aim && !aim->has_died) {
+    const td::Vec2 to = aim->global_position() - global_position();
+    const td::Vec2 toward = to.length() > 0.0 ? to.normalized() : td::Vec2{};
+    direction += (toward - direction) * (TURN_RATE * dt);
+  } else {
+    // The camera's nearest enemy of the level: measured from where the camera stands.
+    td::Vec2 from = global_position();
+    if (auto* cam = dynamic_cast<td::Node2D*>(camera_node())) from = cam->global_position();
+    target = rules::closest_enemy_of_level(map_generator(), from);
+    if (!target.get()) {
+      timer_to_be_destroyed_if_has_no_target -= dt;
+      if (timer_to_be_destroyed_if_has_no_target <= 0.0) burst();
+    }
+  }
+  time_since_was_shot += dt;
+  if (time_since_was_shot >= FLIGHT_TIME) burst();
+  position += direction * (speed * dt);
+}
+
+void HomingBullet::_on_HomingBullet_body_entered(td::Node* body) {
+  Enemy* e = rules::as_enemy(body);
+  if (!e) return;
+  const td::Node2D* from = source.get();
+  const td::Vec2 p = from ? from->global_position() : global_position();
+  if (was_spawned_from_player_special_move)
+    e->take_damage_without_recovering_mana(damage, p);
+  else
+    e->take_damage(damage, p);
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+}
+
+void HomingBullet::_on_AnimationPlayer_animation_finished(const std::string& /*clip*/) { queue_free(); }
+
+}  // namespace game

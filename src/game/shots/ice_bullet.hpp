@@ -1,0 +1,13 @@
+#pragma once
+// The freezing bullet: a faster plain bullet whose hit freezes the player.
+#include "game/shots/enemy_bullet.hpp"
+
+namespace game {
+
+class IceBullet : public EnemyBullet {
+ public:
+  static constexpr double DEFAULT_SPEED = 170.0;
+  IceBullet() : EnemyBullet("IceBullet", DEFAULT_SPEED, true) {}
+};
+
+}  // namespace game

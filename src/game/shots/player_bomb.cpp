@@ -1,0 +1,136 @@
+#include "game/shots/player_bomb.hpp"
+
+#include <algorithm>
+
+#include "engine/animation_player.hpp"
+#include "engine/audio_stream_player.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/sprite.hpp"
+#include "game/enemies/enemy.hpp"
+#include "game/globals/all_globals.hpp"
+#include "game/globals/globals.hpp"
+#include "game/camera/camera_services.hpp"
+#include "game/shots/player_bullet_rules.hpp"
+#include "game/player/player_character.hpp"
+#include "game/shots/player_split_shot_bullet.hpp"
+
+namespace game {
+
+namespace rules = player_shot_rules;
+
+namespace {
+CameraServices* find_camera(const td::Node& self) {
+  return self.get_tree() ? dynamic_cast<CameraServices*>(self.get_tree()->find_node("PlayerCamera")) : nullptr;
+}
+}  // namespace
+
+int PlayerBomb::current_level() const {
+  const MapGenerator* mg = globals(*this).map_generator;
+  return mg ? mg->current_level : 0;
+}
+
+void PlayerBomb::_ready() {
+  sprite = get_node_as<td::Sprite>("Sprite");
+  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
+  blast_radius = get_node_as<td::Area2D>("BlastRadius");
+  bomb_fuse = get_node_as<td::AudioStreamPlayer>("BombFuse");
+  body_entered.connect(this, [this](td::Node* n) { _on_PlayerBomb_body_entered(n); });
+  if (td::Area2D* blast = blast_radius.get()) {
+    blast->body_entered.connect(this, [this](td::Node* n) { _on_BlastRadius_body_entered(n); });
+    blast->body_exited.connect(this, [this](td::Node* n) { _on_BlastRadius_body_exited(n); });
+  }
+  if (current_level() >= BONUS_LEVEL_FIRST) {
+    vertical_speed = 70.0;
+    vertical_acceleration = -180.0;
+  }
+  // The camera's player is the object named "PlayerCharacter", which the map generator also holds.
+  const MapGenerator* mg = globals(*this).map_generator;
+  player = mg ? mg->player.get() : nullptr;
+  if (!player.get() && get_tree()) player = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
+  if (td::AnimationPlayer* ap = animation_player.get()) {
+    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
+    ap->play("Standard");
+  }
+}
+
+void PlayerBomb::_process(double dt) {
+  position += direction * (dt * speed);
+  position.y -= vertical_speed * dt;
+  vertical_speed += vertical_acceleration * dt;
+  if (current_level() >= BONUS_LEVEL_FIRST)
+    speed = BONUS_SPEED;
+  else
+    speed += (0.0 - speed) * (ROLL_STOP_RATE * dt);
+}
+
+void PlayerBomb::explode() {
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  const PlayerCharacter* p = player.get();
+  if (p && p->has_split_shot) release_split_shots();
+}
+
+void PlayerBomb::release_split_shots() {
+  td::SceneTree* tree = get_tree();
+  td::Node* parent = get_parent();
+  if (!tree || !parent) return;
+  const double offset = tree->rng.randf_range(0.0, td::TAU);
+  release_plain_shots_in_star(*parent, normal_bullet_scene, position, RELEASED_SHOTS, offset);
+}
+
+void PlayerBomb::_on_PlayerBomb_body_entered(td::Node* body) {
+  const td::AnimationPlayer* ap = animation_player.get();
+  if (!ap || ap->current_animation() != "Standard" || rules::is_player(body)) return;
+  speed = 0.0;
+  if (CameraServices* cam = find_camera(*this)) cam->start_took_damage_screenshake();
+  explode();
+}
+
+void PlayerBomb::_on_BlastRadius_body_entered(td::Node* body) {
+  if (!rules::is_player(body) && !rules::as_enemy(body)) return;
+  for (const td::Ref<td::Node>& r : bodies_in_blast_radius)
+    if (r.get() == body) return;
+  bodies_in_blast_radius.emplace_back(body);
+}
+
+void PlayerBomb::_on_BlastRadius_body_exited(td::Node* body) {
+  std::erase_if(bodies_in_blast_radius, [body](const td::Ref<td::Node>& r) { return !r.get() || r.get() == body; });
+}
+
+void PlayerBomb::damage_bodies_inside_blast_radius() {
+  const PlayerCharacter* owner = player.get();
+  const int enemy_damage = DAMAGE_FACTOR * (owner ? owner->attack_damage : 1);
+  AudioManager* am = globals(*this).audio_manager;
+  // A copy: a hurt body may leave the blast (and the list) while the list is walked.
+  const std::vector<td::Ref<td::Node>> inside = bodies_in_blast_radius;
+  for (const td::Ref<td::Node>& r : inside) {
+    td::Node* body = r.get();
+    if (auto* p = dynamic_cast<PlayerCharacter*>(body)) {
+      const auto& ups = p->collected_power_ups;
+      if (std::find(ups.begin(), ups.end(), "self_love") != ups.end()) continue;
+      p->take_damage(1, false);
+      if (am) am->play_player_self_hurt();
+    } else if (Enemy* e = rules::as_enemy(body)) {
+      e->take_damage(enemy_damage, global_position());
+    }
+  }
+}
+
+void PlayerBomb::play_bomb_fuse_sound() {
+  if (td::AudioStreamPlayer* fuse = bomb_fuse.get()) fuse->play();
+}
+
+void PlayerBomb::play_bomb_explosion_sound() {
+  if (td::AudioStreamPlayer* fuse = bomb_fuse.get()) fuse->stop();
+  if (AudioManager* am = globals(*this).audio_manager) am->play_bomb_explosion();
+}
+
+void PlayerBomb::_on_AnimationPlayer_animation_finished(const std::string& clip) {
+  if (clip == "Standard") {
+    if (CameraServices* cam = find_camera(*this)) cam->start_bomb_screenshake();
+    explode();
+  } else {
+    queue_free();
+  }
+}
+
+}  // namespace game

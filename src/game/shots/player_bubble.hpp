@@ -1,0 +1,45 @@
+#pragma once
+// The Fish special's bubble: leaves fast, slows quickly, then drifts on just under 10 px/s until it
+// touches something or pops after its lifetime. It hurts enemies (sleeping bosses included)
+// without giving special meter, and never breaks crates.
+#include <string>
+
+#include "engine/area.hpp"
+#include "game/shots/player_bullet_rules.hpp"
+#include "game/shots/shot_launch.hpp"
+
+namespace td {
+class AnimationPlayer;
+class Sprite;
+}  // namespace td
+
+namespace game {
+
+class PlayerBubble : public td::Area2D, public AimedShot, public ShotDamage, public PlayerShot {
+ public:
+  static constexpr double MIN_START_SPEED = 300.0;
+  static constexpr double MAX_START_SPEED = 400.0;
+  static constexpr double DRIFT_SPEED = 10.0;  // below this the bubble stops slowing
+  static constexpr double SLOW_DOWN_RATE = 2.5;
+
+  explicit PlayerBubble(std::string name = "PlayerBubble") : td::Area2D(std::move(name)) {}
+
+  double bullet_speed = 0.0;  // 0: drawn in [300, 400] on entering the level
+  double time_to_pop = 40.0;
+
+  td::Ref<td::Sprite> sprite;                     // "Sprite"
+  td::Ref<td::AnimationPlayer> animation_player;  // "Sprite/AnimationPlayer"
+
+  bool is_bursting() const;
+
+  void _on_PlayerBubble_body_entered(td::Node* body);
+  void _on_AnimationPlayer_animation_finished(const std::string& clip);
+
+  void _ready() override;
+  void _process(double dt) override;
+
+ private:
+  void burst();
+};
+
+}  // namespace game
