@@ -93,25 +93,28 @@ TEST_F(TrapDoorTest, FullBarLeavesForTheNextLevelWithItsHundredPoints) {
   EXPECT_FALSE(map().enemy_references.empty());
 }
 
-TEST_F(TrapDoorTest, AnyBodyLeavingClearsTheFlagUntilThePlayerEntersAnew) {
+TEST_F(TrapDoorTest, OnlyThePlayerLeavingClearsTheFlag) {
   open_door();
   h.step(10);
   ASSERT_GT(door()->ratio, 0.0);
-  // An enemy walks across the door and out again while the player stays on it.
+  // An enemy walks across the door and out again while the player stands still on it.
   auto skeleton = h.tree.scenes.instance_as<Enemy>("Scenes/Enemies/Skeleton");
   skeleton->position = door_at();
   Enemy* e = world->entity_layer->add(std::move(skeleton));
   e->collision_mask = 0;  // passes through the player
   h.step(2);
+  const double before = door()->ratio;
   e->set_global_position(door_at() + td::Vec2{0, 200});
   h.step();
+  EXPECT_TRUE(door()->player_is_on_trapdoor) << "another body leaving changes nothing";
+  EXPECT_GT(door()->ratio, before) << "the bar keeps filling";
+  // The player stepping off does clear it, and stepping on again sets it anew.
+  put_player(away);
   EXPECT_FALSE(door()->player_is_on_trapdoor);
   h.step();
   EXPECT_EQ(door()->ratio, 0.0);
-  h.step(30);
-  EXPECT_EQ(door()->ratio, 0.0) << "standing on does not restart it";
-  put_player(away);
   put_player(door_at());
+  EXPECT_TRUE(door()->player_is_on_trapdoor);
   h.step();
   EXPECT_GT(door()->ratio, 0.0);
 }

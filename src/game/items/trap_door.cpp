@@ -107,9 +107,10 @@ void TrapDoor::_on_TrapDoor_body_entered(td::Node* body) {
   }
 }
 
-void TrapDoor::_on_TrapDoor_body_exited(td::Node* /*body*/) {
-  // Any body at all: the player must step on again for the bar to restart.
-  player_is_on_trapdoor = false;
+void TrapDoor::_on_TrapDoor_body_exited(td::Node* body) {
+  // Only the player's own leaving counts: an enemy or ally crossing the door while the player
+  // stands still on it must not stop the bar.
+  if (dynamic_cast<PlayerCharacter*>(body)) player_is_on_trapdoor = false;
 }
 
 bool TrapDoor::is_interrupted() const {
