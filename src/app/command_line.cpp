@@ -19,6 +19,14 @@ bool parse_u64(std::string_view s, uint64_t& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+bool same_letters_any_case(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 struct OptionInfo {
   std::string_view name;
   bool takes_value;
@@ -85,13 +93,15 @@ const std::vector<OptionInfo>& option_table() {
        }},
       {"--character", true, "NAME", "start the run as this roster character (e.g. RD-001_Alpha)",
        [](GameOptions& o, std::string_view v) {
-         if (!game::roster_index(v)) {
-           std::string names;
-           for (const auto& e : game::ROSTER) names += (names.empty() ? "" : ", ") + std::string(e.char_name);
-           return "unknown character '" + std::string(v) + "' (one of: " + names + ")";
-         }
-         o.character = v;
-         return std::string();
+         // People type "fish" for Fish: the roster's spelling is kept, the letter case is not asked.
+         for (const auto& e : game::ROSTER)
+           if (same_letters_any_case(e.char_name, v)) {
+             o.character = e.char_name;
+             return std::string();
+           }
+         std::string names;
+         for (const auto& e : game::ROSTER) names += (names.empty() ? "" : ", ") + std::string(e.char_name);
+         return "needs a roster character (one of: " + names + ")";
        }},
       {"--master-mode", false, "", "the run started from the command line is in master mode",
        [](GameOptions& o, std::string_view) { o.master_mode = true; return std::string(); }},

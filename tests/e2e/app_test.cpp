@@ -50,7 +50,7 @@ TEST(CommandLine, ErrorsSayWhatIsWrong) {
       {{"--seed", "-1"}, "--seed needs a whole number >= 0, got '-1'"},
       {{"--seed", "99999999999999999999999"}, "--seed needs a whole number"},
       {{"--level", "13"}, "--level needs a level: 1 to 12, 50 or 60, got '13'"},
-      {{"--character", "Nobody"}, "unknown character 'Nobody' (one of: RD-001_Alpha,"},
+      {{"--character", "Nobody"}, "--character needs a roster character (one of: RD-001_Alpha,"},
       {{"--touch=yes"}, "--touch takes no value"},
       {{"--data-dir="}, "--data-dir needs a folder"},
   };
@@ -59,6 +59,27 @@ TEST(CommandLine, ErrorsSayWhatIsWrong) {
     EXPECT_EQ(cl.outcome, CommandLine::Outcome::Error) << c.expect;
     EXPECT_NE(cl.error.find(c.expect), std::string::npos) << "wanted: " << c.expect << "\ngot: " << cl.error;
   }
+}
+
+TEST(CommandLine, CharacterNamesInAnyLetterCaseGiveTheRosterSpelling) {
+  for (const char* typed : {"fish", "FISH", "Fish", "rd-001_alpha", "Rd-001_ALPHA"}) {
+    CommandLine cl = parse({"--character", typed});
+    ASSERT_EQ(cl.outcome, CommandLine::Outcome::Run) << typed << ": " << cl.error;
+    EXPECT_TRUE(cl.options.character == "Fish" || cl.options.character == "RD-001_Alpha") << cl.options.character;
+    EXPECT_EQ(cl.options.character.size(), std::string(typed).size());
+  }
+  EXPECT_EQ(parse({"--character=fISh"}).options.character, "Fish");
+  // A wrong name: the roster once, the typed name once.
+  CommandLine bad = parse({"--character", "fsh"});
+  ASSERT_EQ(bad.outcome, CommandLine::Outcome::Error);
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = bad.error.find(what); at != std::string::npos; at = bad.error.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Fish"), 1u) << bad.error;
+  EXPECT_EQ(count("'fsh'"), 1u) << bad.error;
+  EXPECT_EQ(count("RD-001_Alpha"), 1u) << bad.error;
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
