@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     window.mouse_is_finger = options.touch;
     std::string error;
     if (!platform.open_window(window, tree.textures, tree.input, error)) {
-      std::fprintf(stderr, "trapdoor: %s (run with --headless where there is no display)\n", error.c_str());
+      std::fprintf(stderr, "trapdoor: %s; use --headless to run without a window\n", error.c_str());
       return 1;
     }
     if (std::unique_ptr<td::AudioBackend> audio = platform.open_audio(options.asset_dir, tree.console))

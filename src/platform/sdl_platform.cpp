@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/console.hpp"
 #include "platform/sdl_input.hpp"
@@ -41,6 +42,12 @@ class SdlWindowControl : public WindowControl {
   }
   bool is_mouse_captured() const override { return captured; }
 };
+
+// The user asked SDL for a video driver by name: trust it, whatever it is.
+bool video_driver_named() {
+  const char* v = SDL_getenv("SDL_VIDEODRIVER");
+  return v && *v;
+}
 
 }  // namespace
 
@@ -84,24 +91,44 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");     // nearest neighbour: pixels stay square
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");       // the mouse is a finger only with --touch
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // Without a display SDL would fall back to its off-screen driver and run an invisible game.
+  if (!display_is_reachable()) {
+    error = "no display found (no DISPLAY and no Wayland socket)";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error = SDL_GetError();
     return false;
   }
   m.video = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!video_driver_named() && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    error = "no display found (SDL found only its off-screen video driver)";
+    return false;
+  }
   IMG_Init(IMG_INIT_PNG);
 
-  int scale = std::max(1, s.scale);
   SDL_DisplayMode mode{};
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-    while (scale > 1 && (SCREEN_WIDTH * scale > mode.w * 9 / 10 || SCREEN_HEIGHT * scale > mode.h * 9 / 10)) --scale;
-    if (mode.refresh_rate > 0) m.period = 1.0 / mode.refresh_rate;
-  }
-  m.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * scale,
-                              SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) m.period = 1.0 / mode.refresh_rate;
+  // Opened hidden at 1x so the window manager can tell the size of its frame before the window
+  // takes its real size.
+  m.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH,
+                              SCREEN_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!m.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
+  }
+  SDL_ShowWindow(m.window);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  SDL_Rect usable{};
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+    const int scale = window_scale_for(usable.w, usable.h, left + right, top + bottom);
+    if (scale > 1) {
+      SDL_SetWindowSize(m.window, SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale);
+      SDL_SetWindowPosition(m.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
   }
   SDL_SetWindowMinimumSize(m.window, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -130,6 +157,10 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
 }
 
 std::unique_ptr<AudioBackend> SdlPlatform::open_audio(const std::string& asset_dir, Console& console) {
+  std::error_code ec;
+  const bool cards = std::filesystem::exists("/dev/snd", ec);
+  // A default-priority hint: a driver the user names in SDL_AUDIODRIVER still wins.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, audio_driver_order(cards).c_str());
   std::string error;
   std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(asset_dir, error);
   if (!audio) {
@@ -181,6 +212,30 @@ double SdlPlatform::frame_dt() {
 
 RenderBackend* SdlPlatform::renderer() { return impl_->backend.get(); }
 WindowControl* SdlPlatform::window_control() { return &impl_->control; }
+
+int window_scale_for(int usable_w, int usable_h, int frame_w, int frame_h) {
+  int scale = 1;
+  while (SCREEN_WIDTH * (scale + 1) + frame_w <= usable_w && SCREEN_HEIGHT * (scale + 1) + frame_h <= usable_h) ++scale;
+  return scale;
+}
+
+bool display_is_reachable() {
+  auto set = [](const char* name) {
+    const char* v = SDL_getenv(name);
+    return v && *v;
+  };
+  if (video_driver_named() || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  // Wayland clients fall back to this socket name when WAYLAND_DISPLAY is not set.
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", ec);
+}
+
+std::string audio_driver_order(bool sound_cards_present) {
+  // Sound servers first; ALSA and sndio only where the kernel has a sound card, since without one
+  // ALSA's library prints a dozen lines of its own before it fails.
+  return sound_cards_present ? "pipewire,pulseaudio,alsa,sndio" : "pipewire,pulseaudio";
+}
 
 std::string default_data_dir() {
   char* p = SDL_GetPrefPath("", "trapdoor");

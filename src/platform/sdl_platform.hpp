@@ -18,7 +18,6 @@ class Input;
 
 struct WindowSettings {
   std::string title = "Trapdoor";
-  int scale = 2;            // the window starts at this multiple of 640 x 360 (smaller if the screen is)
   bool vsync = true;
   bool mouse_is_finger = false;
 };
@@ -47,6 +46,16 @@ class SdlPlatform {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The whole factor of 640 x 360 a new window opens at: the largest whose window, with the frame
+// the window manager puts around it, fits the display's usable area; never below 1.
+int window_scale_for(int usable_w, int usable_h, int frame_w, int frame_h);
+// Whether a window can be shown: an X display or a Wayland socket is there, or the user named a
+// video driver for SDL (a console's kmsdrm, say).
+bool display_is_reachable();
+// The sound drivers to try, in order, when the user named none: those that cannot play on this
+// machine are left out, since some print lines of their own while they fail.
+std::string audio_driver_order(bool sound_cards_present);
 
 // The per-user data folder (created if missing), e.g. ~/.local/share/trapdoor/.
 std::string default_data_dir();

@@ -11,6 +11,7 @@
 #include "engine/input.hpp"
 #include "platform/sdl_input.hpp"
 #include "platform/sdl_mixer_audio.hpp"
+#include "platform/sdl_platform.hpp"
 #include "platform/sdl_render_backend.hpp"
 #include "tools/lib/asset_text.hpp"
 #include "tools/lib/image_io.hpp"
@@ -106,6 +107,30 @@ TEST(SdlInput, FocusLossLetsEverythingGoAndTheMouseIsAFingerOnlyInTouchMode) {
   EXPECT_FALSE(input.is_touch_down(0));
   sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));  // pressed again after the focus came back
   EXPECT_EQ(frame(input, 4), std::vector<std::string>{"ui_left+"});
+}
+
+TEST(SdlPlatform, WindowOpensAtTheLargestWholeFactorThatFitsWithItsFrame) {
+  struct Case {
+    int usable_w, usable_h, frame_w, frame_h, scale;
+  } cases[] = {
+      {1280, 720, 0, 0, 2},     // no frame: 2x fills the screen exactly
+      {1280, 720, 2, 30, 1},    // the title bar leaves no room for 2x
+      {1920, 1050, 2, 30, 2},   // a full-HD desktop with a panel
+      {1920, 1080, 0, 0, 3},
+      {2560, 1400, 4, 40, 3},
+      {3840, 2110, 4, 40, 5},
+      {640, 360, 2, 30, 1},     // never below 1x, even where 1x does not fit
+      {300, 200, 0, 0, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(window_scale_for(c.usable_w, c.usable_h, c.frame_w, c.frame_h), c.scale)
+        << c.usable_w << "x" << c.usable_h << " frame " << c.frame_w << "x" << c.frame_h;
+}
+
+TEST(SdlPlatform, SoundDriversThatPrintTheirOwnFailuresAreTriedOnlyWithASoundCard) {
+  EXPECT_EQ(audio_driver_order(false).find("alsa"), std::string::npos);
+  EXPECT_NE(audio_driver_order(true).find("alsa"), std::string::npos);
+  EXPECT_EQ(audio_driver_order(false).find("pulseaudio"), audio_driver_order(true).find("pulseaudio"));
 }
 
 TEST(SdlMixerAudio, VolumeInDecibels) {

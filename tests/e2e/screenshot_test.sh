@@ -6,6 +6,10 @@
 #   keyboard  the real program in an Xvfb window, driven by xdotool key presses: the picture
 #             must differ from a run without them
 #   silent    no sound device: one line says so and the game runs on without sound
+#   quiet     the game's own choice of sound drivers: where none can play, that one line and
+#             nothing from the sound libraries
+#   nodisplay no display and no --headless: one line says so, with a non-zero exit code
+#   size      the window opens at the largest whole factor that fits the screen, at least 1x
 set -u
 mode="$1"; trapdoor="$2"; png_check="$3"; script="$4"; work="$5"
 mkdir -p "$work"
@@ -59,6 +63,36 @@ case "$mode" in
       "$trapdoor" --seed 7 --frames 30 --data-dir "$data" 2>"$work/stderr.txt" || { cat "$work/stderr.txt"; exit 1; }
     n=$(grep -c "sem dispositivo de som" "$work/stderr.txt")
     [ "$n" -eq 1 ] || { echo "expected one no-sound line, got $n:"; cat "$work/stderr.txt"; exit 1; }
+    ;;
+  quiet)
+    env -u SDL_AUDIODRIVER xvfb-run -a -s "-screen 0 1280x720x24" \
+      "$trapdoor" --seed 7 --frames 30 --data-dir "$data" >/dev/null 2>"$work/stderr.txt" || { cat "$work/stderr.txt"; exit 1; }
+    others=$(grep -vc "^sem dispositivo de som" "$work/stderr.txt")
+    lines=$(wc -l <"$work/stderr.txt")
+    [ "$others" -eq 0 ] && [ "$lines" -le 1 ] || { echo "expected at most the no-sound line, got:"; cat "$work/stderr.txt"; exit 1; }
+    ;;
+  nodisplay)
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/no-runtime" \
+      "$trapdoor" --seed 7 --frames 600 --data-dir "$data" >/dev/null 2>"$work/stderr.txt"
+    code=$?
+    [ "$code" -ne 0 ] && [ "$code" -ne 124 ] || { echo "exit code $code: the game ran without a display"; exit 1; }
+    lines=$(wc -l <"$work/stderr.txt")
+    [ "$lines" -eq 1 ] && grep -q "no display found.*--headless" "$work/stderr.txt" \
+      || { echo "expected one line naming --headless, got:"; cat "$work/stderr.txt"; exit 1; }
+    ;;
+  size)
+    # screen size | expected window (no window manager here, so no frame)
+    for c in 800x600:640x360 1280x720:1280x720 1600x900:1280x720 2000x1200:1920x1080; do
+      screen=${c%%:*}; want=${c##*:}
+      got=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
+        "$0" --seed 7 --frames 90 --data-dir "$1" >/dev/null 2>&1 &
+        pid=$!
+        win=$(xdotool search --sync --onlyvisible --name Trapdoor | head -n1)
+        sleep 0.3
+        xdotool getwindowgeometry "$win" | sed -n "s/^ *Geometry: //p"
+        wait $pid' "$trapdoor" "$data")
+      [ "$got" = "$want" ] || { echo "screen $screen: window $got, expected $want"; exit 1; }
+    done
     ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac
