@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene_tree.hpp"
-#include "game/enemies/debug_fight.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/shots/enemy_bullet.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
 #include "game/globals/global_objects.hpp"
 #include "game/player/player_character.hpp"
+#include "support/debug_fight.hpp"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "../tests/e2e/level_autopilot.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/global_objects.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/level_population.hpp"
+#include "support/level_autopilot.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Areas: what they report after each physics tick, exactly once per change.
 #include <gtest/gtest.h>
 
-#include "physics_fixture.hpp"
+#include "support/physics_fixture.hpp"
 
 namespace td::testing {
 namespace {

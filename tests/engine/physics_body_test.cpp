@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "physics_fixture.hpp"
+#include "support/physics_fixture.hpp"
 
 namespace td::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/random.hpp"
-#include "physics_fixture.hpp"
+#include "support/physics_fixture.hpp"
 
 namespace td::testing {
 namespace {

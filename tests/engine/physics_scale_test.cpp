@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/random.hpp"
-#include "physics_fixture.hpp"
+#include "support/physics_fixture.hpp"
 
 namespace td::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The tile map: its grid, which tiles are walls, and drawing only what the view shows.
 #include <gtest/gtest.h>
 
-#include "physics_fixture.hpp"
+#include "support/physics_fixture.hpp"
 
 namespace td::testing {
 namespace {

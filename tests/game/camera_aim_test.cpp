@@ -1,6 +1,6 @@
 // The camera's on-screen enemy list and the aim questions: clear paths through walls and other
 // enemies, the nearest to the camera, the farthest from the player, the nearest of the level.
-#include "camera_fixture.hpp"
+#include "support/camera_fixture.hpp"
 
 namespace game::test {
 namespace {

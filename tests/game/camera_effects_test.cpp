@@ -2,8 +2,8 @@
 // index, the two health bars, the fade to black or white, and the dialogue box.
 #include <string>
 
-#include "camera_fixture.hpp"
 #include "game/globals/all_globals.hpp"
+#include "support/camera_fixture.hpp"
 
 namespace game::test {
 namespace {

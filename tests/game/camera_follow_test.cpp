@@ -2,8 +2,8 @@
 // view, the Toothlike zoom, the shakes and the hit-stun freeze.
 #include <cmath>
 
-#include "camera_fixture.hpp"
 #include "game/globals/all_globals.hpp"
+#include "support/camera_fixture.hpp"
 
 namespace game::test {
 namespace {

@@ -1,5 +1,5 @@
 // Hits, the red flash and its damping, the special meter, knock-back and touch.
-#include "enemy_fixture.hpp"
+#include "support/enemy_fixture.hpp"
 
 #include "engine/area.hpp"
 #include "engine/sprite.hpp"

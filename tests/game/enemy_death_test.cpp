@@ -1,5 +1,5 @@
 // Death routines: the drop counters in their order, coins, prosperity, the boss drops, the puff.
-#include "enemy_fixture.hpp"
+#include "support/enemy_fixture.hpp"
 
 #include "game/enemies/boss_death_particle.hpp"
 #include "game/enemies/death_particle.hpp"

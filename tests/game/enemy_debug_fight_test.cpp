@@ -4,7 +4,6 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/enemies/agent.hpp"
-#include "game/enemies/debug_fight.hpp"
 #include "game/shots/enemy_bullet.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
 #include "game/enemies/skeleton.hpp"
@@ -12,6 +11,7 @@
 #include "game/globals/global_objects.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
+#include "support/debug_fight.hpp"
 
 namespace game::test {
 namespace {

@@ -2,7 +2,7 @@
 // agent's gun.
 #include <cmath>
 
-#include "enemy_fixture.hpp"
+#include "support/enemy_fixture.hpp"
 
 #include "engine/animation_player.hpp"
 #include "engine/sprite.hpp"

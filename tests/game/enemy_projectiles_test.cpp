@@ -2,7 +2,7 @@
 // the slowing bubble, the spiral, and the level guard.
 #include <cmath>
 
-#include "enemy_fixture.hpp"
+#include "support/enemy_fixture.hpp"
 
 #include "engine/animation_player.hpp"
 #include "engine/static_body.hpp"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "enemy_fixture.hpp"
+#include "support/enemy_fixture.hpp"
 
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"

@@ -1,5 +1,5 @@
 // The shared routines of the walking kinds: the wander cycle and the facing rule.
-#include "enemy_fixture.hpp"
+#include "support/enemy_fixture.hpp"
 
 #include "engine/sprite.hpp"
 #include "game/enemies/slime.hpp"

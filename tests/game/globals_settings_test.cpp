@@ -4,7 +4,7 @@
 
 #include "engine/window_control.hpp"
 #include "game/player/player_character.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 using game::test::Harness;
 

@@ -1,6 +1,6 @@
 // The display as the real camera carries it, next to a real player: the score's change clip on
 // every add_to_score, the key icon and coin counter the camera writes, and the master-mode mark.
-#include "camera_fixture.hpp"
+#include "support/camera_fixture.hpp"
 
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/hud/hud.hpp"

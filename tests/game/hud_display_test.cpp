@@ -20,7 +20,7 @@
 #include "game/player/player_character.hpp"
 #include "game/hud/score_label.hpp"
 #include "game/hud/special_bar.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/items/key.hpp"
 #include "game/items/key_pickup_indicator.hpp"
 #include "game/scenes/item_scenes.hpp"
-#include "level_fixture.hpp"
+#include "support/level_fixture.hpp"
 
 namespace game::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/map/map_dump.hpp"
-#include "level_fixture.hpp"
+#include "support/level_fixture.hpp"
 
 namespace game::test {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "e2e/level_autopilot.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
+#include "support/level_autopilot.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/tile_map.hpp"
 #include "game/map/auto_edge.hpp"
 #include "game/map/tile_layer.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 using namespace game::subtile;
 

@@ -8,7 +8,7 @@
 #include "engine/tile_map.hpp"
 #include "game/map/map_dump.hpp"
 #include "game/player/player_character.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 using game::MapGenerator;
 using game::test::Harness;

@@ -1,7 +1,7 @@
 // Player character: creation, lives and revive, damage, freezing, score, coins, aim and firing.
 #include <cmath>
 
-#include "player_fixture.hpp"
+#include "support/player_fixture.hpp"
 
 namespace game::test {
 namespace {

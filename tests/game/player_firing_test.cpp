@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "engine/tile_map.hpp"
-#include "player_fixture.hpp"
+#include "support/player_fixture.hpp"
 
 namespace game::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "player_fixture.hpp"
+#include "support/player_fixture.hpp"
 
 namespace game::test {
 namespace {

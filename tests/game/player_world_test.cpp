@@ -8,7 +8,7 @@
 #include "engine/tile_map.hpp"
 #include "game/player/character_choice.hpp"
 #include "game/player/player_character.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 namespace {

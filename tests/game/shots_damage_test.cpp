@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shots_fixture.hpp"
+#include "support/shots_fixture.hpp"
 
 #include "engine/animation_player.hpp"
 #include "game/shots/bullet.hpp"

@@ -3,7 +3,7 @@
 // roll and its arc on bonus levels, and the level guard that clears the air.
 #include <cmath>
 
-#include "shots_fixture.hpp"
+#include "support/shots_fixture.hpp"
 
 #include "engine/animation_player.hpp"
 #include "game/shots/bullet.hpp"

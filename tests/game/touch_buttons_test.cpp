@@ -2,9 +2,9 @@
 // while the button is held, the special move once per full meter and the meter ring.
 #include <string>
 
-#include "camera_fixture.hpp"
 #include "engine/input.hpp"
 #include "game/globals/all_globals.hpp"
+#include "support/camera_fixture.hpp"
 
 namespace game::test {
 namespace {

@@ -2,8 +2,8 @@
 // arrow keys of the desktop build, and the player walking by it.
 #include <cmath>
 
-#include "camera_fixture.hpp"
 #include "engine/input.hpp"
+#include "support/camera_fixture.hpp"
 
 namespace game::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/input.hpp"
 #include "game/menus/swipe_detector.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/hud/level_label.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/scenes/player_camera_scene.hpp"
-#include "level_fixture.hpp"
+#include "support/level_fixture.hpp"
 
 namespace game::test {
 namespace {

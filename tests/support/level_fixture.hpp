@@ -19,7 +19,7 @@
 #include "game/items/trap_door.hpp"
 #include "game/map/level_population.hpp"
 #include "game/player/player_character.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 

@@ -1,4 +1,4 @@
-#include "game/enemies/debug_fight.hpp"
+#include "support/debug_fight.hpp"
 
 #include <algorithm>
 #include <memory>

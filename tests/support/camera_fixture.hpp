@@ -31,7 +31,7 @@
 #include "game/camera/screen_fading_node.hpp"
 #include "game/shots/shot_launch.hpp"
 #include "game/touch/special_button.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 

@@ -1,7 +1,7 @@
 #pragma once
-// A developer's hook: stages a fight in a generated level without the level's own population, so
-// that the enemy layer can be measured (the crowded-fight benchmark) and looked at (screenshots).
-// Not reached by the game's own flow.
+// Test support: stages a fight in a generated level without the level's own population, so that
+// the enemy layer can be measured (the crowded-fight benchmark) and checked by tests. The game
+// never links it.
 #include <vector>
 
 #include "engine/handle.hpp"

@@ -19,7 +19,7 @@
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
 #include "game/shots/shot_launch.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 

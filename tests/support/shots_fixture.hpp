@@ -22,7 +22,7 @@
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
 #include "game/scenes/player_shot_scenes.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 

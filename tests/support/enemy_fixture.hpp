@@ -15,7 +15,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/enemy_scenes.hpp"
-#include "harness.hpp"
+#include "support/harness.hpp"
 
 namespace game::test {
 
