@@ -2,6 +2,7 @@
 // What must hold for any input the store reads, shared by the fuzz target and the test that replays
 // its corpus: reading never fails, each skipped line is reported once, whatever was read is written
 // so that it reads back cleanly as the very same store, and good lines after bad ones still load.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -26,9 +27,13 @@ inline std::string check_config_text(std::string_view input) {
   console.echo = false;
   ConfigFile cfg;
   const std::size_t skipped = cfg.parse(input, &console);
-  if (console.lines.size() != skipped) return "skipped lines and console lines disagree";
-  for (auto& line : console.lines) {
-    if (!line.error || line.text.rfind("linha ", 0) != 0) return "console line in the wrong form: " + line.text;
+  // The first skipped lines are named one by one, the rest counted on one line.
+  const std::size_t named = std::min(skipped, ConfigFile::MAX_REPORTED_LINES);
+  if (console.lines.size() != named + (skipped > named ? 1 : 0)) return "skipped lines and console lines disagree";
+  for (std::size_t i = 0; i < console.lines.size(); ++i) {
+    const auto& line = console.lines[i];
+    const std::string form = i < named ? "linha " : "outras " + std::to_string(skipped - named) + " linhas";
+    if (!line.error || line.text.rfind(form, 0) != 0) return "console line in the wrong form: " + line.text;
   }
 
   const std::string text = cfg.to_text();

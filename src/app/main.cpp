@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
     return usage_error("--asset-dir " + options.asset_dir + " is not a folder");
   }
   if (options.data_dir.empty()) options.data_dir = td::default_data_dir();
+  // A folder that cannot be made is no reason not to play: the game says so when it first saves.
+  std::error_code no_folder;
+  std::filesystem::create_directories(options.data_dir, no_folder);
 
   td::SdlPlatform platform;  // outlives the tree, whose sound players stop on the way out
   td::SceneTree tree;

@@ -83,6 +83,14 @@ enum class ConfigLoadResult {
   skipped_lines,   // read, but some malformed lines were skipped (each reported on the console)
   file_not_found,  // no such file: the store is empty
   unreadable,      // the file exists but could not be read: the store is empty
+  not_a_file,      // a folder, FIFO, device or socket: left alone unread, the store is empty
+  too_large,       // larger than any store this program writes: left alone unread, the store is empty
+};
+
+// How much of a text was read: well-formed `[section]` and `key=value` lines, and skipped ones.
+struct ConfigLoadStats {
+  std::size_t lines_read = 0;
+  std::size_t lines_skipped = 0;
 };
 
 struct ConfigSaveResult {
@@ -118,13 +126,34 @@ class ConfigFile {
   std::vector<std::string> get_section_keys(std::string_view section) const;
   std::size_t section_count() const { return sections_.size(); }
 
-  // Replaces the store with the file's contents. Malformed lines are reported on `console` (may be null).
-  ConfigLoadResult load(const std::string& path, Console* console = nullptr);
+  // No store this program writes comes near this size; a larger file is not read at all, so that a
+  // link to an endless device or a huge stray file cannot exhaust memory.
+  static constexpr std::size_t MAX_FILE_BYTES = 4u * 1024u * 1024u;
+  // Only the first this many skipped lines are named on the console; one line then counts the rest.
+  static constexpr std::size_t MAX_REPORTED_LINES = 10;
+
+  // Replaces the store with the contents of the regular file at `path` (following symbolic links).
+  // Problems are reported on `console` (may be null): each malformed line, a file that cannot be read,
+  // is not a regular file, or is larger than MAX_FILE_BYTES.
+  ConfigLoadResult load(const std::string& path, Console* console = nullptr, ConfigLoadStats* stats = nullptr);
   // Replaces the store with `text`; returns how many lines were skipped.
-  std::size_t parse(std::string_view text, Console* console = nullptr);
-  // Writes atomically: a temporary file beside `path`, flushed to disk, then renamed over it. On failure
-  // the old file is untouched and the reason is returned.
+  std::size_t parse(std::string_view text, Console* console = nullptr, ConfigLoadStats* stats = nullptr);
+  // Writes atomically: a temporary file beside the target, flushed to disk, then renamed over it. A
+  // `path` that is a symbolic link is written through to the file it leads to, and the link stays; a
+  // target that exists but is not a regular file is never replaced. On failure the old file is
+  // untouched and the reason is returned.
   ConfigSaveResult save(const std::string& path) const;
+
+  // The file a save to `path` replaces: `path` itself, or the end of its chain of symbolic links.
+  static std::string save_target(const std::string& path);
+  // The temporary file a save to `path` writes before the rename.
+  static std::string temp_path(const std::string& path);
+  // Removes a temporary file that an interrupted save left beside `path`.
+  static void remove_stale_temp(const std::string& path);
+  // Gives the file `path` leads to a second name beside it, `<file>.unreadable-<YYYY-MM-DD>` (with a
+  // counter if that is taken), so that a save can replace the file without losing a byte of it.
+  // Returns the new name, or empty with the reason in `reason`.
+  static std::string keep_copy_aside(const std::string& path, std::string& reason);
   std::string to_text() const;
 
   // Whether a key can be written without quotes and still read back as the same key.

@@ -1,5 +1,6 @@
 // Reading the store: a lenient line reader that skips what it cannot read exactly and keeps the rest.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -304,14 +305,16 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 
 }  // namespace
 
-std::size_t ConfigFile::parse(std::string_view text, Console* console) {
+std::size_t ConfigFile::parse(std::string_view text, Console* console, ConfigLoadStats* stats) {
   clear();
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   const std::vector<std::string_view> lines = split_lines(text);
   std::size_t skipped = 0;
+  std::size_t read = 0;
   auto report = [&](std::size_t index, std::string_view why) {
     ++skipped;
-    if (console) {
+    // A file of millions of bad lines must not become millions of console lines.
+    if (console && skipped <= MAX_REPORTED_LINES) {
       console->printerr("linha " + std::to_string(index + 1) + " ignorada no arquivo de configuração: " +
                         std::string(why));
     }
@@ -331,10 +334,14 @@ std::size_t ConfigFile::parse(std::string_view text, Console* console) {
     switch (line.kind) {
       case Line::blank: break;
       case Line::header:
+        ++read;
         in_section = true;
         section = std::move(line.name);
         break;
-      case Line::entry: store(i, std::move(line.name), std::move(line.value)); break;
+      case Line::entry:
+        if (in_section) ++read;
+        store(i, std::move(line.name), std::move(line.value));
+        break;
       case Line::error: report(i, line.reason); break;
       case Line::open_text: {
         // A text may run over several lines, but only while the following lines are not well-formed
@@ -354,6 +361,7 @@ std::size_t ConfigFile::parse(std::string_view text, Console* console) {
           }
         }
         if (why.empty()) {
+          if (in_section) ++read;
           store(i, std::move(line.name), ConfigValue(std::move(line.text)));
           i = j;
         } else {
@@ -364,19 +372,46 @@ std::size_t ConfigFile::parse(std::string_view text, Console* console) {
     }
     ++i;
   }
+  if (console && skipped > MAX_REPORTED_LINES) {
+    console->printerr("outras " + std::to_string(skipped - MAX_REPORTED_LINES) +
+                      " linhas ignoradas no arquivo de configuração");
+  }
+  if (stats) *stats = ConfigLoadStats{read, skipped};
   return skipped;
 }
 
 using config_text::errno_text;
 
-ConfigLoadResult ConfigFile::load(const std::string& path, Console* console) {
+ConfigLoadResult ConfigFile::load(const std::string& path, Console* console, ConfigLoadStats* stats) {
   clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (stats) *stats = {};
+  auto refuse = [&](ConfigLoadResult result, const std::string& why) {
+    if (console) console->printerr("o arquivo de configuração " + path + " " + why);
+    return result;
+  };
+  // Looked at before it is opened: opening a FIFO could wait for a writer forever, and a device
+  // could be endless.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return ConfigLoadResult::file_not_found;
+    return refuse(ConfigLoadResult::unreadable, "não pôde ser lido: " + errno_text(err));
+  }
+  if (!S_ISREG(st.st_mode)) return refuse(ConfigLoadResult::not_a_file, "não é um arquivo comum e foi deixado como está");
+  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES)
+    return refuse(ConfigLoadResult::too_large, "passa de " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
+                                                   " MB e foi deixado como está");
+  // O_NONBLOCK: should the name be swapped for a FIFO after the look, the open still returns.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT || err == ENOTDIR) return ConfigLoadResult::file_not_found;
     if (console) console->printerr("não foi possível abrir o arquivo de configuração " + path + ": " + errno_text(err));
     return ConfigLoadResult::unreadable;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return refuse(ConfigLoadResult::not_a_file, "não é um arquivo comum e foi deixado como está");
   }
   std::string data;
   char buf[65536];
@@ -391,9 +426,14 @@ ConfigLoadResult ConfigFile::load(const std::string& path, Console* console) {
     }
     if (n == 0) break;
     data.append(buf, static_cast<std::size_t>(n));
+    if (data.size() > MAX_FILE_BYTES) {  // it grew while being read
+      ::close(fd);
+      return refuse(ConfigLoadResult::too_large, "passa de " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
+                                                     " MB e foi deixado como está");
+    }
   }
   ::close(fd);
-  return parse(data, console) == 0 ? ConfigLoadResult::ok : ConfigLoadResult::skipped_lines;
+  return parse(data, console, stats) == 0 ? ConfigLoadResult::ok : ConfigLoadResult::skipped_lines;
 }
 
 }  // namespace td

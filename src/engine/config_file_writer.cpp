@@ -1,5 +1,6 @@
 // Writing the store: the text form of values and sections, and the atomic save.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -132,9 +133,15 @@ bool write_all(int fd, std::string_view data, int& err) {
 
 ConfigSaveResult ConfigFile::save(const std::string& path) const {
   const std::string text = to_text();
+  // Through a symbolic link to the file it leads to, so that a save kept elsewhere on purpose stays
+  // there and the link stays a link.
+  const std::string target = save_target(path);
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return ConfigSaveResult{false, "não foi possível substituir " + target + ": não é um arquivo comum"};
   // A fixed temporary name in the same folder: rename is atomic only within one file system, and a
   // temporary left by a crash is simply replaced by the next save.
-  const std::string tmp = path + ".tmp";
+  const std::string tmp = temp_path(target);
   auto fail = [&tmp](std::string_view what, const std::string& file, int err, bool remove_tmp) {
     if (remove_tmp) ::unlink(tmp.c_str());
     return ConfigSaveResult{false, "não foi possível " + std::string(what) + " " + file + ": " + errno_text(err)};
@@ -161,14 +168,14 @@ ConfigSaveResult ConfigFile::save(const std::string& path) const {
     err = errno;
     return fail("fechar", tmp, err, true);
   }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
     err = errno;
-    return fail("substituir", path, err, true);
+    return fail("substituir", target, err, true);
   }
   // Make the rename itself durable. The new file is complete and in place whatever happens here, so a
   // failure to sync the folder is not a failed save.
-  std::size_t slash = path.rfind('/');
-  std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  std::size_t slash = target.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash);
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);

@@ -6,6 +6,7 @@
 #include "game/game_options.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/global_objects.hpp"
+#include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/map/level_population.hpp"
@@ -27,6 +28,8 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   switches.is_mobile_version = options.touch;
   switches.is_on_test_mode = options.test_mode;
   game::create_global_objects(tree, switches);
+  // Read once, before anything could ask for it; it is written after every change from now on.
+  game::globals(tree).game_saver->read_save_file(options.data_dir);
 
   // [Player work, additive] The chosen character's statistics reach CharacterStats before the
   // player is created, as Play on the selection screen does; without --character the player takes

@@ -1,6 +1,7 @@
 // Loading and atomic saving of the store on a real file system, each test in a folder of its own.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -102,10 +103,10 @@ TEST_F(ConfigFileIo, MissingFileIsAnEmptyStore) {
   EXPECT_TRUE(console_.lines.empty());
 }
 
-TEST_F(ConfigFileIo, UnreadableFileIsAnEmptyStoreAndSaysSo) {
+TEST_F(ConfigFileIo, FolderInPlaceOfTheFileIsAnEmptyStoreAndSaysSo) {
   ConfigFile cfg = sample();
   fs::create_directory(path());  // a folder where the file should be
-  EXPECT_EQ(cfg.load(path(), &console_), ConfigLoadResult::unreadable);
+  EXPECT_EQ(cfg.load(path(), &console_), ConfigLoadResult::not_a_file);
   EXPECT_EQ(cfg.section_count(), 0u);
   ASSERT_EQ(console_.lines.size(), 1u);
   EXPECT_TRUE(console_.lines[0].error);
@@ -189,4 +190,114 @@ TEST_F(ConfigFileIo, SaveIntoReadOnlyFolderFails) {
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_FALSE(r);
   EXPECT_EQ(read(path()), old_text);
+}
+
+// Only a regular file of a sane size is read; anything else is left alone with one line and reads as
+// an empty store. A link to an endless device would otherwise be read until memory runs out.
+TEST_F(ConfigFileIo, OnlyARegularFileOfSaneSizeIsRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& save)> make;
+    ConfigLoadResult result;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, ConfigLoadResult::not_a_file,
+       "não é um arquivo comum"},
+      {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       ConfigLoadResult::not_a_file, "não é um arquivo comum"},
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, ConfigLoadResult::not_a_file,
+       "não é um arquivo comum"},
+      {"over 4 MB", [](const std::string& p) { fs::resize_file((write(p, "[s]\nk=1\n"), p), ConfigFile::MAX_FILE_BYTES + 1); },
+       ConfigLoadResult::too_large, "passa de 4 MB"},
+  };
+  for (auto& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.make(path());
+    console_.clear();
+    ConfigFile cfg = sample();
+    EXPECT_EQ(cfg.load(path(), &console_), c.result) << c.name;
+    EXPECT_EQ(cfg.section_count(), 0u) << c.name;
+    ASSERT_EQ(console_.lines.size(), 1u) << c.name;
+    EXPECT_NE(console_.lines[0].text.find(c.says), std::string::npos) << console_.lines[0].text;
+  }
+  // Exactly the limit still loads: the limit is on size, not on a good file's content.
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  write(path(), "[s]\nk=1\n" + std::string(ConfigFile::MAX_FILE_BYTES - 8, '\n'));
+  ConfigFile cfg;
+  EXPECT_EQ(cfg.load(path(), &console_), ConfigLoadResult::ok);
+  EXPECT_EQ(cfg.get_int("s", "k"), 1);
+}
+
+TEST_F(ConfigFileIo, ASymlinkedSaveIsWrittenThroughToItsTargetAndStaysALink) {
+  fs::create_directories(dir_ / "elsewhere");
+  const std::string target = path("elsewhere/real.cfg");
+  write(target, "[persistent]\n\nhighscore=1\n");
+  fs::create_symlink("elsewhere/real.cfg", path());  // relative, as a user would make it
+  ConfigFile cfg = sample();
+  ASSERT_TRUE(cfg.save(path()));
+  EXPECT_TRUE(fs::is_symlink(path()));
+  EXPECT_EQ(read(target), cfg.to_text());
+  EXPECT_EQ(ConfigFile::save_target(path()), target);
+  // A link whose target does not exist yet creates it.
+  fs::remove(target);
+  ASSERT_TRUE(cfg.save(path()));
+  EXPECT_TRUE(fs::is_symlink(path()));
+  EXPECT_EQ(read(target), cfg.to_text());
+}
+
+TEST_F(ConfigFileIo, SaveNeverReplacesSomethingThatIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo(path().c_str(), 0644), 0);
+  ConfigSaveResult r = sample().save(path());
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.reason.find("não é um arquivo comum"), std::string::npos) << r.reason;
+  EXPECT_TRUE(fs::is_fifo(path()));
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+}
+
+TEST_F(ConfigFileIo, AFloodOfBadLinesNamesTheFirstFewThenCountsTheRest) {
+  std::string text = "[s]\n";
+  for (int i = 0; i < 100000; ++i) text += "garbage\n";
+  text += "k=1\n";
+  ConfigFile cfg;
+  ConfigLoadStats stats;
+  EXPECT_EQ(cfg.parse(text, &console_, &stats), 100000u);
+  EXPECT_EQ(stats.lines_skipped, 100000u);
+  EXPECT_EQ(stats.lines_read, 2u);
+  ASSERT_EQ(console_.lines.size(), ConfigFile::MAX_REPORTED_LINES + 1);
+  EXPECT_EQ(console_.lines[0].text, "linha 2 ignorada no arquivo de configuração: falta o '=' entre a chave e o valor");
+  EXPECT_EQ(console_.lines.back().text, "outras 99990 linhas ignoradas no arquivo de configuração");
+  EXPECT_EQ(cfg.get_int("s", "k"), 1);
+}
+
+TEST_F(ConfigFileIo, ACopyKeptAsideHoldsEveryByteAndNeverOverwritesAnEarlierOne) {
+  const std::string damaged = std::string("\x00\xff garbage \x01", 13) + std::string(65536, '#');
+  write(path(), damaged);
+  std::string reason;
+  const std::string first = ConfigFile::keep_copy_aside(path(), reason);
+  ASSERT_FALSE(first.empty()) << reason;
+  EXPECT_EQ(first.rfind(path() + ".unreadable-", 0), 0u) << first;
+  EXPECT_EQ(read(first), damaged);
+  write(path(), "second damage");
+  const std::string second = ConfigFile::keep_copy_aside(path(), reason);
+  ASSERT_FALSE(second.empty()) << reason;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(read(first), damaged);
+  EXPECT_EQ(read(second), "second damage");
+  // The next save replaces the file, not the copies.
+  ASSERT_TRUE(sample().save(path()));
+  EXPECT_EQ(read(first), damaged);
+  EXPECT_EQ(read(second), "second damage");
+}
+
+TEST_F(ConfigFileIo, AStaleTemporaryIsRemovedButNothingElse) {
+  write(path(), "[s]\n\nk=1\n");
+  write(path("save-file.cfg.tmp"), "[s]\n\nk=");
+  ConfigFile::remove_stale_temp(path());
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+  fs::create_directory(path("save-file.cfg.tmp"));  // not ours to remove
+  ConfigFile::remove_stale_temp(path());
+  EXPECT_TRUE(fs::is_directory(path("save-file.cfg.tmp")));
 }

@@ -1,7 +1,18 @@
 #pragma once
-// Keeps what outlives a run. For now only the fields the player and the run flow already use; the
-// store and its operations join when the save file is built.
+// Keeps what outlives a run in `save-file.cfg`: the run in progress (section run_data) and the
+// persistent sections (highscore, banked coins, ranks, unlock conditions, master mode). The file is
+// read once at start; every operation that changes the store writes the whole store back before it
+// returns. A store without a file path (tests, tools) lives in memory only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/config_file.hpp"
 #include "engine/node.hpp"
+
+namespace td {
+class Label;
+}
 
 namespace game {
 
@@ -9,11 +20,73 @@ class PlayerCharacter;
 
 class GameSaver : public td::Node {
  public:
-  GameSaver() : td::Node("GameSaver") {}
+  static constexpr std::string_view SAVE_FILE_NAME = "save-file.cfg";
+  static constexpr int HIGHEST_RANK = 5;
 
+  GameSaver();
+
+  td::ConfigFile config;
   td::Ref<PlayerCharacter> player;  // set by the player when it is created
   int coins_collected_on_last_run = 0;
   bool is_loading_existing_save = false;
+
+  // The file the store is written to; empty while the store lives in memory only.
+  std::string save_file_path;
+  // The last write failed (or the path is not a file the game may write): the on-screen notice
+  // shows until a write succeeds.
+  bool progress_is_not_saved = false;
+
+  // Reads `save-file.cfg` in `data_dir` into the store, once, at start (an empty `data_dir` keeps
+  // the store in memory only).
+  void read_save_file(const std::string& data_dir);
+  // Writes the whole store; on failure keeps the store and the old file and tries again on the
+  // next change. Returns whether the file now holds the store.
+  bool write_save_file();
+
+  void save_game();
+  void load_player_stats();
+  void save_highscore();
+  bool upgrade_character(const std::string& char_name);
+  void create_character_profile(const std::string& char_name);
+  bool change_coin_amount(int amount);
+  void clear_run_data();
+  bool unlock_a_new_character(const std::string& condition);
+  void unlock_master_mode();
+  bool check_if_master_mode_is_unlocked() const;
+  bool check_if_already_fulfilled_condition(const std::string& condition) const;
+  int get_amount_of_unlocked_characters() const;
+
+  // The saver's part of each end of a run, in the order that end needs it. Both victories (the
+  // level-12 one and a bonus level's) share the two steps; the death has three moments (the
+  // player clears the run itself when it dies); leaving from the pause menu has one.
+  void record_victory(const PlayerCharacter& p);        // at once: unlocks and banks the coins
+  void close_victory(const PlayerCharacter& p);         // after the fade: highscore, tally, no run
+  void bank_coins_at_death(const PlayerCharacter& p);   // when the death menu's fade starts
+  void close_death(const PlayerCharacter& p);           // on the death menu's Return
+  void record_leaving(const PlayerCharacter& p);        // "Yes" on the leave menu: no highscore
+
+  // A number, a flag or a text from the store; a value of another kind reads as missing, with a
+  // console line, so that a damaged file never turns into a nonsense figure.
+  std::int64_t read_int(std::string_view section, std::string_view key, std::int64_t fallback) const;
+  double read_real(std::string_view section, std::string_view key, double fallback) const;
+  bool read_bool(std::string_view section, std::string_view key, bool fallback) const;
+  std::string read_string(std::string_view section, std::string_view key, std::string fallback) const;
+  // The rank of a character, 1 when it has none; kept within 1 to HIGHEST_RANK.
+  int character_rank(std::string_view char_name) const;
+
+  // Whole-number fields of the game are `int`: a stored figure beyond that range is cut to it.
+  int read_whole(std::string_view section, std::string_view key, int fallback) const;
+
+ private:
+  void print(const std::string& line) const;
+  void printerr(const std::string& line) const;
+  void show_notice(bool shown);
+  // Puts an unreadable file aside before the first write replaces it; false if that failed.
+  bool keep_unreadable_file_aside();
+
+  td::Ref<td::Label> notice_;
+  bool unreadable_file_to_keep_ = false;  // the file was there but could not (mostly) be read
+  bool path_is_not_a_file_ = false;       // a folder, FIFO or device: never written over
 };
 
 }  // namespace game

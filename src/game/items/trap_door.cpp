@@ -17,32 +17,6 @@ namespace game {
 
 namespace {
 
-// The saver's run operations and some camera services join their classes in later work; these
-// call them as soon as they exist, so the door needs no edit when they land.
-template <class Saver>
-void saver_save_game(Saver& s) {
-  if constexpr (requires { s.save_game(); }) s.save_game();
-}
-template <class Saver>
-void saver_unlock_a_new_character(Saver& s, const std::string& condition) {
-  if constexpr (requires { s.unlock_a_new_character(condition); }) s.unlock_a_new_character(condition);
-}
-template <class Saver>
-void saver_unlock_master_mode(Saver& s) {
-  if constexpr (requires { s.unlock_master_mode(); }) s.unlock_master_mode();
-}
-template <class Saver>
-void saver_change_coin_amount(Saver& s, int coins) {
-  if constexpr (requires { s.change_coin_amount(coins); }) s.change_coin_amount(coins);
-}
-template <class Saver>
-void saver_save_highscore(Saver& s) {
-  if constexpr (requires { s.save_highscore(); }) s.save_highscore();
-}
-template <class Saver>
-void saver_clear_run_data(Saver& s) {
-  if constexpr (requires { s.clear_run_data(); }) s.clear_run_data();
-}
 // A boss intro or any other pan of the camera away from the player.
 bool camera_is_cut_away(const CameraServices& services) {
   const auto* cam = dynamic_cast<const PlayerCamera*>(&services);
@@ -157,7 +131,7 @@ void TrapDoor::leave_level() {
     p->make_invulnerable_for(LEVEL_CHANGE_GRACE);
     p->time_since_level_loaded = 0.0;
   }
-  if (g.game_saver) saver_save_game(*g.game_saver);
+  if (g.game_saver) g.game_saver->save_game();
   mg->generate_map();
   show_level_sign(*this);
 }
@@ -170,11 +144,7 @@ void TrapDoor::start_victory() {
   if (p) fade_player_screen_to_white(*p);
   if (td::Timer* t = end_game_timer.get()) t->start(VICTORY_FADE_TIME);
   if (g.audio_manager) g.audio_manager->play_high_pitch_sound2();
-  if (g.game_saver && p) {
-    saver_unlock_a_new_character(*g.game_saver, p->unlockable_character_condition);
-    saver_unlock_master_mode(*g.game_saver);
-    saver_change_coin_amount(*g.game_saver, p->amount_of_coins);
-  }
+  if (g.game_saver && p) g.game_saver->record_victory(*p);
   const GlobalSettingsAndConstants* gs = g.global_settings;
   if (gs && gs->is_mobile_version && g.ad_service) g.ad_service->show_interstitial();
 }
@@ -184,10 +154,11 @@ void TrapDoor::_on_EndGameTimer_timeout() {
   if (!tree) return;
   Globals g = globals(*this);
   const PlayerCharacter* p = player.get();
-  if (g.game_saver) {
-    saver_save_highscore(*g.game_saver);
-    g.game_saver->coins_collected_on_last_run = p ? p->amount_of_coins : 0;
-    saver_clear_run_data(*g.game_saver);
+  if (g.game_saver && p) {
+    g.game_saver->close_victory(*p);
+  } else if (g.game_saver) {
+    g.game_saver->coins_collected_on_last_run = 0;
+    g.game_saver->clear_run_data();
   }
   if (g.audio_manager) g.audio_manager->stop_music();
   const bool has_tally = tree->scenes.has(coin_earner_scene);

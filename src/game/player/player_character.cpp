@@ -21,29 +21,6 @@ namespace game {
 
 namespace tune = player_tuning;
 
-namespace {
-
-// The saver's run operations and the bonus-level loaders join their classes in later work; these
-// call them as soon as they exist, so the player needs no edit when they land.
-template <class Saver>
-void saver_clear_run_data(Saver& s) {
-  if constexpr (requires { s.clear_run_data(); }) s.clear_run_data();
-}
-template <class Saver>
-void saver_load_player_stats(Saver& s) {
-  if constexpr (requires { s.load_player_stats(); }) s.load_player_stats();
-}
-template <class Map>
-void map_load_depths_level(Map& m) {
-  if constexpr (requires { m.load_depths_level(); }) m.load_depths_level();
-}
-template <class Map>
-void map_load_desert_level(Map& m) {
-  if constexpr (requires { m.load_desert_level(); }) m.load_desert_level();
-}
-
-}  // namespace
-
 PlayerCharacter::PlayerCharacter() : td::KinematicBody2D("PlayerCharacter") {
   shape = td::Shape2D::circle(tune::BODY_RADIUS, tune::BODY_OFFSET);
   collision_layer = layers::PLAYER;
@@ -92,7 +69,7 @@ void PlayerCharacter::_ready() {
   make_invulnerable_for(1.0);
   if (GameSaver* saver = g.game_saver) {
     saver->player = this;
-    if (saver->is_loading_existing_save) saver_load_player_stats(*saver);
+    if (saver->is_loading_existing_save) saver->load_player_stats();
   }
   if (td::AnimationPlayer* ice = ice_stone_player.get()) ice->play("NotFrozen");
   if (td::AnimationPlayer* fx = special_effect_player.get()) fx->play("standard");
@@ -161,7 +138,7 @@ void PlayerCharacter::_process(double dt) {
       is_dead = true;
       play_body_clip("Death");
       if (td::Sprite* b = body.get()) b->modulate = tune::BODY_NORMAL;
-      if (g.game_saver) saver_clear_run_data(*g.game_saver);
+      if (g.game_saver) g.game_saver->clear_run_data();
       return;
     }
     current_health = 2;
@@ -240,8 +217,8 @@ void PlayerCharacter::_process(double dt) {
   }
 
   if (g.global_settings && g.global_settings->is_on_test_mode && g.map_generator && get_tree()) {
-    if (get_tree()->input.is_action_just_pressed("load_depths")) map_load_depths_level(*g.map_generator);
-    if (get_tree()->input.is_action_just_pressed("load_desert")) map_load_desert_level(*g.map_generator);
+    if (get_tree()->input.is_action_just_pressed("load_depths")) g.map_generator->load_depths_level();
+    if (get_tree()->input.is_action_just_pressed("load_desert")) g.map_generator->load_desert_level();
   }
 }
 

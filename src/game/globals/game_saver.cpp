@@ -1,0 +1,168 @@
+// The saver's file: reading it once, writing it after every change, and keeping the player's
+// progress safe when the file or its folder misbehave.
+#include "game/globals/game_saver.hpp"
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/canvas_layer.hpp"
+#include "engine/label.hpp"
+#include "engine/scene_tree.hpp"
+
+namespace game {
+
+namespace {
+
+// Above every screen and the touch controls, so the notice is never hidden by what it warns about.
+constexpr int NOTICE_LAYER = 100;
+// Bottom-right corner, clear of the hearts, score and coin counter along the top and the stick
+// and buttons of the phone build along the bottom half's sides.
+constexpr double NOTICE_RIGHT_EDGE = 636.0;
+constexpr double NOTICE_TOP = 350.0;
+constexpr std::string_view NOTICE_TEXT = "progress not saved";
+
+std::string kind_name(const td::ConfigValue& v) {
+  if (v.is_int()) return "número inteiro";
+  if (v.is_real()) return "número real";
+  if (v.is_bool()) return "booleano";
+  return "texto";
+}
+
+}  // namespace
+
+GameSaver::GameSaver() : td::Node("GameSaver") {
+  pause_mode = td::PauseMode::Process;
+  auto layer = std::make_unique<td::CanvasLayer>("SaveNoticeLayer", NOTICE_LAYER);
+  auto label = std::make_unique<td::Label>("SaveNotice", std::string(NOTICE_TEXT));
+  label->position = {NOTICE_RIGHT_EDGE, NOTICE_TOP};
+  label->align = td::Label::Align::Right;
+  label->color = td::Color::hex("#c5cce0");
+  label->shadow = true;
+  label->visible = false;
+  notice_ = label.get();
+  layer->add_child(std::move(label));
+  add_child(std::move(layer));
+}
+
+void GameSaver::print(const std::string& line) const {
+  if (td::SceneTree* t = get_tree()) t->console.print(line);
+}
+
+void GameSaver::printerr(const std::string& line) const {
+  if (td::SceneTree* t = get_tree()) t->console.printerr(line);
+}
+
+void GameSaver::show_notice(bool shown) {
+  progress_is_not_saved = shown;
+  if (td::Label* l = notice_.get()) l->visible = shown;
+}
+
+void GameSaver::read_save_file(const std::string& data_dir) {
+  if (data_dir.empty()) return;  // no folder: the store lives in memory only
+  save_file_path = data_dir.back() == '/' ? data_dir + std::string(SAVE_FILE_NAME)
+                                          : data_dir + "/" + std::string(SAVE_FILE_NAME);
+  td::Console* console = get_tree() ? &get_tree()->console : nullptr;
+  // A save killed between writing its temporary file and the rename leaves that file behind; the
+  // save file itself is whole either way, and the stray copy is of no further use.
+  td::ConfigFile::remove_stale_temp(save_file_path);
+  td::ConfigLoadStats stats;
+  switch (config.load(save_file_path, console, &stats)) {
+    case td::ConfigLoadResult::ok:
+    case td::ConfigLoadResult::file_not_found: break;
+    case td::ConfigLoadResult::skipped_lines:
+      // Mostly garbage: what could be read is used, but the file is no longer what a save of this
+      // store would write, so it is kept aside before the first save replaces it.
+      if (stats.lines_skipped > stats.lines_read) {
+        unreadable_file_to_keep_ = true;
+        print("o arquivo de salvamento está muito danificado: uma cópia dele será guardada antes de salvar");
+      }
+      break;
+    case td::ConfigLoadResult::unreadable:
+      unreadable_file_to_keep_ = true;
+      print("o arquivo de salvamento não pôde ser lido: uma cópia dele será guardada antes de salvar");
+      break;
+    case td::ConfigLoadResult::not_a_file:
+    case td::ConfigLoadResult::too_large:
+      // Not ours to replace: the game plays on with an empty store and never writes there.
+      path_is_not_a_file_ = true;
+      show_notice(true);
+      break;
+  }
+}
+
+bool GameSaver::keep_unreadable_file_aside() {
+  if (!unreadable_file_to_keep_) return true;
+  std::string reason;
+  const std::string copy = td::ConfigFile::keep_copy_aside(save_file_path, reason);
+  if (copy.empty()) {
+    printerr("não foi possível guardar uma cópia do arquivo de salvamento " + save_file_path + ": " + reason);
+    return false;
+  }
+  unreadable_file_to_keep_ = false;
+  print("cópia do arquivo de salvamento ilegível guardada em " + copy);
+  return true;
+}
+
+bool GameSaver::write_save_file() {
+  if (save_file_path.empty()) return true;
+  if (path_is_not_a_file_) return false;
+  const bool was_failing = progress_is_not_saved;
+  bool ok = keep_unreadable_file_aside();
+  if (ok) {
+    td::ConfigSaveResult result = config.save(save_file_path);
+    ok = result.ok;
+    // One line when saving starts to fail, not one per change while it keeps failing.
+    if (!ok && !was_failing) printerr("o progresso não foi salvo: " + result.reason);
+  }
+  if (ok && was_failing) print("o progresso voltou a ser salvo em " + save_file_path);
+  show_notice(!ok);
+  return ok;
+}
+
+std::int64_t GameSaver::read_int(std::string_view section, std::string_view key, std::int64_t fallback) const {
+  const td::ConfigValue* v = config.find(section, key);
+  if (!v) return fallback;
+  if (v->is_number() && !(v->is_real() && v->as_real() != v->as_real())) return v->as_int(fallback);
+  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+           " deveria ser um número, mas é " + kind_name(*v));
+  return fallback;
+}
+
+double GameSaver::read_real(std::string_view section, std::string_view key, double fallback) const {
+  const td::ConfigValue* v = config.find(section, key);
+  if (!v) return fallback;
+  if (v->is_number()) return v->as_real(fallback);
+  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+           " deveria ser um número, mas é " + kind_name(*v));
+  return fallback;
+}
+
+bool GameSaver::read_bool(std::string_view section, std::string_view key, bool fallback) const {
+  const td::ConfigValue* v = config.find(section, key);
+  if (!v) return fallback;
+  if (v->is_bool()) return v->as_bool(fallback);
+  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+           " deveria ser true ou false, mas é " + kind_name(*v));
+  return fallback;
+}
+
+std::string GameSaver::read_string(std::string_view section, std::string_view key, std::string fallback) const {
+  const td::ConfigValue* v = config.find(section, key);
+  if (!v) return fallback;
+  if (v->is_string()) return v->as_string(std::move(fallback));
+  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+           " deveria ser um texto, mas é " + kind_name(*v));
+  return fallback;
+}
+
+int GameSaver::read_whole(std::string_view section, std::string_view key, int fallback) const {
+  const std::int64_t v = read_int(section, key, fallback);
+  return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
+int GameSaver::character_rank(std::string_view char_name) const {
+  const std::int64_t rank = read_int("persistent", char_name, 1);
+  return static_cast<int>(rank < 1 ? 1 : rank > HIGHEST_RANK ? HIGHEST_RANK : rank);
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// The run in progress (section run_data): saved at every level change, loaded once when a saved run
+// is continued, and the saver's steps at each end of a run.
+#include <string>
+
+#include "engine/scene_tree.hpp"
+#include "game/globals/character_stats.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/global_settings_and_constants.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
+#include "game/player/power_up_grant.hpp"
+
+namespace game {
+
+namespace {
+constexpr std::string_view RUN = "run_data";
+
+std::string powerup_key(std::size_t i) { return "powerup_" + std::to_string(i); }
+}  // namespace
+
+void GameSaver::save_game() {
+  // Cleared first so that no powerup_ key of a longer list survives; written once, at the end.
+  config.erase_section(RUN);
+  Globals g = globals(*this);
+  const CharacterStats* cs = g.character_stats;
+  const MapGenerator* mg = g.map_generator;
+  const PlayerCharacter* p = player.get();
+  if (cs) {
+    config.set_value(RUN, "character_name", cs->character_name);
+    config.set_value(RUN, "base_max_health", cs->base_max_health);
+    config.set_value(RUN, "base_attack_damage", cs->base_attack_damage);
+    config.set_value(RUN, "base_fire_cooldown", cs->base_fire_cooldown);
+    config.set_value(RUN, "base_max_walk_speed", cs->base_max_walk_speed);
+    config.set_value(RUN, "base_greed", cs->base_greed);
+    config.set_value(RUN, "special_recover_multiplier", cs->special_recover_multiplier);
+  }
+  if (mg) {
+    config.set_value(RUN, "left_to_key", mg->number_of_enemies_left_to_drop_key);
+    config.set_value(RUN, "left_to_heart", mg->number_of_enemies_left_to_drop_heart_pickup);
+    config.set_value(RUN, "left_to_powerup", mg->number_of_enemies_left_to_drop_powerup);
+  }
+  if (p) {
+    config.set_value(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run);
+    config.set_value(RUN, "amount_of_deals_made", p->amount_of_deals_made_on_this_run);
+    config.set_value(RUN, "amount_of_coins", p->amount_of_coins);
+  }
+  if (mg) config.set_value(RUN, "current_level", mg->current_level);
+  if (p) {
+    config.set_value(RUN, "current_health", p->current_health);
+    config.set_value(RUN, "current_special", p->current_special);
+    config.set_value(RUN, "amount_of_lives", p->amount_of_lives);
+    config.set_value(RUN, "score", p->score);
+  }
+  if (g.global_settings) config.set_value(RUN, "is_on_master_mode", g.global_settings->is_on_master_mode);
+  if (p) {
+    for (std::size_t i = 0; i < p->collected_power_ups.size(); ++i)
+      config.set_value(RUN, powerup_key(i), p->collected_power_ups[i]);
+  }
+  write_save_file();
+}
+
+void GameSaver::load_player_stats() {
+  PlayerCharacter* p = player.get();
+  if (!p) return;
+  p->character_name = read_string(RUN, "character_name", p->character_name);
+  p->max_health = read_whole(RUN, "base_max_health", p->max_health);
+  p->max_walk_speed = read_whole(RUN, "base_max_walk_speed", static_cast<int>(p->max_walk_speed));
+  p->attack_damage = read_whole(RUN, "base_attack_damage", p->attack_damage);
+  p->fire_cooldown = read_real(RUN, "base_fire_cooldown", p->fire_cooldown);
+  p->greed_level = read_whole(RUN, "base_greed", p->greed_level);
+  p->special_recover_multiplier = read_real(RUN, "special_recover_multiplier", p->special_recover_multiplier);
+  p->score = read_whole(RUN, "score", p->score);
+
+  if (CharacterStats* cs = globals(*this).character_stats) {
+    cs->character_name = p->character_name;
+    cs->base_max_health = p->max_health;
+    cs->base_attack_damage = p->attack_damage;
+    cs->base_fire_cooldown = p->fire_cooldown;
+    cs->base_max_walk_speed = static_cast<int>(p->max_walk_speed);
+    cs->base_greed = p->greed_level;
+    cs->special_recover_multiplier = p->special_recover_multiplier;
+  }
+
+  // The effects on the base statistics are rebuilt by granting every power-up again, in order.
+  for (std::size_t i = 0;; ++i) {
+    const std::string key = powerup_key(i);
+    if (!config.has_section_key(RUN, key)) {
+      print("terminou de carregar os powerups");
+      break;
+    }
+    const std::string identifier = read_string(RUN, key, "");
+    print(identifier);
+    if (!grant_power_up(*p, identifier)) printerr("powerup desconhecido ignorado: " + identifier);
+  }
+
+  // After the replay, so that the saved figures win over what the power-ups did to them.
+  p->amount_of_coins = read_whole(RUN, "amount_of_coins", p->amount_of_coins);
+  p->current_health = read_whole(RUN, "current_health", p->current_health);
+  p->current_special = read_real(RUN, "current_special", p->current_special);
+  p->amount_of_deals_made_on_this_run = read_whole(RUN, "amount_of_deals_made", p->amount_of_deals_made_on_this_run);
+  p->amount_of_money_spent_on_this_run = read_whole(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run);
+  p->amount_of_lives = read_whole(RUN, "amount_of_lives", p->amount_of_lives);
+
+  // A continued run exists in the file again only from its next level change on.
+  clear_run_data();
+}
+
+void GameSaver::record_victory(const PlayerCharacter& p) {
+  unlock_a_new_character(p.unlockable_character_condition);
+  unlock_master_mode();
+  change_coin_amount(p.amount_of_coins);
+}
+
+void GameSaver::close_victory(const PlayerCharacter& p) {
+  save_highscore();
+  coins_collected_on_last_run = p.amount_of_coins;
+  clear_run_data();
+}
+
+void GameSaver::bank_coins_at_death(const PlayerCharacter& p) { change_coin_amount(p.amount_of_coins); }
+
+void GameSaver::close_death(const PlayerCharacter& p) {
+  coins_collected_on_last_run = p.amount_of_coins;
+  save_highscore();
+  unlock_a_new_character(p.unlockable_character_condition);
+}
+
+void GameSaver::record_leaving(const PlayerCharacter& p) {
+  clear_run_data();
+  coins_collected_on_last_run = p.amount_of_coins;
+  unlock_a_new_character(p.unlockable_character_condition);
+  change_coin_amount(p.amount_of_coins);
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+// The run in progress: what save_game writes, how a continued run is restored, and that a continued
+// run exists in the file again only from its next level change on.
+#include "support/saver_fixture.hpp"
+
+namespace game::test {
+namespace {
+
+class SaverRunTest : public SaverTest {
+ protected:
+  // A player in the middle of a run on level 3, with figures that differ from any default.
+  PlayerCharacter& mid_run(std::vector<std::string> power_ups) {
+    open();
+    PlayerCharacter& p = spawn("Coinlike");
+    h.map().current_level = 3;
+    h.map().number_of_enemies_left_to_drop_key = 4;
+    h.map().number_of_enemies_left_to_drop_heart_pickup = 6;
+    h.map().number_of_enemies_left_to_drop_powerup = 9;
+    h.settings().is_on_master_mode = true;
+    p.amount_of_money_spent_on_this_run = 11;
+    p.amount_of_deals_made_on_this_run = 2;
+    p.amount_of_coins = 23;
+    p.current_health = 2;
+    p.current_special = 37.5;
+    p.amount_of_lives = 2;
+    p.score = 1450;
+    p.collected_power_ups = std::move(power_ups);
+    return p;
+  }
+  // A fresh player entering the world of a continued run, as the load button leaves it.
+  PlayerCharacter& continue_run() {
+    player->get_parent()->remove_child(player);
+    saver().is_loading_existing_save = true;
+    choose("RD-001_Alpha");  // what CharacterStats held before: the saved run must win
+    player = layer->add(make_player_character());
+    return *player;
+  }
+};
+
+TEST_F(SaverRunTest, SaveGameWritesEveryRunKeyInItsOrderAndEveryPowerUpInCollectionOrder) {
+  mid_run({"adenine", "adenine", "steroids"});
+  saver().save_game();
+  const td::ConfigFile cfg = stored();
+  EXPECT_EQ(cfg.get_section_keys("run_data"),
+            (std::vector<std::string>{"character_name", "base_max_health", "base_attack_damage",
+                                      "base_fire_cooldown", "base_max_walk_speed", "base_greed",
+                                      "special_recover_multiplier", "left_to_key", "left_to_heart",
+                                      "left_to_powerup", "amount_of_money_spent", "amount_of_deals_made",
+                                      "amount_of_coins", "current_level", "current_health", "current_special",
+                                      "amount_of_lives", "score", "is_on_master_mode", "powerup_0", "powerup_1",
+                                      "powerup_2"}));
+  // Base statistics, not the player's current ones, and each value of its kind.
+  EXPECT_EQ(cfg.get_value("run_data", "character_name"), td::ConfigValue("Coinlike"));
+  EXPECT_EQ(cfg.get_value("run_data", "base_max_health"), td::ConfigValue(3));
+  EXPECT_EQ(cfg.get_value("run_data", "base_fire_cooldown"), td::ConfigValue(0.21));
+  EXPECT_EQ(cfg.get_value("run_data", "base_max_walk_speed"), td::ConfigValue(140));
+  EXPECT_EQ(cfg.get_value("run_data", "base_greed"), td::ConfigValue(1));
+  EXPECT_EQ(cfg.get_value("run_data", "special_recover_multiplier"), td::ConfigValue(0.7));
+  EXPECT_EQ(cfg.get_value("run_data", "left_to_key"), td::ConfigValue(4));
+  EXPECT_EQ(cfg.get_value("run_data", "left_to_heart"), td::ConfigValue(6));
+  EXPECT_EQ(cfg.get_value("run_data", "left_to_powerup"), td::ConfigValue(9));
+  EXPECT_EQ(cfg.get_value("run_data", "current_level"), td::ConfigValue(3));
+  EXPECT_EQ(cfg.get_value("run_data", "current_special"), td::ConfigValue(37.5));
+  EXPECT_EQ(cfg.get_value("run_data", "is_on_master_mode"), td::ConfigValue(true));
+  EXPECT_EQ(cfg.get_value("run_data", "powerup_1"), td::ConfigValue("adenine"));
+  EXPECT_EQ(cfg.get_value("run_data", "powerup_2"), td::ConfigValue("steroids"));
+
+  // A shorter list saved later leaves no stale key behind.
+  player->collected_power_ups = {"anxiety"};
+  saver().save_game();
+  EXPECT_EQ(stored().get_value("run_data", "powerup_0"), td::ConfigValue("anxiety"));
+  EXPECT_FALSE(stored().has_section_key("run_data", "powerup_1"));
+  EXPECT_FALSE(stored().has_section_key("run_data", "powerup_2"));
+}
+
+TEST_F(SaverRunTest, AContinuedRunIsRestoredWithItsPowerUpsReplayedInOrder) {
+  mid_run({"adenine", "adenine", "steroids"});
+  saver().save_game();
+  h.tree.console.clear();
+  PlayerCharacter& p = continue_run();
+
+  EXPECT_EQ(p.collected_power_ups, (std::vector<std::string>{"adenine", "adenine", "steroids"}));
+  const std::vector<std::string> lines = h.tree.console.texts();
+  auto at = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
+  EXPECT_LT(at("adenine"), at("steroids"));
+  EXPECT_LT(at("steroids"), at("terminou de carregar os powerups"));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "adenine"), 2);
+
+  EXPECT_EQ(p.character_name, "Coinlike");
+  EXPECT_EQ(p.max_health, 3);
+  EXPECT_EQ(p.max_walk_speed, 140);
+  EXPECT_EQ(p.fire_cooldown, 0.21);
+  EXPECT_EQ(p.greed_level, 1);
+  EXPECT_EQ(p.special_recover_multiplier, 0.7);
+  EXPECT_EQ(p.score, 1450);
+  EXPECT_EQ(p.amount_of_coins, 23);
+  EXPECT_EQ(p.current_health, 2);
+  EXPECT_EQ(p.current_special, 37.5);
+  EXPECT_EQ(p.amount_of_lives, 2);
+  EXPECT_EQ(p.amount_of_deals_made_on_this_run, 2);
+  EXPECT_EQ(p.amount_of_money_spent_on_this_run, 11);
+  const CharacterStats& cs = *h.g().character_stats;
+  EXPECT_EQ(cs.character_name, "Coinlike");
+  EXPECT_EQ(cs.base_max_health, 3);
+  EXPECT_EQ(cs.base_greed, 1);
+
+  // Continued and then quit before the next level: nothing is left to continue.
+  EXPECT_FALSE(saver().config.has_section("run_data"));
+  EXPECT_FALSE(stored().has_section("run_data"));
+}
+
+TEST_F(SaverRunTest, TheReplayStopsAtTheFirstMissingIndexAndSkipsUnknownNames) {
+  mid_run({});
+  saver().save_game();
+  saver().config.set_value("run_data", "powerup_0", "steroids");
+  saver().config.set_value("run_data", "powerup_1", "rm -rf");
+  saver().config.set_value("run_data", "powerup_2", 7);  // not even a text
+  saver().config.set_value("run_data", "powerup_3", "anxiety");
+  saver().config.set_value("run_data", "powerup_5", "embryo");  // after the gap: never read
+  PlayerCharacter& p = continue_run();
+  EXPECT_EQ(p.collected_power_ups, (std::vector<std::string>{"steroids", "anxiety"}));
+  EXPECT_TRUE(h.printed("powerup desconhecido ignorado: rm -rf"));
+  EXPECT_FALSE(h.printed("embryo"));
+  EXPECT_EQ(h.printed_count("terminou de carregar os powerups"), 1u);
+}
+
+TEST_F(SaverRunTest, WrongKindsInTheSavedRunReadAsMissingNeverAsNonsense) {
+  mid_run({});
+  saver().save_game();
+  saver().config.set_value("run_data", "amount_of_coins", "lots");
+  saver().config.set_value("run_data", "current_health", true);
+  saver().config.set_value("run_data", "base_max_health", 2.9);  // a real reads as its whole part
+  saver().config.set_value("run_data", "character_name", 5);
+  PlayerCharacter& p = continue_run();
+  EXPECT_EQ(p.amount_of_coins, 0);
+  EXPECT_EQ(p.max_health, 2);
+  EXPECT_EQ(p.current_health, 5) << "the new player's own health (Alpha's 5 hearts) stays";
+  EXPECT_EQ(p.character_name, "RD-001_Alpha");
+  EXPECT_TRUE(h.printed("valor ignorado no arquivo de salvamento: run_data/amount_of_coins deveria ser um número, mas é texto"));
+  EXPECT_TRUE(h.printed("valor ignorado no arquivo de salvamento: run_data/character_name deveria ser um texto, mas é número inteiro"));
+}
+
+TEST_F(SaverRunTest, APlayerCreatedWithoutTheLoadFlagLoadsNothing) {
+  mid_run({"steroids"});
+  saver().save_game();
+  saver().is_loading_existing_save = false;
+  player->get_parent()->remove_child(player);
+  player = layer->add(make_player_character());
+  EXPECT_TRUE(player->collected_power_ups.empty());
+  EXPECT_TRUE(stored().has_section("run_data")) << "the saved run is still there to continue";
+}
+
+}  // namespace
+}  // namespace game::test
