@@ -6,6 +6,7 @@
 #include "support/shots_fixture.hpp"
 
 #include "engine/animation_player.hpp"
+#include "engine/sprite.hpp"
 #include "game/shots/bullet.hpp"
 #include "game/shots/homing_bullet.hpp"
 #include "game/shots/player_bomb.hpp"
@@ -140,6 +141,28 @@ TEST_F(ShotsFlight, WallsStopEveryShotButTheHomingOne) {
       if (n.get() != player && n.get() != beyond) n->queue_free();
     h.step(1);
   }
+}
+
+TEST_F(ShotsFlight, APlainShotTrailsBehindItsFlightAndBurstsWithoutItsTrail) {
+  walls(12, 12);  // the right wall starts at x = 704
+  const td::Vec2 dir = td::Vec2{3, -4} * 0.2;  // a diagonal, unit length
+  auto* shot = fire<Bullet>(paths::BULLET, {400, 400}, dir);
+  h.step(2);
+  ASSERT_TRUE(shot->trail_near.get() && shot->trail_far.get());
+  for (td::Sprite* t : {shot->trail_near.get(), shot->trail_far.get()}) {
+    EXPECT_TRUE(t->visible);
+    EXPECT_NEAR(t->position.normalized().dot(dir), -1.0, 1e-9) << t->name << " sits straight behind";
+  }
+  EXPECT_GE(shot->trail_far.get()->position.length(), 8.0) << "ball and trail read as a streak, not a dot";
+  // The trail is drawn only: the shot still meets bodies with its own small circle.
+  EXPECT_EQ(shot->shape.radius, 3.0);
+  auto* straight = fire<Bullet>(paths::BULLET, {660, 300}, {1, 0});
+  td::Ref<Bullet> ref(straight);
+  h.step(12);  // reached the wall
+  ASSERT_NE(ref.get(), nullptr);
+  EXPECT_EQ(clip_of(straight->animation_player.get()), "Explode");
+  EXPECT_FALSE(straight->trail_near.get()->visible);
+  EXPECT_FALSE(straight->trail_far.get()->visible);
 }
 
 TEST_F(ShotsFlight, ABubbleHurtsWithItsOwnDamageAndGivesNoMeter) {

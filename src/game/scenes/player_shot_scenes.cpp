@@ -43,6 +43,7 @@ constexpr int BLAST_DAMAGE_FRAME = 1;        // hurts on the flash's first expan
 constexpr double FUSE_VOLUME_DB = -8.0;      // under the shots and the blasts
 
 constexpr const char* BULLET_SHEET = "Sprites/Shots/Bullet.png";
+constexpr const char* TRAIL_SHEET = "Sprites/Shots/BulletTrail.png";
 constexpr const char* HOMING_SHEET = "Sprites/Shots/HomingBullet.png";
 constexpr const char* SPLIT_SHEET = "Sprites/Shots/PlayerSplitShotBullet.png";
 constexpr const char* BUBBLE_SHEET = "Sprites/Shots/PlayerBubble.png";
@@ -80,6 +81,16 @@ void shot_area(td::Area2D& a, double radius, uint32_t mask) {
 
 std::unique_ptr<td::Node> make_bullet() {
   auto b = std::make_unique<Bullet>();
+  // Before the ball, so the ball's rim is drawn over the trail it overlaps.
+  struct TrailPart {
+    const char* name;
+    int frame;
+  };
+  for (const TrailPart& part : {TrailPart{"TrailFar", 1}, TrailPart{"TrailNear", 0}}) {
+    auto* t = b->make_child<td::Sprite>(part.name, TRAIL_SHEET);
+    t->hframes = 2;
+    t->frame = part.frame;
+  }
   td::AnimationPlayer& ap = shot_picture(*b, BULLET_SHEET, 7);
   add_frames(ap, "Standard", FLY_STEP, 0, 2, true);
   add_frames(ap, "Explode", BURST_STEP, 2, 5, false);

@@ -26,12 +26,20 @@ class Bullet : public td::Area2D, public AimedShot, public PlayerShot {
 
   td::Ref<td::Sprite> sprite;                     // "Sprite"
   td::Ref<td::AnimationPlayer> animation_player;  // "Sprite/AnimationPlayer"
+  td::Ref<td::Sprite> trail_near, trail_far;      // "TrailNear", "TrailFar": drawn only, never hit
+
+  // How far behind the ball's centre the two trail blobs sit, along the flight.
+  static constexpr double TRAIL_NEAR_DISTANCE = 4.0;
+  static constexpr double TRAIL_FAR_DISTANCE = 8.0;
 
   void _on_Bullet_body_entered(td::Node* body);
   void _on_AnimationPlayer_animation_finished(const std::string& clip);
 
   void _ready() override;
   void _process(double dt) override;
+
+ private:
+  void place_trail();
 };
 
 }  // namespace game

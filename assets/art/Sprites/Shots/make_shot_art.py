@@ -91,10 +91,26 @@ C = SHOT / 2.0
 
 # ---------------------------------------------------------------- plain shot
 def bullet():
-    frames = [framed(orb(C, 3.0, YELLOW, PALE), SHOT, "standard0"),
-              framed(orb(C, 3.0, AMBER, YELLOW, PALE), SHOT, "standard1")]
+    # The shimmer swaps how much of the ball is pale, never darkens it: a plain shot must stay the
+    # brightest warm thing on every floor, dark stone or white tiles (the ink rim carries those).
+    frames = [framed(orb(C, 3.2, YELLOW, PALE), SHOT, "standard0"),
+              framed(orb(C, 3.2, YELLOW, PALE, WHITE, shade=AMBER), SHOT, "standard1")]
     frames += [framed(burst(C, 3.0, t, 0.2), SHOT, "explode%d" % t) for t in range(5)]
     return frames
+
+
+TRAIL = 8
+TC = TRAIL / 2.0
+
+
+def bullet_trail():
+    """Two fading blobs that follow a plain shot: it reads as moving, and which way, at 1x."""
+    near = {}
+    paint(near, disc(TC, TC, 2.2), AMBER)
+    paint(near, disc(TC - 0.3, TC - 0.3, 1.0), YELLOW)
+    far = {}
+    paint(far, disc(TC, TC, 1.3), ORANGE)
+    return [framed(outlined(near), TRAIL, "near"), framed(outlined(far), TRAIL, "far")]
 
 
 # ---------------------------------------------------------------- homing shot
@@ -271,6 +287,8 @@ def write(name, frames, comment, size):
 def main():
     write("Bullet.art", bullet(),
           "Plain shot, 12x12 (a 6 px orb). Frames 0-1 \"Standard\", 2-6 \"Explode\".", SHOT)
+    write("BulletTrail.art", bullet_trail(),
+          "Plain shot's trail, 8x8. Frame 0 the blob right behind the shot, 1 the fainter one after it.", TRAIL)
     write("HomingBullet.art", homing(),
           "Homing shot, 12x12 (a 5 px orb with a turning glint). Frames 0-3 \"Standard\", 4-8 \"Explode\".", SHOT)
     write("PlayerSplitShotBullet.art", split_shot(),
