@@ -3,11 +3,13 @@
 // draw-list builder has already set the node's global transform (through the camera or the
 // canvas layer), its inherited tint and its place in the drawing order.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/draw_list.hpp"
+#include "engine/tile_picture.hpp"
 
 namespace td {
 
@@ -47,6 +49,8 @@ class Canvas {
   virtual void draw_text(Vec2 top_left, std::string_view text, Color color, int font_scale = 1) = 0;
   virtual void draw_ring(Vec2 center, double inner_radius, double outer_radius, double start_angle,
                          double ratio, Color color) = 0;
+  // A tile layer's picture with its origin at this node's origin.
+  virtual void draw_tiles(std::shared_ptr<const TilePicture> picture) = 0;
   // The visible region in this node's local coordinates (for culling tile maps and the like).
   virtual Rect2 visible_local_rect() const = 0;
   // Pixel size of a registered texture, so frame grids can be cut while drawing.

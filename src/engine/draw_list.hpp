@@ -2,10 +2,12 @@
 // What the engine hands a renderer each frame: primitives already in logical screen space
 // (640 x 360) and already in drawing order. Backends only draw; they make no decisions.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math.hpp"
+#include "engine/tile_picture.hpp"
 
 namespace td {
 
@@ -20,6 +22,8 @@ enum class DrawKind : uint8_t {
   Text,    // `text` in the pixel font, top-left at local (0, 0), glyphs `font_scale` big, then `xform`
   Ring,    // annulus around local (0, 0), radii inner/outer, filled clockwise from
            // `start_angle` over `ratio` of a turn, then `xform`
+  Tiles,   // the list's tile picture `tiles`, its local pixels through `xform`, tinted by `color`;
+           // neighbouring pieces share their edges exactly at any scale
 };
 
 struct DrawCommand {
@@ -33,12 +37,17 @@ struct DrawCommand {
   std::string text;       // Text (UTF-8)
   int font_scale = 1;     // Text
   double inner_radius = 0, outer_radius = 0, start_angle = 0, ratio = 1;  // Ring
+  int32_t tiles = -1;     // Tiles: index into DrawList::tile_pictures
 };
 
 struct DrawList {
   Color clear_color{0.078, 0.063, 0.118, 1.0};  // ink #14101e
   std::vector<DrawCommand> commands;
-  void clear() { commands.clear(); }
+  std::vector<std::shared_ptr<const TilePicture>> tile_pictures;  // what Tiles commands draw
+  void clear() {
+    commands.clear();
+    tile_pictures.clear();
+  }
 };
 
 class RenderBackend {

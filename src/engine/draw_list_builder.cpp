@@ -56,6 +56,15 @@ class BuilderCanvas final : public Canvas {
       c->ratio = ratio;
     }
   }
+  void draw_tiles(std::shared_ptr<const TilePicture> pic) override {
+    if (!pic) return;
+    const Vec2 extent{double(pic->width) * pic->cell_size, double(pic->height) * pic->cell_size};
+    if (off_screen({{0, 0}, extent})) return;
+    if (DrawCommand* c = push(DrawKind::Tiles, Color{}, {0, 0})) {
+      c->tiles = static_cast<int32_t>(out_.tile_pictures.size());
+      out_.tile_pictures.push_back(std::move(pic));
+    }
+  }
   Rect2 visible_local_rect() const override {
     if (xform_.determinant() == 0.0) return {};
     Transform2D inv = xform_.affine_inverse();
@@ -107,7 +116,7 @@ class BuilderCanvas final : public Canvas {
 };
 
 void DrawListBuilder::build(SceneTree& tree, DrawList& out) {
-  out.commands.clear();
+  out.clear();
   keys_.clear();
   BuilderCanvas canvas(out, keys_, tree.textures);
   canvas_ = &canvas;

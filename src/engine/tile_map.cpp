@@ -1,8 +1,8 @@
 #include "engine/tile_map.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-
 
 namespace td {
 
@@ -13,6 +13,7 @@ void TileMap::resize(int w, int h) {
   cells_.assign(n, -1);
   solid_.assign(n, 0);
   subtiles_.assign(n * SUBTILE_COUNT, -1);
+  ++revision_;
 }
 
 void TileMap::set_cell(int x, int y, int tile_id) {
@@ -21,12 +22,14 @@ void TileMap::set_cell(int x, int y, int tile_id) {
   cells_[i] = tile_id;
   solid_[i] = is_tile_solid(tile_id) ? 1 : 0;
   std::fill_n(subtiles_.begin() + static_cast<std::ptrdiff_t>(i * SUBTILE_COUNT), SUBTILE_COUNT, int16_t{-1});
+  ++revision_;
 }
 
 void TileMap::clear() {
   std::fill(cells_.begin(), cells_.end(), -1);
   std::fill(solid_.begin(), solid_.end(), uint8_t{0});
   std::fill(subtiles_.begin(), subtiles_.end(), int16_t{-1});
+  ++revision_;
 }
 
 void TileMap::set_tile_solid(int tile_id, bool solid) {
@@ -52,6 +55,7 @@ void TileMap::set_subtile(int x, int y, int sx, int sy, int sheet_index) {
   if (!in_bounds(x, y) || sx < 0 || sy < 0 || sx >= SUBTILES || sy >= SUBTILES) return;
   if (sheet_index < -1 || sheet_index > INT16_MAX) sheet_index = -1;
   subtiles_[index(x, y) * SUBTILE_COUNT + static_cast<size_t>(sy * SUBTILES + sx)] = static_cast<int16_t>(sheet_index);
+  ++revision_;
 }
 
 int TileMap::get_subtile(int x, int y, int sx, int sy) const {
@@ -67,6 +71,7 @@ void TileMap::set_cell_subtiles(int x, int y, const std::array<int, SUBTILE_COUN
     const int v = pieces[static_cast<size_t>(i)];
     out[i] = static_cast<int16_t>(v < -1 || v > INT16_MAX ? -1 : v);
   }
+  ++revision_;
 }
 
 Vec2i TileMap::world_to_map(Vec2 local) const {
@@ -74,37 +79,36 @@ Vec2i TileMap::world_to_map(Vec2 local) const {
   return {static_cast<int>(std::floor(local.x / cs)), static_cast<int>(std::floor(local.y / cs))};
 }
 
-void TileMap::_draw(Canvas& canvas) const {
-  if (width_ == 0 || height_ == 0 || cell_size <= 0) return;
+std::shared_ptr<const TilePicture> TileMap::picture(Canvas& canvas) const {
+  if (width_ == 0 || height_ == 0 || cell_size <= 0) return nullptr;
   TextureId tex = tileset_texture;
   // The registry keeps ids by path, so asking each frame is one lookup; swapping sets is a field write.
   if (tex < 0 && !tileset_path.empty()) tex = canvas.load_texture(tileset_path);
-  if (tex < 0) return;
+  if (tex < 0) return nullptr;
   int cols = tileset_columns > 0 ? tileset_columns : canvas.texture_size(tex).x / SUBTILE_PIXELS;
-  if (cols <= 0) return;
+  if (cols <= 0) return nullptr;
+  const TilePicture* p = picture_.get();
+  if (p && picture_revision_ == revision_ && p->texture == tex && p->columns == cols && p->cell_size == cell_size)
+    return picture_;
 
-  Rect2 view = canvas.visible_local_rect();
-  Vec2i a = world_to_map(view.position);
-  Vec2i b = world_to_map(view.end());
-  a.x = std::max(a.x, 0);
-  a.y = std::max(a.y, 0);
-  b.x = std::min(b.x, width_ - 1);
-  b.y = std::min(b.y, height_ - 1);
-  const double piece = cell_size / static_cast<double>(SUBTILES);
-  for (int y = a.y; y <= b.y; ++y)
-    for (int x = a.x; x <= b.x; ++x) {
-      size_t base = index(x, y) * SUBTILE_COUNT;
-      if (cells_[index(x, y)] < 0) continue;
-      Vec2 corner = map_to_world({x, y});
-      for (int s = 0; s < SUBTILE_COUNT; ++s) {
-        int id = subtiles_[base + static_cast<size_t>(s)];
-        if (id < 0) continue;
-        Rect2 src{{double(id % cols * SUBTILE_PIXELS), double(id / cols * SUBTILE_PIXELS)},
-                  {double(SUBTILE_PIXELS), double(SUBTILE_PIXELS)}};
-        Rect2 dst{corner + Vec2{(s % SUBTILES) * piece, (s / SUBTILES) * piece}, {piece, piece}};
-        canvas.draw_texture_region(tex, src, dst);
-      }
-    }
+  static std::atomic<uint64_t> next_serial{0};  // only ever compared for equality
+  auto fresh = std::make_shared<TilePicture>();
+  fresh->serial = ++next_serial;
+  fresh->texture = tex;
+  fresh->columns = cols;
+  fresh->width = width_;
+  fresh->height = height_;
+  fresh->cell_size = cell_size;
+  fresh->pieces = subtiles_;
+  for (size_t i = 0; i < cells_.size(); ++i)  // an empty cell shows nothing, whatever its pieces say
+    if (cells_[i] < 0) std::fill_n(fresh->pieces.begin() + static_cast<std::ptrdiff_t>(i * SUBTILE_COUNT), SUBTILE_COUNT, int16_t{-1});
+  picture_ = std::move(fresh);
+  picture_revision_ = revision_;
+  return picture_;
+}
+
+void TileMap::_draw(Canvas& canvas) const {
+  if (auto pic = picture(canvas)) canvas.draw_tiles(std::move(pic));
 }
 
 }  // namespace td

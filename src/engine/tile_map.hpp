@@ -6,11 +6,13 @@
 // the game's automatic-edge code fills them. The map's own `shape` plays no part: its walls are
 // its cells. Its layer says which masks see the walls; switching it off (disabled) removes them all.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/canvas.hpp"
 #include "engine/collision_object.hpp"
+#include "engine/tile_picture.hpp"
 
 namespace td {
 
@@ -56,6 +58,9 @@ class TileMap : public CollisionObject2D {
   Vec2 map_to_world(Vec2i cell) const { return {double(cell.x) * cell_size, double(cell.y) * cell_size}; }
   Vec2 cell_center(Vec2i cell) const { return map_to_world(cell) + Vec2{cell_size * 0.5, cell_size * 0.5}; }
 
+  // The whole layer as one picture for the renderer, made again only after a change of cells,
+  // pieces or sheet; null while there is nothing to draw.
+  std::shared_ptr<const TilePicture> picture(Canvas& canvas) const;
   void _draw(Canvas& canvas) const override;
 
  private:
@@ -67,6 +72,9 @@ class TileMap : public CollisionObject2D {
   std::vector<uint8_t> solid_;      // per cell: its tile is solid
   std::vector<int> solid_ids_;      // sorted
   std::vector<int16_t> subtiles_;   // SUBTILE_COUNT per cell, -1 none
+  uint64_t revision_ = 0;           // counts changes of what is drawn
+  mutable uint64_t picture_revision_ = 0;
+  mutable std::shared_ptr<const TilePicture> picture_;
 };
 
 }  // namespace td

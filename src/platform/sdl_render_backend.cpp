@@ -44,6 +44,7 @@ SdlRenderBackend::~SdlRenderBackend() {
   for (Page& p : pages_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   if (screen_) SDL_DestroyTexture(screen_);
+  if (world_target_) SDL_DestroyTexture(world_target_);
 }
 
 bool SdlRenderBackend::create_screen() {
@@ -178,6 +179,115 @@ void SdlRenderBackend::quad(const Vec2 p[4], const float uv[4][2], SDL_Color c) 
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void SdlRenderBackend::sprite_quad(const Slot& s, const Transform2D& xform, Vec2 size, Rect2 src, bool flip_h,
+                                   bool flip_v, SDL_Color colour) {
+  auto page_uv = [&](double x, double y, float out[2]) {
+    const Page& p = pages_[static_cast<size_t>(s.page)];
+    out[0] = static_cast<float>(x / p.width);
+    out[1] = static_cast<float>(y / p.height);
+  };
+  Transform2D t = snapped(xform);
+  Vec2 p[4] = {t.xform({0, 0}), t.xform({size.x, 0}), t.xform({size.x, size.y}), t.xform({0, size.y})};
+  double u0 = s.rect.x + src.position.x, v0 = s.rect.y + src.position.y;
+  double u1 = u0 + src.size.x, v1 = v0 + src.size.y;
+  // Never sample past the picture into its neighbour's padding, whatever src says.
+  u0 = std::clamp(u0, double(s.rect.x), double(s.rect.x + s.rect.w));
+  u1 = std::clamp(u1, double(s.rect.x), double(s.rect.x + s.rect.w));
+  v0 = std::clamp(v0, double(s.rect.y), double(s.rect.y + s.rect.h));
+  v1 = std::clamp(v1, double(s.rect.y), double(s.rect.y + s.rect.h));
+  if (flip_h) std::swap(u0, u1);
+  if (flip_v) std::swap(v0, v1);
+  float uv[4][2];
+  page_uv(u0, v0, uv[0]);
+  page_uv(u1, v0, uv[1]);
+  page_uv(u1, v1, uv[2]);
+  page_uv(u0, v1, uv[3]);
+  begin_batch(s.page);
+  quad(p, uv, colour);
+}
+
+bool SdlRenderBackend::ensure_world_target(int w, int h) {
+  if (world_target_ && world_w_ >= w && world_h_ >= h) return true;
+  if (world_target_) SDL_DestroyTexture(world_target_);
+  world_w_ = std::max(w, world_w_);
+  world_h_ = std::max(h, world_h_);
+  world_target_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, world_w_, world_h_);
+  if (!world_target_) {
+    world_w_ = world_h_ = 0;
+    return false;
+  }
+  SDL_SetTextureBlendMode(world_target_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(world_target_, SDL_ScaleModeNearest);
+  return true;
+}
+
+void SdlRenderBackend::draw_tiles(const TilePicture& pic, const DrawCommand& cmd, SDL_Color colour) {
+  const Slot* sheet = texture_slot(pic.texture);
+  if (!sheet || pic.columns <= 0 || cmd.xform.determinant() == 0.0) return;
+  // The cells the screen can see, with a pixel to spare for rounding.
+  const Transform2D inv = cmd.xform.affine_inverse();
+  const Vec2 corners[4] = {inv.xform({-1, -1}), inv.xform({SCREEN_WIDTH + 1.0, -1}),
+                           inv.xform({-1, SCREEN_HEIGHT + 1.0}), inv.xform({SCREEN_WIDTH + 1.0, SCREEN_HEIGHT + 1.0})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& p : corners) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const double cs = pic.cell_size;
+  const int x0 = std::max(0, static_cast<int>(std::floor(lo.x / cs))), y0 = std::max(0, static_cast<int>(std::floor(lo.y / cs)));
+  const int x1 = std::min(pic.width - 1, static_cast<int>(std::floor(hi.x / cs)));
+  const int y1 = std::min(pic.height - 1, static_cast<int>(std::floor(hi.y / cs)));
+  if (x0 > x1 || y0 > y1) return;
+  const double piece = pic.piece_size();
+  const Vec2 piece_size{piece, piece};
+  auto each_piece = [&](auto&& draw) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        for (int s = 0; s < TilePicture::SUBTILE_COUNT; ++s)
+          if (int id = pic.piece(x, y, s); id >= 0) draw(pic.piece_corner(x, y, s), pic.source(id));
+  };
+
+  const Transform2D& t = cmd.xform;
+  if (t.a == 1.0 && t.d == 1.0 && t.b == 0.0 && t.c == 0.0) {
+    // Unscaled: every piece lands on whole pixels of the screen by itself.
+    each_piece([&](Vec2 corner, Rect2 src) {
+      sprite_quad(*sheet, t * Transform2D{1, 0, 0, 1, corner.x, corner.y}, piece_size, src, false, false, colour);
+    });
+    return;
+  }
+  // Scaled or turned: the visible cells 1:1 into the world target, then that as one quad.
+  const Vec2 origin{x0 * cs, y0 * cs};
+  const int w = static_cast<int>(std::ceil((x1 + 1 - x0) * cs)), h = static_cast<int>(std::ceil((y1 + 1 - y0) * cs));
+  flush();
+  if (!ensure_world_target(w, h)) return;
+  SDL_SetRenderTarget(renderer_, world_target_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Pieces never overlap, so they are copied as they are, alpha included; the blend happens
+  // once, when the whole layer meets the screen.
+  SDL_Texture* sheet_page = pages_[static_cast<size_t>(sheet->page)].texture;
+  SDL_SetTextureBlendMode(sheet_page, SDL_BLENDMODE_NONE);
+  const SDL_Color white{255, 255, 255, 255};
+  each_piece([&](Vec2 corner, Rect2 src) {
+    sprite_quad(*sheet, Transform2D{1, 0, 0, 1, corner.x - origin.x, corner.y - origin.y}, piece_size, src, false, false,
+                white);
+  });
+  flush();
+  SDL_SetTextureBlendMode(sheet_page, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, screen_);
+
+  const Vec2 p[4] = {t.xform(origin), t.xform(origin + Vec2{double(w), 0}), t.xform(origin + Vec2{double(w), double(h)}),
+                     t.xform(origin + Vec2{0, double(h)})};
+  const float u = static_cast<float>(double(w) / world_w_), v = static_cast<float>(double(h) / world_h_);
+  const float uv[4][2] = {{0, 0}, {u, 0}, {u, v}, {0, v}};
+  SDL_Vertex verts[4];
+  for (int i = 0; i < 4; ++i) verts[i] = {{float(p[i].x), float(p[i].y)}, colour, {uv[i][0], uv[i][1]}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, world_target_, verts, 4, idx, 6);
+  ++draw_calls_;
+}
+
 void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
   auto page_uv = [&](int page, double x, double y, float out[2]) {
     const Page& p = pages_[static_cast<size_t>(page)];
@@ -188,27 +298,12 @@ void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
   if (colour.a == 0) return;
   switch (cmd.kind) {
     case DrawKind::Sprite: {
-      const Slot* s = texture_slot(cmd.texture);
-      if (!s) return;
-      Transform2D t = snapped(cmd.xform);
-      Vec2 p[4] = {t.xform({0, 0}), t.xform({cmd.size.x, 0}), t.xform({cmd.size.x, cmd.size.y}),
-                   t.xform({0, cmd.size.y})};
-      double u0 = s->rect.x + cmd.src.position.x, v0 = s->rect.y + cmd.src.position.y;
-      double u1 = u0 + cmd.src.size.x, v1 = v0 + cmd.src.size.y;
-      // Never sample past the picture into its neighbour's padding, whatever src says.
-      u0 = std::clamp(u0, double(s->rect.x), double(s->rect.x + s->rect.w));
-      u1 = std::clamp(u1, double(s->rect.x), double(s->rect.x + s->rect.w));
-      v0 = std::clamp(v0, double(s->rect.y), double(s->rect.y + s->rect.h));
-      v1 = std::clamp(v1, double(s->rect.y), double(s->rect.y + s->rect.h));
-      if (cmd.flip_h) std::swap(u0, u1);
-      if (cmd.flip_v) std::swap(v0, v1);
-      float uv[4][2];
-      page_uv(s->page, u0, v0, uv[0]);
-      page_uv(s->page, u1, v0, uv[1]);
-      page_uv(s->page, u1, v1, uv[2]);
-      page_uv(s->page, u0, v1, uv[3]);
-      begin_batch(s->page);
-      quad(p, uv, colour);
+      if (const Slot* s = texture_slot(cmd.texture)) sprite_quad(*s, cmd.xform, cmd.size, cmd.src, cmd.flip_h, cmd.flip_v, colour);
+      break;
+    }
+    case DrawKind::Tiles: {
+      if (list_ && cmd.tiles >= 0 && static_cast<size_t>(cmd.tiles) < list_->tile_pictures.size())
+        if (const TilePicture* pic = list_->tile_pictures[static_cast<size_t>(cmd.tiles)].get()) draw_tiles(*pic, cmd, colour);
       break;
     }
     case DrawKind::Rect: {
@@ -290,8 +385,10 @@ void SdlRenderBackend::render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   batch_page_ = -1;
+  list_ = &list;
   for (const DrawCommand& cmd : list.commands) draw_command(cmd);
   flush();
+  list_ = nullptr;
   SDL_SetRenderTarget(renderer_, nullptr);
   if (!present_to_window) return;
 

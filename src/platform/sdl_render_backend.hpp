@@ -60,11 +60,20 @@ class SdlRenderBackend : public RenderBackend {
   void flush();
   void quad(const Vec2 p[4], const float uv[4][2], SDL_Color c);
   void draw_command(const DrawCommand& cmd);
+  void sprite_quad(const Slot& s, const Transform2D& xform, Vec2 size, Rect2 src, bool flip_h, bool flip_v,
+                   SDL_Color colour);
+  void draw_tiles(const TilePicture& pic, const DrawCommand& cmd, SDL_Color colour);
+  bool ensure_world_target(int w, int h);
 
   SDL_Renderer* renderer_;
   const TextureCache& textures_;
   std::string error_;
   SDL_Texture* screen_ = nullptr;
+  // A turned or scaled tile layer is drawn 1:1 here first, then as one quad: pieces side by side
+  // on whole pixels cannot open a seam, whatever the scale.
+  SDL_Texture* world_target_ = nullptr;
+  int world_w_ = 0, world_h_ = 0;
+  const DrawList* list_ = nullptr;  // the list being rendered
   int page_size_ = 2048;
   std::vector<Page> pages_;
   std::vector<Slot> slots_;                          // by TextureId

@@ -7,8 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/camera2d.hpp"
 #include "engine/canvas.hpp"
+#include "engine/draw_list_builder.hpp"
 #include "engine/input.hpp"
+#include "engine/scene_tree.hpp"
+#include "engine/tile_map.hpp"
 #include "platform/sdl_input.hpp"
 #include "platform/sdl_mixer_audio.hpp"
 #include "platform/sdl_platform.hpp"
@@ -308,4 +312,103 @@ TEST_F(SdlRenderer, MissingPicturesAreSkippedNotFatal) {
   list.commands.push_back(rect({{0, 0}, {2, 2}}, Color::hex("#ffffff")));
   std::vector<uint8_t> px = draw(list);
   EXPECT_EQ(at(px, 1, 1), 0xffffffu);
+}
+
+namespace {
+
+// A cave of opaque pieces none of which has the clear colour, seen through a camera.
+struct PaintedCave {
+  SceneTree tree;
+  Camera2D* camera = nullptr;
+  TileMap* map = nullptr;
+  PaintedCave(const std::filesystem::path& dir, Vec2 at, double zoom) {
+    // Four 16 x 16 pieces in a row, each a gradient so that a piece sampled off by a texel still
+    // shows no clear colour, only a seam does.
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const auto piece = static_cast<unsigned char>(x / 16);
+        rgba.insert(rgba.end(), {static_cast<unsigned char>(90 + 30 * piece), static_cast<unsigned char>(100 + 8 * (x % 16)),
+                                 static_cast<unsigned char>(100 + 8 * y), 255});
+      }
+    std::vector<unsigned char> png;
+    std::string err;
+    EXPECT_TRUE(tdtools::encode_png(64, 16, rgba, png, err)) << err;
+    EXPECT_TRUE(tdtools::write_file((dir / "cave.png").string(), png, err)) << err;
+    tree.textures.data_dir = dir.string();
+    map = tree.root()->make_child<TileMap>("Tiles");
+    map->tileset_path = "cave.png";
+    map->resize(30, 20);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 30; ++x) {
+        map->set_cell(x, y, 0);
+        for (int s = 0; s < TileMap::SUBTILE_COUNT; ++s) map->set_subtile(x, y, s % 4, s / 4, (x + y + s) % 4);
+      }
+    camera = tree.root()->make_child<Camera2D>("Cam");
+    camera->position = at;
+    camera->zoom = {zoom, zoom};
+    camera->make_current();
+  }
+};
+
+// Pixels in the clear colour (#14101e) inside `area` of RGBA rows `pitch` bytes apart.
+int clear_pixels(const uint8_t* px, int pitch, SDL_Rect area) {
+  int n = 0;
+  for (int y = area.y; y < area.y + area.h; ++y)
+    for (int x = area.x; x < area.x + area.w; ++x) {
+      const uint8_t* p = px + y * pitch + x * 4;
+      n += p[0] == 0x14 && p[1] == 0x10 && p[2] == 0x1e;
+    }
+  return n;
+}
+
+DrawList frame_of(SceneTree& tree) {
+  DrawList list;
+  list.clear_color = Color::hex("#14101e");
+  DrawListBuilder().build(tree, list);
+  return list;
+}
+
+}  // namespace
+
+// Zoomed in (the Toothlike special), out, at fractional camera positions and at every window
+// scale: neighbouring tiles share their edges, so no row or column of the background shows
+// through anywhere inside the painted cave.
+TEST_F(SdlRenderer, NoSeamBetweenTilesAtAnyZoomPositionOrWindowScale) {
+  struct View {
+    double zoom;
+    Vec2 at;
+  };
+  const View views[] = {{0.95, {700.3, 500.6}}, {0.95, {811.5, 612.25}}, {0.97, {1000.77, 640.1}}, {0.9, {900, 600}},
+                        {0.5, {960, 640}},      {1.0, {700.5, 500.5}},   {1.3, {960.2, 640.9}},   {0.999, {777.7, 555.5}}};
+  const SDL_Point windows[] = {{1280, 720}, {1920, 1080}, {1500, 900}, {480, 270}};
+  for (const View& v : views) {
+    PaintedCave cave(dir, v.at, v.zoom);
+    const DrawList list = frame_of(cave.tree);
+    textures = cave.tree.textures;  // with the sheet the frame loaded
+    const std::string where = "zoom " + std::to_string(v.zoom) + " at " + std::to_string(v.at.x) + "," + std::to_string(v.at.y);
+    // The frame itself, read back as a screenshot.
+    std::vector<uint8_t> px = draw(list);
+    EXPECT_EQ(clear_pixels(px.data(), SCREEN_WIDTH * 4, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}), 0) << where;
+    // The frame scaled into windows of several sizes.
+    for (SDL_Point win : windows) {
+      SoftwareScreen screen(win.x, win.y);
+      SdlRenderBackend backend(screen.renderer, textures);
+      ASSERT_TRUE(backend.ok()) << backend.error();
+      backend.render(list);
+      EXPECT_EQ(clear_pixels(static_cast<const uint8_t*>(screen.surface->pixels), screen.surface->pitch, backend.screen_rect()), 0)
+          << where << " in " << win.x << "x" << win.y;
+    }
+  }
+}
+
+// The check above sees a gap when there is one: a column of missing pieces shows.
+TEST_F(SdlRenderer, AGapInsideTheCaveIsSeen) {
+  PaintedCave cave(dir, {700.3, 500.6}, 0.95);
+  for (int y = 0; y < 20; ++y)
+    for (int sy = 0; sy < 4; ++sy) cave.map->set_subtile(11, y, 2, sy, -1);
+  const DrawList list = frame_of(cave.tree);
+  textures = cave.tree.textures;
+  std::vector<uint8_t> px = draw(list);
+  EXPECT_GE(clear_pixels(px.data(), SCREEN_WIDTH * 4, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}), SCREEN_HEIGHT * 16);
 }

@@ -84,20 +84,19 @@ TEST(PhysicsTileMap, SubTilesAreStoredPerCellAndClearedWhenTheTileChanges) {
   EXPECT_EQ(m.get_subtile(1, 0, 0, 0), -1);
 }
 
-struct CountingCanvas : Canvas {
-  Rect2 view;
-  std::vector<Rect2> src, dst;
-  TextureId tex_seen = -2;
+struct PictureCanvas : Canvas {
+  std::shared_ptr<const TilePicture> drawn;
   std::string asked_path;
-  void draw_texture_region(TextureId tex, Rect2 s, Rect2 d, Color, bool, bool) override {
-    tex_seen = tex;
-    src.push_back(s);
-    dst.push_back(d);
-  }
+  int draws = 0;
+  void draw_texture_region(TextureId, Rect2, Rect2, Color, bool, bool) override {}
   void draw_rect(Rect2, Color) override {}
   void draw_text(Vec2, std::string_view, Color, int) override {}
   void draw_ring(Vec2, double, double, double, double, Color) override {}
-  Rect2 visible_local_rect() const override { return view; }
+  void draw_tiles(std::shared_ptr<const TilePicture> p) override {
+    drawn = std::move(p);
+    ++draws;
+  }
+  Rect2 visible_local_rect() const override { return {{0, 0}, {640, 360}}; }
   Vec2i texture_size(TextureId) const override { return {128, 64}; }  // 8 pieces a row
   TextureId load_texture(std::string_view p) override {
     asked_path = p;
@@ -105,44 +104,68 @@ struct CountingCanvas : Canvas {
   }
 };
 
-TEST(PhysicsTileMap, DrawsOnlyVisibleCellsPieceByPiece) {
+TEST(PhysicsTileMap, DrawsOnePictureMadeAgainOnlyWhenWhatIsDrawnChanges) {
   TileMap m;
-  m.resize(32, 32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
+  m.resize(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) {
       m.set_cell(x, y, 1);
       for (int s = 0; s < TileMap::SUBTILE_COUNT; ++s) m.set_subtile(x, y, s % 4, s / 4, 9);
     }
-  m.set_cell(3, 2, -1);  // an empty cell draws nothing
-  CountingCanvas c;
-  c.view = {{100, 100}, {130, 10}};  // cells x 1..3, y 1..1: three cells
+  m.set_subtile(2, 1, 0, 0, -1);  // a cell with a hole
+  m.set_cell(1, 0, 0);
+  m.set_subtile(1, 0, 0, 0, 3);
+  m.set_cell(1, 0, -1);  // an empty cell shows nothing even if pieces were written before
+  m.set_subtile(1, 0, 1, 0, 3);
+  PictureCanvas c;
   m.tileset_path = "Sprites/Tiles/lab.png";
   m._draw(c);
   EXPECT_EQ(c.asked_path, "Sprites/Tiles/lab.png");
-  EXPECT_EQ(c.tex_seen, 5);
-  ASSERT_EQ(c.dst.size(), 3u * 16u);
-  EXPECT_EQ(c.src[0], (Rect2{{16, 16}, {16, 16}}));  // piece 9 of an 8-wide sheet
-  EXPECT_EQ(c.dst[0], (Rect2{{64, 64}, {16, 16}}));
-  EXPECT_EQ(c.dst[5], (Rect2{{80, 80}, {16, 16}}));
+  ASSERT_TRUE(c.drawn);
+  const TilePicture& p = *c.drawn;
+  EXPECT_EQ(p.texture, 5);
+  EXPECT_EQ(p.columns, 8);
+  EXPECT_EQ(p.width, 3);
+  EXPECT_EQ(p.height, 2);
+  EXPECT_EQ(p.piece(0, 0, 0), 9);
+  EXPECT_EQ(p.source(9), (Rect2{{16, 16}, {16, 16}}));  // piece 9 of an 8-wide sheet
+  EXPECT_EQ(p.piece_corner(1, 1, 5), (Vec2{64 + 16, 64 + 16}));
+  EXPECT_EQ(p.piece(2, 1, 0), -1);
+  EXPECT_EQ(p.piece(2, 1, 1), 9);
+  for (int s = 0; s < TileMap::SUBTILE_COUNT; ++s) EXPECT_EQ(p.piece(1, 0, s), -1) << s;
 
-  c.dst.clear();
-  c.view = {{150, 100}, {100, 70}};  // cells x 2..3, y 1..2, without the empty (3, 2)
+  // Unchanged map, same picture: a renderer's cache of it stays good.
+  const uint64_t serial = p.serial;
   m._draw(c);
-  EXPECT_EQ(c.dst.size(), 3u * 16u);
-
-  c.dst.clear();
-  c.view = {{-500, -500}, {100, 100}};  // off the map
-  m._draw(c);
-  EXPECT_TRUE(c.dst.empty());
+  EXPECT_EQ(c.drawn->serial, serial);
+  struct Change {
+    const char* what;
+    void (*apply)(TileMap&);
+  };
+  const Change changes[] = {
+      {"a cell", [](TileMap& t) { t.set_cell(0, 0, 1); }},
+      {"a piece", [](TileMap& t) { t.set_subtile(0, 0, 1, 1, 2); }},
+      {"a cell's pieces", [](TileMap& t) { t.set_cell_subtiles(0, 1, {}); }},
+      {"the sheet", [](TileMap& t) { t.tileset_columns = 4; }},
+      {"the cell size", [](TileMap& t) { t.cell_size = 32; }},
+      {"everything", [](TileMap& t) { t.clear(); }},
+  };
+  uint64_t last = serial;
+  for (const Change& ch : changes) {
+    ch.apply(m);
+    m._draw(c);
+    EXPECT_NE(c.drawn->serial, last) << ch.what;
+    last = c.drawn->serial;
+  }
+  EXPECT_EQ(c.drawn->columns, 4);
 
   TileMap bare;  // no tile set: nothing drawn, nothing asked
   bare.resize(2, 2);
   bare.set_cell(0, 0, 1);
   bare.set_subtile(0, 0, 0, 0, 1);
-  CountingCanvas c2;
-  c2.view = {{0, 0}, {640, 360}};
+  PictureCanvas c2;
   bare._draw(c2);
-  EXPECT_TRUE(c2.dst.empty());
+  EXPECT_EQ(c2.draws, 0);
   EXPECT_TRUE(c2.asked_path.empty());
 }
 
