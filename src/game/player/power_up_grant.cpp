@@ -1,20 +1,22 @@
 #include "game/player/power_up_grant.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/scene_tree.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/power_up_menu.hpp"
 
 namespace game {
 
 bool grant_power_up(PlayerCharacter& player, std::string_view identifier) {
-  const auto& known = unbuilt::POWER_UP_IDENTIFIERS;
-  if (std::find(known.begin(), known.end(), identifier) == known.end()) return false;
-  if (td::SceneTree* tree = player.get_tree()) tree->console.print(std::string(unbuilt::POWER_UP_MENU_LINE));
-  player.collected_power_ups.emplace_back(identifier);
-  return true;
+  auto* menu = dynamic_cast<PowerUpMenu*>(player.get_node("PowerUpMenu"));
+  if (!menu) {
+    // A player built without its menu (a bare test level) cannot take power-ups at all.
+    if (td::SceneTree* tree = player.get_tree())
+      tree->console.printerr("erro: jogador sem PowerUpMenu, power up ignorado: " + std::string(identifier));
+    return false;
+  }
+  return menu->grant(identifier);
 }
 
 }  // namespace game

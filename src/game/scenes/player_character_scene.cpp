@@ -10,6 +10,8 @@
 #include "game/data/roster.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_tuning.hpp"
+#include "game/player/power_up_menu.hpp"
+#include "game/scenes/power_up_menu_scene.hpp"
 
 namespace game {
 
@@ -126,6 +128,9 @@ std::unique_ptr<PlayerCharacter> make_player_character() {
   player->add(one_shot("InvulnerableTimer"));
   player->add(one_shot("ImmovableTimer"));
   player->add(one_shot("ColorSpriteTimer"));
+  // Every player carries its power-up menu, so a continued run can replay its power-ups through it
+  // as the player enters the world.
+  player->add(make_power_up_menu());
   return player;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's template: the shadow, Body with its clip player and every character's clips, the ice
-// block, the special effect and the four countdowns. The run's menus (PowerUpMenu, ScreenFadingNode,
-// DeathMenu) are added by their own builders.
+// block, the special effect, the four countdowns and the power-up menu. The other run menus
+// (ScreenFadingNode, DeathMenu) are added by their own builders.
 #include <memory>
 #include <string>
 #include <string_view>

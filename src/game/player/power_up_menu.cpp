@@ -1,0 +1,266 @@
+#include "game/player/power_up_menu.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/scene_tree.hpp"
+#include "game/data/power_up_catalogue.hpp"
+#include "game/data/unbuilt.hpp"
+#include "game/globals/all_globals.hpp"
+#include "game/globals/globals.hpp"
+#include "game/player/choice_button.hpp"
+#include "game/player/player_character.hpp"
+
+namespace game {
+
+namespace {
+
+struct Grant {
+  std::string_view id;
+  void (PowerUpMenu::*op)();
+};
+
+// One row per identifier, in catalogue order: the only way from a name to an operation.
+constexpr std::array<Grant, POWER_UP_COUNT> GRANTS{{
+    {"adenine", &PowerUpMenu::adenine},
+    {"steroids", &PowerUpMenu::steroids},
+    {"anxiety", &PowerUpMenu::anxiety},
+    {"motor_skills", &PowerUpMenu::motor_skills},
+    {"heart_eater", &PowerUpMenu::heart_eater},
+    {"lock_picker", &PowerUpMenu::lock_picker},
+    {"flying_meatball", &PowerUpMenu::flying_meatball},
+    {"devils_advocate", &PowerUpMenu::devils_advocate},
+    {"chicken_ally", &PowerUpMenu::chicken_ally},
+    {"multishot", &PowerUpMenu::multishot},
+    {"split_shot", &PowerUpMenu::split_shot},
+    {"chicken_hormones", &PowerUpMenu::chicken_hormones},
+    {"extreme_focus", &PowerUpMenu::extreme_focus},
+    {"large_lungs", &PowerUpMenu::large_lungs},
+    {"embryo", &PowerUpMenu::embryo},
+    {"deal_with_the_devil", &PowerUpMenu::deal_with_the_devil},
+    {"pro_dealer", &PowerUpMenu::pro_dealer},
+    {"economic_growth", &PowerUpMenu::economic_growth},
+    {"prosperity", &PowerUpMenu::prosperity},
+    {"explosive_chyme", &PowerUpMenu::explosive_chyme},
+    {"money_printer", &PowerUpMenu::money_printer},
+    {"self_love", &PowerUpMenu::self_love},
+}};
+
+constexpr bool grants_follow_catalogue() {
+  for (size_t i = 0; i < GRANTS.size(); ++i)
+    if (GRANTS[i].id != POWER_UP_CATALOGUE[i].id) return false;
+  return true;
+}
+static_assert(grants_follow_catalogue(), "the granting table and the catalogue must agree row for row");
+
+constexpr double ANXIETY_FACTOR = 0.9;
+constexpr double MULTISHOT_FACTOR = 1.35;
+constexpr double EXPLOSIVE_CHYME_FACTOR = 4.0;
+constexpr int HEART_EATER_FIRST = 2, HEART_EATER_LATER = 1;
+constexpr int HORMONES_ATTACK_DAMAGE = 11;
+constexpr double HORMONES_WALK_SPEED = 120.0;
+
+// Enters the tree in the end-of-frame flush, after every object queued before it (a chicken
+// created by an earlier grant of the same frame), and runs the second half of "chicken_hormones".
+class ChickenHormonesLookup : public td::Node {
+ public:
+  explicit ChickenHormonesLookup(PowerUpMenu& menu) : td::Node("ChickenHormonesLookup"), menu_(&menu) {}
+  void _ready() override {
+    if (PowerUpMenu* m = menu_.get()) m->strengthen_chicken();
+    queue_free();
+  }
+
+ private:
+  td::Ref<PowerUpMenu> menu_;
+};
+
+}  // namespace
+
+PowerUpMenu::PowerUpMenu() : td::Node2D("PowerUpMenu") {
+  pause_mode = td::PauseMode::Process;
+  visible = false;
+  for (const PowerUpInfo& info : POWER_UP_CATALOGUE) {
+    every_power_up_name.emplace_back(info.id);
+    if (info.unique) power_ups_that_cant_be_duplicates.emplace_back(info.id);
+  }
+}
+
+void PowerUpMenu::_ready() {
+  player = dynamic_cast<PlayerCharacter*>(get_parent());
+  // Offer slot k is the k-th child.
+  const auto& kids = get_children();
+  for (size_t k = 0; k < choice_buttons.size() && k < kids.size(); ++k)
+    choice_buttons[k] = dynamic_cast<ChoiceButton*>(kids[k].get());
+  power_up_outline = get_node_as<td::Node2D>("PowerUpOutline");
+  if (ChoiceButton* b = choice_buttons[0].get()) b->pressed.connect(this, [this] { _on_ChoiceButton_pressed(); });
+  if (ChoiceButton* b = choice_buttons[1].get()) b->pressed.connect(this, [this] { _on_ChoiceButton2_pressed(); });
+  if (ChoiceButton* b = choice_buttons[2].get()) b->pressed.connect(this, [this] { _on_ChoiceButton3_pressed(); });
+}
+
+PlayerCharacter* PowerUpMenu::the_player() {
+  if (!player) player = dynamic_cast<PlayerCharacter*>(get_parent());
+  return player.get();
+}
+
+bool PowerUpMenu::has_collected(std::string_view id) {
+  const PlayerCharacter* p = the_player();
+  return p && std::find(p->collected_power_ups.begin(), p->collected_power_ups.end(), id) != p->collected_power_ups.end();
+}
+
+void PowerUpMenu::record(std::string_view id) {
+  if (PlayerCharacter* p = the_player()) p->collected_power_ups.emplace_back(id);
+}
+
+bool PowerUpMenu::grant(std::string_view id) {
+  for (const Grant& g : GRANTS) {
+    if (g.id != id) continue;
+    (this->*g.op)();
+    print_statistics_line();
+    return true;
+  }
+  return false;
+}
+
+void PowerUpMenu::print_statistics_line() {
+  // Test mode only: one line with what the power-ups change, so a scripted run can show a choice's
+  // effect without reading the screen.
+  const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
+  const PlayerCharacter* p = the_player();
+  td::SceneTree* tree = get_tree();
+  if (!gs || !gs->is_on_test_mode || !p || !tree) return;
+  char cooldown[32];
+  std::snprintf(cooldown, sizeof cooldown, "%.4f", p->fire_cooldown);
+  char walk[32];
+  std::snprintf(walk, sizeof walk, "%.2f", p->attacking_speed_multiplier);
+  tree->console.print("estatísticas: vida " + std::to_string(p->current_health) + "/" + std::to_string(p->max_health) +
+                      " dano " + std::to_string(p->attack_damage) + " recarga " + cooldown + " andar_atirando " + walk +
+                      " vidas " + std::to_string(p->amount_of_lives) + " power ups " +
+                      std::to_string(p->collected_power_ups.size()));
+}
+
+// ------------------------------------------------------------------ the granting operations
+
+void PowerUpMenu::adenine() {
+  if (PlayerCharacter* p = the_player()) {
+    p->max_health += 1;
+    p->current_health += 1;
+  }
+  record("adenine");
+}
+
+void PowerUpMenu::steroids() {
+  if (PlayerCharacter* p = the_player()) p->attack_damage += 1;
+  record("steroids");
+}
+
+void PowerUpMenu::anxiety() {
+  if (PlayerCharacter* p = the_player()) p->fire_cooldown *= ANXIETY_FACTOR;
+  record("anxiety");
+}
+
+void PowerUpMenu::motor_skills() {
+  if (PlayerCharacter* p = the_player()) p->attacking_speed_multiplier = 1.0;
+  record("motor_skills");
+}
+
+void PowerUpMenu::heart_eater() {
+  const bool first = !has_collected("heart_eater");
+  if (PlayerCharacter* p = the_player()) p->heart_eater_level += first ? HEART_EATER_FIRST : HEART_EATER_LATER;
+  record("heart_eater");
+}
+
+void PowerUpMenu::lock_picker() {
+  if (PlayerCharacter* p = the_player()) p->lock_picker_powerup_level += 1;
+  record("lock_picker");
+}
+
+void PowerUpMenu::flying_meatball() {
+  if (PlayerCharacter* p = the_player()) {
+    unbuilt::create_flying_meatball(*p, p->amount_of_flying_meatballs);
+    p->amount_of_flying_meatballs += 1;
+  }
+  record("flying_meatball");
+}
+
+void PowerUpMenu::devils_advocate() {
+  if (PlayerCharacter* p = the_player()) unbuilt::create_devils_advocate(*p);
+  record("devils_advocate");
+}
+
+void PowerUpMenu::chicken_ally() {
+  if (PlayerCharacter* p = the_player()) unbuilt::create_chicken_ally(*p);
+  record("chicken_ally");
+}
+
+void PowerUpMenu::multishot() {
+  if (PlayerCharacter* p = the_player()) {
+    p->has_multishot = true;
+    p->fire_cooldown *= MULTISHOT_FACTOR;
+  }
+  record("multishot");
+}
+
+void PowerUpMenu::split_shot() {
+  if (PlayerCharacter* p = the_player()) {
+    p->has_split_shot = true;
+    p->attack_damage -= 1;  // the player raises it back to 1 when it reaches 0
+  }
+  record("split_shot");
+}
+
+void PowerUpMenu::chicken_hormones() { add_child_deferred(std::make_unique<ChickenHormonesLookup>(*this)); }
+
+void PowerUpMenu::strengthen_chicken() {
+  record("chicken_hormones");
+  PlayerCharacter* p = the_player();
+  td::SceneTree* tree = get_tree();
+  if (!p || !tree) return;
+  td::Node* chicken = tree->find_node("ChickenAlly");
+  if (!chicken || chicken->is_queued_for_deletion()) {
+    tree->console.print("Erro: galinha sumiu, outra será spawnada no lugar!");
+    unbuilt::create_chicken_ally(*p);
+    return;  // the new chicken enters at the end of the frame, already strong
+  }
+  unbuilt::strengthen_chicken_ally(*chicken, HORMONES_ATTACK_DAMAGE, HORMONES_WALK_SPEED);
+}
+
+void PowerUpMenu::extreme_focus() { record("extreme_focus"); }
+void PowerUpMenu::large_lungs() { record("large_lungs"); }
+
+void PowerUpMenu::embryo() {
+  if (PlayerCharacter* p = the_player()) p->amount_of_lives += 1;
+  record("embryo");
+}
+
+void PowerUpMenu::deal_with_the_devil() {
+  if (PlayerCharacter* p = the_player(); p && p->max_health != 1) p->max_health -= 1;
+  record("deal_with_the_devil");
+}
+
+void PowerUpMenu::pro_dealer() {
+  if (PlayerCharacter* p = the_player()) p->has_pro_dealer = true;
+  record("pro_dealer");
+}
+
+void PowerUpMenu::economic_growth() {
+  if (PlayerCharacter* p = the_player()) p->has_economic_growth = true;
+  record("economic_growth");
+}
+
+void PowerUpMenu::prosperity() {
+  if (PlayerCharacter* p = the_player()) p->has_prosperity = true;
+  record("prosperity");
+}
+
+void PowerUpMenu::explosive_chyme() {
+  if (PlayerCharacter* p = the_player()) {
+    p->has_explosive_chyme = true;
+    p->fire_cooldown *= EXPLOSIVE_CHYME_FACTOR;
+  }
+  record("explosive_chyme");
+}
+
+void PowerUpMenu::money_printer() { record("money_printer"); }
+void PowerUpMenu::self_love() { record("self_love"); }
+
+}  // namespace game
