@@ -116,7 +116,7 @@ TEST_F(EnemyProjectiles, AScienceBulletPassesThePlayerTurnsBackIgnoresWallsAndBu
   player->position = {300, 300};
   player->collision_layer = 0;  // out of reach of the shot, so it flies past and must turn round
   auto* sci = spawn<ScienceBullet>(enemy_scene_paths::SCIENCE_BULLET, {150, 300});
-  sci->launch({150, 300}, {1, 0});
+  sci->launch({.position = {150, 300}, .direction = {1, 0}});
   td::Ref<ScienceBullet> ref(sci);
   double farthest = 0;
   double slowest = 10;
@@ -142,7 +142,7 @@ TEST_F(EnemyProjectiles, AScienceBulletFliesThroughAWall) {
   walls(12, 12);
   player->position = {900, 300};  // beyond the east wall
   auto* sci = spawn<ScienceBullet>(enemy_scene_paths::SCIENCE_BULLET, {600, 300});
-  sci->launch({600, 300}, {1, 0});
+  sci->launch({.position = {600, 300}, .direction = {1, 0}});
   h.step(90);
   EXPECT_GT(sci->center_position.x, 770);
   EXPECT_EQ(sci->animation_player->assigned_animation(), "Standard");
@@ -152,7 +152,7 @@ TEST_F(EnemyProjectiles, AScienceBulletFliesThroughAWall) {
 TEST_F(EnemyProjectiles, AScienceBulletBurstsOnThePlayerAndHurtsIt) {
   player->position = {300, 300};
   auto* sci = spawn<ScienceBullet>(enemy_scene_paths::SCIENCE_BULLET, {250, 300});
-  sci->launch({250, 300}, {1, 0});
+  sci->launch({.position = {250, 300}, .direction = {1, 0}});
   td::Ref<ScienceBullet> ref(sci);
   for (int f = 0; f < 60 && player->current_health == 5; ++f) h.step(1);
   EXPECT_EQ(player->current_health, 4);
@@ -324,9 +324,7 @@ TEST_F(EnemyProjectiles, EveryShotInFlightVanishesOnALevelChange) {
                {enemy_scene_paths::ENEMY_BULLET_SPIRAL}};
   std::vector<td::Ref<td::Node>> refs;
   for (const Shot& s : shots) {
-    auto n = h.tree.scenes.instance(s.path);
-    dynamic_cast<EnemyShot*>(n.get())->launch({400, 400}, {0, 1});
-    refs.emplace_back(layer->add_child(std::move(n)));
+    refs.emplace_back(spawn_shot(layer, s.path, {.position = {400, 400}, .direction = {0, 1}}, AddShot::Now));
   }
   h.step(5);
   size_t ring = all_of<EnemyBulletSpiral>().at(0)->get_child_count();

@@ -29,7 +29,7 @@
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
 #include "game/camera/screen_fading_node.hpp"
-#include "game/shots/shot_launch.hpp"
+#include "game/shots/shot.hpp"
 #include "game/touch/special_button.hpp"
 #include "support/harness.hpp"
 
@@ -47,9 +47,10 @@ class TargetDummy : public Enemy {
 };
 
 // Remembers nothing but that the player made it.
-class CountedShot : public td::Node2D, public AimedShot, public ShotDamage, public HomingShotLaunch {
+class CountedShot : public Shot {
  public:
-  explicit CountedShot(std::string kind) : td::Node2D(std::move(kind)) {}
+  // Touches nothing: only what the player wrote into it matters.
+  explicit CountedShot(std::string kind) : Shot(std::move(kind)) { disabled = true; }
 };
 
 inline BuildSwitches touch_build(bool test_mode = false) {

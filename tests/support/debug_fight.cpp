@@ -8,7 +8,7 @@
 #include "engine/y_sort.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
-#include "game/shots/enemy_shot.hpp"
+#include "game/shots/shot.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
@@ -109,12 +109,9 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
 void add_debug_bullet(td::SceneTree& tree, const DebugFight& fight) {
   td::Node2D* layer = fight.entity_layer.get();
   if (!layer) return;
-  std::unique_ptr<td::Node> n = tree.scenes.instance(enemy_scene_paths::ENEMY_BULLET);
-  auto* shot = dynamic_cast<EnemyShot*>(n.get());
-  if (!shot) return;
-  td::Vec2 at = random_floor_point(tree);
-  shot->launch(at, random_heading(tree));
-  layer->add_child(std::move(n));
+  const td::Vec2 at = random_floor_point(tree);
+  const td::Vec2 heading = random_heading(tree);
+  spawn_shot(layer, enemy_scene_paths::ENEMY_BULLET, {.position = at, .direction = heading}, AddShot::Now);
 }
 
 void add_debug_spiral(td::SceneTree& tree, const DebugFight& fight, int bullets) {

@@ -18,7 +18,7 @@
 #include "game/player/character_choice.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
-#include "game/shots/shot_launch.hpp"
+#include "game/shots/shot.hpp"
 #include "support/harness.hpp"
 
 namespace game::test {
@@ -41,9 +41,10 @@ class RecordingCamera : public td::Node2D, public CameraServices {
 };
 
 // Stands in for every kind of shot: it keeps what the player wrote into it.
-class TestShot : public td::Node2D, public AimedShot, public ShotDamage, public HomingShotLaunch {
+class TestShot : public Shot {
  public:
-  explicit TestShot(std::string kind) : td::Node2D(std::move(kind)) {}
+  // Touches nothing: only what the player wrote into it matters.
+  explicit TestShot(std::string kind) : Shot(std::move(kind)) { disabled = true; }
 };
 
 class PlayerTest : public ::testing::Test {

@@ -22,6 +22,7 @@
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
 #include "game/scenes/player_shot_scenes.hpp"
+#include "game/shots/shot.hpp"
 #include "support/harness.hpp"
 
 namespace game::test {
@@ -103,15 +104,12 @@ class ShotArena : public ::testing::Test {
         map->set_cell(x, y, (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? 0 : 1);
   }
 
-  // A shot from its real template, placed and aimed, added now.
+  // A shot from its real template, launched the way the game launches shots, added now.
   template <class T>
   T* fire(std::string_view path, td::Vec2 at, td::Vec2 direction) {
-    std::unique_ptr<T> s = h.tree.scenes.instance_as<T>(path);
+    auto* s = dynamic_cast<T*>(spawn_shot(layer, path, {.position = at, .direction = direction}, AddShot::Now));
     EXPECT_NE(s, nullptr) << path;
-    if (!s) return nullptr;
-    s->position = at;
-    s->direction = direction;
-    return layer->add(std::move(s));
+    return s;
   }
 
   template <class T>

@@ -5,6 +5,7 @@
 #include "engine/sprite.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
+#include "game/shots/shot.hpp"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void Agent::fire() {
   td::Vec2 from = muzzle ? muzzle->global_position() : global_position();
   double spread = rng.randf_range(-0.27, 0.27);
   td::Vec2 heading = (facing_direction - from).normalized().rotated(spread);
-  fire_shot(bullet_scene, from, heading, false);
+  spawn_shot(get_parent(), bullet_scene, {.position = from, .direction = heading});
   muzzle_flash_left_ = enemy_stats::GUN_FLASH_TIME;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/enemy_stats.hpp"
-#include "game/shots/enemy_shot.hpp"
+#include "game/shots/shot_rules.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"

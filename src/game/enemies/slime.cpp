@@ -7,6 +7,7 @@
 #include "game/enemies/small_slime.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
+#include "game/shots/shot.hpp"
 #include "game/map/map_generator.hpp"
 
 namespace game {
@@ -51,7 +52,8 @@ void Slime::slime_attack() {
   if (AudioManager* am = globals(*this).audio_manager) am->play_slime_attack();
   td::Vec2 here = global_position();
   td::Vec2 toward = (facing_direction - here).normalized();
-  for (int i = 0; i < 4; ++i) fire_shot(bullet_scene, here, toward.rotated(-0.45 + 0.3 * i), true);
+  for (int i = 0; i < 4; ++i)
+    spawn_shot(get_parent(), bullet_scene, {.position = here, .direction = toward.rotated(-0.45 + 0.3 * i)}, AddShot::Now);
 }
 
 void Slime::slime_death() {

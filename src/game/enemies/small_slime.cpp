@@ -4,6 +4,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
+#include "game/shots/shot.hpp"
 
 namespace game {
 
@@ -46,8 +47,8 @@ void SmallSlime::small_slime_attack() {
   if (AudioManager* am = globals(*this).audio_manager) am->play_slime_attack();
   td::Vec2 here = global_position();
   td::Vec2 toward = (facing_direction - here).normalized();
-  fire_shot(bullet_scene, here, toward.rotated(-0.2), true);
-  fire_shot(bullet_scene, here, toward.rotated(0.2), true);
+  for (double turn : {-0.2, 0.2})
+    spawn_shot(get_parent(), bullet_scene, {.position = here, .direction = toward.rotated(turn)}, AddShot::Now);
 }
 
 void SmallSlime::small_slime_death() {

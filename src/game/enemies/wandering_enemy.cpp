@@ -3,7 +3,6 @@
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
-#include "game/shots/enemy_shot.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {
@@ -66,21 +65,6 @@ void WanderingEnemy::apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle) {
     muzzle.position = {12.0, 5.0};
   }
   gun.look_at(facing_direction);
-}
-
-td::Node* WanderingEnemy::fire_shot(const std::string& scene, td::Vec2 world_position, td::Vec2 heading,
-                                    bool add_now) {
-  td::SceneTree* tree = get_tree();
-  td::Node* parent = get_parent();
-  if (!tree || !parent) return nullptr;
-  std::unique_ptr<td::Node> obj = tree->scenes.instance(scene);
-  auto* shot = dynamic_cast<EnemyShot*>(obj.get());
-  if (!shot) return nullptr;
-  shot->launch(world_position, heading);
-  td::Node* raw = obj.get();
-  if (add_now) parent->add_child(std::move(obj));
-  else parent->add_child_deferred(std::move(obj));
-  return raw;
 }
 
 }  // namespace game

@@ -43,9 +43,6 @@ class WanderingEnemy : public Enemy {
   // The clip player the cycle asks; null when the kind has none.
   virtual td::AnimationPlayer* clip_player() const { return nullptr; }
   void ask_clip(std::string_view name);
-  // Creates a shot from `scene` at a world position with a heading; added now or at the end of
-  // the frame. The shot is returned for any further setting (null when not registered).
-  td::Node* fire_shot(const std::string& scene, td::Vec2 world_position, td::Vec2 heading, bool add_now);
 };
 
 }  // namespace game

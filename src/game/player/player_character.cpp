@@ -15,7 +15,7 @@
 #include "game/camera/camera_services.hpp"
 #include "game/player/character_choice.hpp"
 #include "game/player/player_tuning.hpp"
-#include "game/shots/shot_launch.hpp"
+#include "game/shots/shot.hpp"
 
 namespace game {
 
@@ -231,7 +231,7 @@ void PlayerCharacter::fire() {
     td::Vec2 d = looking_target - global_position();
     shoot(d.length() > 0.0 ? d.normalized() : td::Vec2{1.0, 0.0});
   }
-  if (level == tune::DEPTHS_LEVEL) create_shot_from(depths_bubble, td::Vec2{0.0, -1.0});
+  if (level == tune::DEPTHS_LEVEL) spawn_shot(get_parent(), depths_bubble, {.position = position, .direction = td::Vec2{0.0, -1.0}});
 
   is_on_fire_cooldown = true;
   const double wait = timer_left_on_toothlike_special > 0.0 ? fire_cooldown * 0.6 : fire_cooldown;
@@ -246,22 +246,11 @@ void PlayerCharacter::fire() {
   }
 }
 
-void PlayerCharacter::create_shot_from(const std::string& scene, td::Vec2 direction) {
-  td::SceneTree* tree = get_tree();
-  td::Node* parent = get_parent();
-  if (!tree || !parent) return;
-  std::unique_ptr<td::Node> shot = tree->scenes.instance(scene);
-  if (!shot) return;  // the library has already reported the missing template
-  if (auto* n2 = dynamic_cast<td::Node2D*>(shot.get())) n2->position = position;
-  if (auto* aimed = dynamic_cast<AimedShot*>(shot.get())) aimed->direction = direction;
-  parent->add_child_deferred(std::move(shot));
-}
-
 void PlayerCharacter::shoot(td::Vec2 direction) {
   const std::string& scene =
       has_explosive_chyme ? player_bomb_scene : (has_split_shot ? split_shot_bullet_scene : bullet_scene);
   const double spread = get_tree()->rng.randf_range(-bullet_imprecision_range, bullet_imprecision_range);
-  create_shot_from(scene, direction.rotated(spread));
+  spawn_shot(get_parent(), scene, {.position = position, .direction = direction.rotated(spread)});
 }
 
 void PlayerCharacter::shoot_multishot() {

@@ -127,7 +127,6 @@ class PlayerCharacter : public td::KinematicBody2D {
   void read_keyboard_direction();
   void play_body_clip(const std::string& name);
   void fire();
-  void create_shot_from(const std::string& scene, td::Vec2 direction);
 
   DirectionSource keyboard_direction_;
 };

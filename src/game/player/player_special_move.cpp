@@ -10,7 +10,7 @@
 #include "game/camera/camera_services.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/powerup_screen.hpp"
-#include "game/shots/shot_launch.hpp"
+#include "game/shots/shot.hpp"
 
 namespace game {
 
@@ -41,19 +41,15 @@ void PlayerCharacter::special_move() {
     // One look for all sixteen: asking again would count the same enemy coming into view again.
     Enemy* target = cam ? cam->get_closest_enemy_with_a_clear_path_to_it() : nullptr;
     for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
-      std::unique_ptr<td::Node> shot = tree->scenes.instance(homing_bullet_scene);
-      if (!shot) break;
       const double turn = tree->rng.randf_range(0.0, HOMING_SPECIAL_TURN_RANGE);
-      if (auto* n2 = dynamic_cast<td::Node2D*>(shot.get())) n2->position = position;
-      if (auto* h = dynamic_cast<HomingShotLaunch*>(shot.get())) {
-        h->source = this;
-        h->target = target;
-        h->time_since_was_shot = HOMING_SPECIAL_START_AGE;
-        h->was_spawned_from_player_special_move = true;
-      }
-      if (auto* d = dynamic_cast<ShotDamage*>(shot.get())) d->damage = attack_damage;
-      if (auto* a = dynamic_cast<AimedShot*>(shot.get())) a->direction = td::Vec2{0.0, -1.0}.rotated(turn);
-      get_parent()->add_child_deferred(std::move(shot));
+      const ShotLaunch homing{.position = position,
+                              .direction = td::Vec2{0.0, -1.0}.rotated(turn),
+                              .damage = attack_damage,
+                              .source = this,
+                              .target = target,
+                              .age = HOMING_SPECIAL_START_AGE,
+                              .from_special = true};
+      if (!spawn_shot(get_parent(), homing_bullet_scene, homing)) break;
     }
     if (am) am->play_player_attack();
   } else if (who == "Epsilon_201-B") {
@@ -78,13 +74,9 @@ void PlayerCharacter::special_move() {
     td::Vec2 toward = looking_target - global_position();
     toward = toward.length() > 0.0 ? toward.normalized() : td::Vec2{1.0, 0.0};
     for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
-      std::unique_ptr<td::Node> bubble = tree->scenes.instance(player_bubble);
-      if (!bubble) break;
       const double turn = tree->rng.randf_range(-BUBBLE_SPECIAL_SPREAD, BUBBLE_SPECIAL_SPREAD);
-      if (auto* n2 = dynamic_cast<td::Node2D*>(bubble.get())) n2->position = position;
-      if (auto* d = dynamic_cast<ShotDamage*>(bubble.get())) d->damage = BUBBLE_SPECIAL_DAMAGE;
-      if (auto* a = dynamic_cast<AimedShot*>(bubble.get())) a->direction = toward.rotated(turn);
-      get_parent()->add_child_deferred(std::move(bubble));
+      const ShotLaunch bubble{.position = position, .direction = toward.rotated(turn), .damage = BUBBLE_SPECIAL_DAMAGE};
+      if (!spawn_shot(get_parent(), player_bubble, bubble)) break;
     }
     if (am) am->play_bubble_sound();
   }

@@ -2,16 +2,11 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/sprite.hpp"
+#include "game/shots/shot_rules.hpp"
 
 namespace game {
 
-Bubble::Bubble(std::string name, bool freezing) : td::Area2D(std::move(name)), freezing_attack(freezing) {}
-
-void Bubble::launch(td::Vec2 world_position, td::Vec2 heading) {
-  position = world_position;
-  direction = heading;
-}
+Bubble::Bubble(std::string name, bool freezing) : Shot(std::move(name)), freezing_attack(freezing) {}
 
 bool Bubble::is_popping() const {
   const td::AnimationPlayer* ap = animation_player.get();
@@ -19,15 +14,9 @@ bool Bubble::is_popping() const {
 }
 
 void Bubble::_ready() {
-  enter_level(*this);
-  sprite = get_node_as<td::Sprite>("Sprite");
-  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
+  Shot::_ready();
   body_entered.connect(this, [this](td::Node* n) { _on_Bubble_body_entered(n); });
   area_entered.connect(this, [this](td::Node* n) { _on_Bubble_area_entered(n); });
-  if (td::AnimationPlayer* ap = animation_player.get()) {
-    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
-    ap->play("Standard");
-  }
   if (bullet_speed == 0.0) bullet_speed = get_tree()->rng.randf_range(300.0, 400.0);
 }
 
@@ -35,15 +24,13 @@ void Bubble::_process(double dt) {
   position += direction * (bullet_speed * dt);
   if (bullet_speed > DRIFT_SPEED) bullet_speed = bullet_speed * (1.0 - 2.5 * dt);
   time_to_pop -= dt;
-  if (time_to_pop < 0.0) {
-    if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
-  }
+  if (time_to_pop < 0.0) play("Explode");
   if (level_has_changed()) queue_free();
 }
 
 void Bubble::pop() {
   if (is_popping()) return;
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  play("Explode");
   bullet_speed = 0.0;
 }
 
@@ -54,10 +41,6 @@ void Bubble::_on_Bubble_body_entered(td::Node* body) {
 
 void Bubble::_on_Bubble_area_entered(td::Node* area) {
   if (shot_rules::is_flying_meatball(area)) pop();
-}
-
-void Bubble::_on_AnimationPlayer_animation_finished(const std::string& clip) {
-  if (clip == "Explode") queue_free();
 }
 
 }  // namespace game

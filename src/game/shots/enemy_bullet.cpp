@@ -2,17 +2,12 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/sprite.hpp"
-#include "game/shots/enemy_bullet_spiral.hpp"
+#include "game/shots/shot_rules.hpp"
 
 namespace game {
 
 EnemyBullet::EnemyBullet(std::string name, double speed, bool freezing)
-    : td::Area2D(std::move(name)), bullet_speed(speed), freezing_attack(freezing) {}
-
-void EnemyBullet::launch(td::Vec2 world_position, td::Vec2 heading) {
-  position = world_position;
-  direction = heading;
-}
+    : Shot(std::move(name)), bullet_speed(speed), freezing_attack(freezing) {}
 
 bool EnemyBullet::is_exploding() const {
   const td::AnimationPlayer* ap = animation_player.get();
@@ -20,15 +15,9 @@ bool EnemyBullet::is_exploding() const {
 }
 
 void EnemyBullet::_ready() {
-  enter_level(*this);
-  sprite = get_node_as<td::Sprite>("Sprite");
-  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
+  Shot::_ready();
   body_entered.connect(this, [this](td::Node* n) { _on_EnemyBullet_body_entered(n); });
   area_entered.connect(this, [this](td::Node* n) { _on_EnemyBullet_area_entered(n); });
-  if (td::AnimationPlayer* ap = animation_player.get()) {
-    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
-    ap->play("Standard");
-  }
 }
 
 void EnemyBullet::_process(double dt) {
@@ -43,7 +32,7 @@ void EnemyBullet::_process(double dt) {
 }
 
 void EnemyBullet::explode() {
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  play("Explode");
   bullet_speed = 0.0;
   explosion_global_pos = global_position();
 }
@@ -56,10 +45,6 @@ void EnemyBullet::_on_EnemyBullet_body_entered(td::Node* body) {
 
 void EnemyBullet::_on_EnemyBullet_area_entered(td::Node* area) {
   if (shot_rules::is_flying_meatball(area)) explode();
-}
-
-void EnemyBullet::_on_AnimationPlayer_animation_finished(const std::string& clip) {
-  if (clip == "Explode") queue_free();
 }
 
 }  // namespace game

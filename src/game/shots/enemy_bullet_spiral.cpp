@@ -5,13 +5,16 @@
 
 namespace game {
 
-void EnemyBulletSpiral::launch(td::Vec2 world_position, td::Vec2 heading) {
-  position = world_position;
-  spiral_direction = heading;
+EnemyBulletSpiral::EnemyBulletSpiral() : Shot("EnemyBulletSpiral") {
+  disabled = true;
+  monitoring = false;
+  monitorable = false;
+  collision_layer = 0;
+  collision_mask = 0;
 }
 
 void EnemyBulletSpiral::_ready() {
-  enter_level(*this);
+  Shot::_ready();
   build_ring();
 }
 
@@ -22,14 +25,11 @@ void EnemyBulletSpiral::build_ring() {
   // 0.01745 is the degree-to-radian factor the ring has always been laid out with.
   double step = (360.0 / amount_of_bullets) * 0.01745;
   for (int i = 0; i < amount_of_bullets; ++i) {
-    std::unique_ptr<EnemyBullet> bullet = tree->scenes.instance_as<EnemyBullet>(scene);
-    if (!bullet) return;
-    td::Vec2 out = td::Vec2{1.0, 0.0}.rotated(i * step);
-    bullet->position = out * starting_distance_to_center;
-    bullet->is_from_spiral = true;
-    bullet->direction = out;
-    bullet->bullet_speed = bullet_speed_in_spiral;
-    add_child_deferred(std::move(bullet));
+    const td::Vec2 out = td::Vec2{1.0, 0.0}.rotated(i * step);
+    const ShotLaunch arm{.position = out * starting_distance_to_center, .direction = out, .speed = bullet_speed_in_spiral};
+    Shot* shot = spawn_shot(this, scene, arm);
+    if (!shot) return;
+    if (auto* bullet = dynamic_cast<EnemyBullet*>(shot)) bullet->is_from_spiral = true;
   }
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // A turning holder that carries a ring of bullets outward: the bullets fly in the holder's
 // turning frame, so the ring opens into curved arms. It may travel, chase a target, and wear
-// off by bursting what is left of its ring.
+// off by bursting what is left of its ring. It has no collision of its own: its area is switched
+// off, and it launches like every other shot (its heading is the spiral's).
 #include <string>
 
-#include "engine/node2d.hpp"
-#include "game/shots/enemy_shot.hpp"
+#include "game/shots/shot.hpp"
 
 namespace game {
 
-class EnemyBulletSpiral : public td::Node2D, public EnemyShot {
+class EnemyBulletSpiral : public Shot {
  public:
-  EnemyBulletSpiral() : td::Node2D("EnemyBulletSpiral") {}
+  EnemyBulletSpiral();
 
   std::string bullet_scene = "Scenes/Enemies/EnemyBullet";
   std::string ice_bullet_scene = "Scenes/Enemies/IceBullet";
@@ -27,10 +27,14 @@ class EnemyBulletSpiral : public td::Node2D, public EnemyShot {
   double duration_until_wear_off = 4.0;
   double time_since_spawned = 0.0;
 
-  void launch(td::Vec2 world_position, td::Vec2 heading) override;
-
   void _ready() override;
   void _process(double dt) override;
+
+ protected:
+  void take_launch(const ShotLaunch& l) override {
+    spiral_direction = l.direction;
+    if (l.speed) spiral_speed = *l.speed;
+  }
 
  private:
   void build_ring();

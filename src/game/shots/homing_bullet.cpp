@@ -1,26 +1,17 @@
 #include "game/shots/homing_bullet.hpp"
 
-#include "engine/animation_player.hpp"
-#include "engine/sprite.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/shots/shot_rules.hpp"
 
 namespace game {
 
-namespace rules = player_shot_rules;
-
 void HomingBullet::_ready() {
-  enter_level(*this);
-  sprite = get_node_as<td::Sprite>("Sprite");
-  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
+  Shot::_ready();
   body_entered.connect(this, [this](td::Node* n) { _on_HomingBullet_body_entered(n); });
-  if (td::AnimationPlayer* ap = animation_player.get()) {
-    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
-    ap->play("Standard");
-  }
 }
 
 void HomingBullet::burst() {
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  play("Explode");
   direction = {};
 }
 
@@ -38,7 +29,7 @@ void HomingBullet::_process(double dt) {
     // The camera's nearest enemy of the level: measured from where the camera stands.
     td::Vec2 from = global_position();
     if (auto* cam = dynamic_cast<td::Node2D*>(camera_node())) from = cam->global_position();
-    target = rules::closest_enemy_of_level(map_generator(), from);
+    target = shot_rules::closest_enemy_of_level(map_generator(), from);
     if (!target.get()) {
       timer_to_be_destroyed_if_has_no_target -= dt;
       if (timer_to_be_destroyed_if_has_no_target <= 0.0) burst();
@@ -50,7 +41,7 @@ void HomingBullet::_process(double dt) {
 }
 
 void HomingBullet::_on_HomingBullet_body_entered(td::Node* body) {
-  Enemy* e = rules::as_enemy(body);
+  Enemy* e = shot_rules::as_enemy(body);
   if (!e) return;
   const td::Node2D* from = source.get();
   const td::Vec2 p = from ? from->global_position() : global_position();
@@ -58,7 +49,7 @@ void HomingBullet::_on_HomingBullet_body_entered(td::Node* body) {
     e->take_damage_without_recovering_mana(damage, p);
   else
     e->take_damage(damage, p);
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  play("Explode");
 }
 
 void HomingBullet::_on_AnimationPlayer_animation_finished(const std::string& /*clip*/) { queue_free(); }

@@ -5,33 +5,20 @@
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/sprite.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/camera/camera_services.hpp"
-#include "game/shots/player_bullet_rules.hpp"
+#include "game/shots/shot_rules.hpp"
 #include "game/player/player_character.hpp"
 #include "game/shots/player_split_shot_bullet.hpp"
 
 namespace game {
 
-namespace rules = player_shot_rules;
-
-namespace {
-CameraServices* find_camera(const td::Node& self) {
-  return self.get_tree() ? dynamic_cast<CameraServices*>(self.get_tree()->find_node("PlayerCamera")) : nullptr;
-}
-}  // namespace
-
-int PlayerBomb::current_level() const {
-  const MapGenerator* mg = globals(*this).map_generator;
-  return mg ? mg->current_level : 0;
-}
+namespace rules = shot_rules;
 
 void PlayerBomb::_ready() {
-  sprite = get_node_as<td::Sprite>("Sprite");
-  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
+  Shot::_ready();
   blast_radius = get_node_as<td::Area2D>("BlastRadius");
   bomb_fuse = get_node_as<td::AudioStreamPlayer>("BombFuse");
   body_entered.connect(this, [this](td::Node* n) { _on_PlayerBomb_body_entered(n); });
@@ -44,13 +31,7 @@ void PlayerBomb::_ready() {
     vertical_acceleration = -180.0;
   }
   // The camera's player is the object named "PlayerCharacter", which the map generator also holds.
-  const MapGenerator* mg = globals(*this).map_generator;
-  player = mg ? mg->player.get() : nullptr;
-  if (!player.get() && get_tree()) player = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
-  if (td::AnimationPlayer* ap = animation_player.get()) {
-    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
-    ap->play("Standard");
-  }
+  player = run_player();
 }
 
 void PlayerBomb::_process(double dt) {
@@ -64,7 +45,7 @@ void PlayerBomb::_process(double dt) {
 }
 
 void PlayerBomb::explode() {
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  play("Explode");
   const PlayerCharacter* p = player.get();
   if (p && p->has_split_shot) release_split_shots();
 }
@@ -81,7 +62,7 @@ void PlayerBomb::_on_PlayerBomb_body_entered(td::Node* body) {
   const td::AnimationPlayer* ap = animation_player.get();
   if (!ap || ap->current_animation() != "Standard" || rules::is_player(body)) return;
   speed = 0.0;
-  if (CameraServices* cam = find_camera(*this)) cam->start_took_damage_screenshake();
+  if (CameraServices* cam = camera()) cam->start_took_damage_screenshake();
   explode();
 }
 
@@ -126,7 +107,7 @@ void PlayerBomb::play_bomb_explosion_sound() {
 
 void PlayerBomb::_on_AnimationPlayer_animation_finished(const std::string& clip) {
   if (clip == "Standard") {
-    if (CameraServices* cam = find_camera(*this)) cam->start_bomb_screenshake();
+    if (CameraServices* cam = camera()) cam->start_bomb_screenshake();
     explode();
   } else {
     queue_free();

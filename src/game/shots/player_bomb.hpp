@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/area.hpp"
-#include "game/shots/shot_launch.hpp"
+#include "game/shots/shot.hpp"
 
 namespace td {
-class AnimationPlayer;
 class AudioStreamPlayer;
-class Sprite;
 }  // namespace td
 
 namespace game {
 
 class PlayerCharacter;
 
-class PlayerBomb : public td::Area2D, public AimedShot {
+class PlayerBomb : public Shot {
  public:
   static constexpr int RELEASED_SHOTS = 4;
   static constexpr int DAMAGE_FACTOR = 7;  // times the player's attack damage
@@ -26,7 +23,7 @@ class PlayerBomb : public td::Area2D, public AimedShot {
   static constexpr double BONUS_SPEED = 260.0;
   static constexpr double ROLL_STOP_RATE = 2.0;
 
-  explicit PlayerBomb(std::string name = "PlayerBomb") : td::Area2D(std::move(name)) {}
+  explicit PlayerBomb(std::string name = "PlayerBomb") : Shot(std::move(name)) {}
 
   double speed = 430.0;
   double vertical_speed = 0.0;         // 70 on levels from 50 on
@@ -36,8 +33,6 @@ class PlayerBomb : public td::Area2D, public AimedShot {
   std::vector<td::Ref<td::Node>> bodies_in_blast_radius;
   td::Ref<PlayerCharacter> player;
 
-  td::Ref<td::Sprite> sprite;                     // "Sprite"
-  td::Ref<td::AnimationPlayer> animation_player;  // "Sprite/AnimationPlayer"
   td::Ref<td::Area2D> blast_radius;               // "BlastRadius"
   td::Ref<td::AudioStreamPlayer> bomb_fuse;       // "BombFuse"
 
@@ -49,15 +44,20 @@ class PlayerBomb : public td::Area2D, public AimedShot {
   void _on_PlayerBomb_body_entered(td::Node* body);
   void _on_BlastRadius_body_entered(td::Node* body);
   void _on_BlastRadius_body_exited(td::Node* body);
-  void _on_AnimationPlayer_animation_finished(const std::string& clip);
+  // The fuse ending sets the bomb off; the blast ending frees it.
+  void _on_AnimationPlayer_animation_finished(const std::string& clip) override;
 
   void _ready() override;
   void _process(double dt) override;
 
+ protected:
+  void take_launch(const ShotLaunch& l) override {
+    if (l.speed) speed = *l.speed;
+  }
+
  private:
   void explode();
   void release_split_shots();
-  int current_level() const;
 };
 
 }  // namespace game

@@ -4,39 +4,33 @@
 // without giving special meter, and never breaks crates.
 #include <string>
 
-#include "engine/area.hpp"
-#include "game/shots/player_bullet_rules.hpp"
-#include "game/shots/shot_launch.hpp"
-
-namespace td {
-class AnimationPlayer;
-class Sprite;
-}  // namespace td
+#include "game/shots/shot.hpp"
 
 namespace game {
 
-class PlayerBubble : public td::Area2D, public AimedShot, public ShotDamage, public PlayerShot {
+class PlayerBubble : public Shot {
  public:
   static constexpr double MIN_START_SPEED = 300.0;
   static constexpr double MAX_START_SPEED = 400.0;
   static constexpr double DRIFT_SPEED = 10.0;  // below this the bubble stops slowing
   static constexpr double SLOW_DOWN_RATE = 2.5;
 
-  explicit PlayerBubble(std::string name = "PlayerBubble") : td::Area2D(std::move(name)) {}
+  explicit PlayerBubble(std::string name = "PlayerBubble") : Shot(std::move(name)) {}
 
   double bullet_speed = 0.0;  // 0: drawn in [300, 400] on entering the level
   double time_to_pop = 40.0;
 
-  td::Ref<td::Sprite> sprite;                     // "Sprite"
-  td::Ref<td::AnimationPlayer> animation_player;  // "Sprite/AnimationPlayer"
-
   bool is_bursting() const;
 
   void _on_PlayerBubble_body_entered(td::Node* body);
-  void _on_AnimationPlayer_animation_finished(const std::string& clip);
 
   void _ready() override;
   void _process(double dt) override;
+
+ protected:
+  void take_launch(const ShotLaunch& l) override {
+    if (l.speed) bullet_speed = *l.speed;
+  }
 
  private:
   void burst();

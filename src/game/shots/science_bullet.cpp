@@ -4,32 +4,20 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
-#include "engine/sprite.hpp"
+#include "game/shots/shot_rules.hpp"
 #include "engine/timer.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {
 
-ScienceBullet::ScienceBullet() : td::Area2D("ScienceBullet") {}
-
-void ScienceBullet::launch(td::Vec2 world_position, td::Vec2 heading) {
-  position = world_position;
-  center_position = world_position;
-  direction = heading;
-}
+ScienceBullet::ScienceBullet() : Shot("ScienceBullet") {}
 
 void ScienceBullet::_ready() {
-  enter_level(*this);
+  Shot::_ready();
   if (MapGenerator* mg = map_generator()) player = mg->player;
-  sprite = get_node_as<td::Sprite>("Sprite");
-  animation_player = get_node_as<td::AnimationPlayer>("Sprite/AnimationPlayer");
   explode_timer = get_node_as<td::Timer>("ExplodeTimer");
   body_entered.connect(this, [this](td::Node* n) { _on_ScienceBullet_body_entered(n); });
-  if (td::AnimationPlayer* ap = animation_player.get()) {
-    ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
-    ap->play("Standard");
-  }
   t = get_tree()->rng.randf_range(0.0, td::PI);
   if (td::Timer* timer = explode_timer.get()) {
     timer->one_shot = true;
@@ -53,7 +41,7 @@ void ScienceBullet::_process(double dt) {
 }
 
 void ScienceBullet::burst() {
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Explode");
+  play("Explode");
   speed = 0.0;
 }
 
@@ -68,10 +56,6 @@ void ScienceBullet::_on_ScienceBullet_body_entered(td::Node* body) {
     if (td::Timer* timer = explode_timer.get()) timer->stop();
     burst();
   }
-}
-
-void ScienceBullet::_on_AnimationPlayer_animation_finished(const std::string& clip) {
-  if (clip == "Explode") queue_free();
 }
 
 }  // namespace game

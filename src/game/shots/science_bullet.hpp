@@ -5,22 +5,18 @@
 // or when its time is up.
 #include <string>
 
-#include "engine/area.hpp"
-#include "game/shots/enemy_shot.hpp"
+#include "game/shots/shot.hpp"
 
 namespace td {
-class AnimationPlayer;
-class Sprite;
 class Timer;
 }  // namespace td
 
 namespace game {
 
-class ScienceBullet : public td::Area2D, public EnemyShot {
+class ScienceBullet : public Shot {
  public:
   ScienceBullet();
 
-  td::Vec2 direction;
   double speed = 130.0;
   td::Vec2 center_position;
   td::Vec2 offset_position;
@@ -29,18 +25,20 @@ class ScienceBullet : public td::Area2D, public EnemyShot {
   double direction_adjustment_rate = 1.2;
   td::Ref<PlayerCharacter> player;
 
-  td::Ref<td::Sprite> sprite;                     // "Sprite"
-  td::Ref<td::AnimationPlayer> animation_player;  // "Sprite/AnimationPlayer"
-  td::Ref<td::Timer> explode_timer;               // "ExplodeTimer"
-
-  void launch(td::Vec2 world_position, td::Vec2 heading) override;
+  td::Ref<td::Timer> explode_timer;  // "ExplodeTimer"
 
   void _on_ScienceBullet_body_entered(td::Node* body);
   void _on_ExplodeTimer_timeout();
-  void _on_AnimationPlayer_animation_finished(const std::string& clip);
 
   void _ready() override;
   void _process(double dt) override;
+
+ protected:
+  // The travelling centre starts where the shot does.
+  void take_launch(const ShotLaunch& l) override {
+    center_position = l.position;
+    if (l.speed) speed = *l.speed;
+  }
 
  private:
   void burst();
