@@ -107,6 +107,8 @@ const std::vector<OptionInfo>& option_table() {
        [](GameOptions& o, std::string_view) { o.master_mode = true; return std::string(); }},
       {"--dump-map", false, "", "print every generated level",
        [](GameOptions& o, std::string_view) { o.dump_map = true; return std::string(); }},
+      {"--continue", false, "", "continue the run saved in the data folder (none saved: start as usual)",
+       [](GameOptions& o, std::string_view) { o.continue_saved_run = true; return std::string(); }},
   };
   return all;
 }

@@ -8,6 +8,7 @@
 #include "game/globals/global_objects.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
+#include "game/globals/saved_run.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/map/level_population.hpp"
 #include "game/map/map_dump.hpp"
@@ -21,6 +22,12 @@ namespace {
 constexpr int DEFAULT_START_LEVEL = 1;
 constexpr int DESERT_LEVEL = 50;
 constexpr int DEPTHS_LEVEL = 60;
+
+void dump_map_if_asked(td::SceneTree& tree, const GameOptions& options) {
+  if (!options.dump_map) return;
+  game::print_map_dump(*game::globals(tree).map_generator);
+  tree.quit(0);
+}
 }  // namespace
 
 void start_game(td::SceneTree& tree, const GameOptions& options) {
@@ -29,7 +36,20 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   switches.is_on_test_mode = options.test_mode;
   game::create_global_objects(tree, switches);
   // Read once, before anything could ask for it; it is written after every change from now on.
-  game::globals(tree).game_saver->read_save_file(options.data_dir);
+  game::GameSaver& saver = *game::globals(tree).game_saver;
+  saver.read_save_file(options.data_dir);
+
+  if (options.continue_saved_run) {
+    if (game::continue_saved_run_now(tree)) {
+      dump_map_if_asked(tree, options);
+      return;
+    }
+    tree.console.print("não há corrida salva para continuar: começa uma corrida nova");
+  }
+  // A run started here is started as Play on the selection screen starts one: any saved run is
+  // discarded, so a run quit during its first level leaves nothing to continue.
+  saver.is_loading_existing_save = false;
+  saver.clear_run_data();
 
   // [Player work, additive] The chosen character's statistics reach CharacterStats before the
   // player is created, as Play on the selection screen does; without --character the player takes
@@ -54,11 +74,7 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   if (start_level == DESERT_LEVEL) map.load_desert_level();
   if (start_level == DEPTHS_LEVEL) map.load_depths_level();
   world->plan_scroll_over_level();
-
-  if (options.dump_map) {
-    game::print_map_dump(map);
-    tree.quit(0);
-  }
+  dump_map_if_asked(tree, options);
 }
 
 }  // namespace trapdoor

@@ -13,6 +13,7 @@ struct GameOptions {
   bool headless = false;     // no window, no sound device, fixed 1/60 s frames as fast as possible
   bool master_mode = false;  // the run started by --level/--character is in master mode
   bool dump_map = false;     // print each generated level
+  bool continue_saved_run = false;  // start by continuing the saved run, as the main menu's load button
   std::string data_dir;      // where save-file.cfg lives (the per-user data folder by default)
   std::string asset_dir;     // the folder the art and sound are loaded from
   std::optional<uint64_t> seed;    // fixed seed for the game's generator

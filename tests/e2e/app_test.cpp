@@ -205,3 +205,11 @@ TEST(RunLoop, StopsWhenTheGameQuitsOrTheWindowCloses) {
   // A long stall runs at most the capped number of physics ticks.
   EXPECT_LE(other.physics_tick_count, static_cast<uint64_t>(other.max_physics_steps_per_frame) + 1);
 }
+
+TEST(CommandLine, ContinueAsksForTheSavedRunAndTakesNoValue) {
+  EXPECT_TRUE(parse({"--continue"}).options.continue_saved_run);
+  EXPECT_FALSE(parse({}).options.continue_saved_run);
+  CommandLine with_value = parse({"--continue=yes"});
+  EXPECT_EQ(with_value.outcome, CommandLine::Outcome::Error);
+  EXPECT_EQ(with_value.error, "--continue takes no value");
+}

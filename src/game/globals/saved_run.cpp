@@ -1,0 +1,63 @@
+#include "game/globals/saved_run.hpp"
+
+#include <string>
+
+#include "engine/scene_tree.hpp"
+#include "game/game_world.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/global_settings_and_constants.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
+
+namespace game {
+
+namespace {
+constexpr int FIRST_STORY_LEVEL = 1;
+constexpr int LAST_STORY_LEVEL = 12;
+}  // namespace
+
+int saved_run_level(const GameSaver& saver) {
+  if (!saver.config.has_section("run_data")) return 0;
+  const std::int64_t level = saver.read_int("run_data", "current_level", 0);
+  return level >= FIRST_STORY_LEVEL && level <= LAST_STORY_LEVEL ? static_cast<int>(level) : 0;
+}
+
+int prepare_saved_run(td::SceneTree& tree) {
+  Globals g = globals(tree);
+  if (!g.game_saver || !g.map_generator) return 0;
+  GameSaver& saver = *g.game_saver;
+  const int level = saved_run_level(saver);
+  if (level == 0) return 0;
+  MapGenerator& map = *g.map_generator;
+  map.number_of_enemies_left_to_drop_heart_pickup =
+      saver.read_whole("run_data", "left_to_heart", map.number_of_enemies_left_to_drop_heart_pickup);
+  map.number_of_enemies_left_to_drop_key =
+      saver.read_whole("run_data", "left_to_key", map.number_of_enemies_left_to_drop_key);
+  map.number_of_enemies_left_to_drop_powerup =
+      saver.read_whole("run_data", "left_to_powerup", map.number_of_enemies_left_to_drop_powerup);
+  if (g.global_settings)
+    g.global_settings->is_on_master_mode = saver.read_bool("run_data", "is_on_master_mode", false);
+  saver.is_loading_existing_save = true;
+  return level;
+}
+
+bool continue_saved_run_now(td::SceneTree& tree) {
+  const int level = prepare_saved_run(tree);
+  if (level == 0) return false;
+  MapGenerator& map = *globals(tree).map_generator;
+  tree.root()->make_child<GameWorld>();
+  map.current_level = level;
+  map.generate_map();
+  if (const PlayerCharacter* p = map.player.get()) {
+    std::string power_ups;
+    for (const std::string& id : p->collected_power_ups) power_ups += " " + id;
+    tree.console.print("corrida salva continuada: nivel " + std::to_string(level) + ", " + p->character_name +
+                       ", vida " + std::to_string(p->current_health) + "/" + std::to_string(p->max_health) +
+                       ", moedas " + std::to_string(p->amount_of_coins) + ", vidas " +
+                       std::to_string(p->amount_of_lives) + ", powerups:" + (power_ups.empty() ? " nenhum" : power_ups));
+  }
+  return true;
+}
+
+}  // namespace game

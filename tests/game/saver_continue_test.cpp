@@ -1,0 +1,103 @@
+// Two starts of the game on one data folder: the first plays to level 3 with power-ups and coins,
+// the second continues there as the load button (or --continue) does.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/config_file.hpp"
+#include "engine/scene_tree.hpp"
+#include "game/game_entry.hpp"
+#include "game/game_options.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
+#include "game/player/power_up_grant.hpp"
+#include "support/level_autopilot.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Program {
+  td::SceneTree tree;
+  explicit Program(const fs::path& data, bool continue_saved_run, uint64_t seed = 3) {
+    tree.console.capture = true;
+    tree.console.echo = false;
+    tree.rng.fixed_seed = seed;
+    trapdoor::GameOptions options;
+    options.seed = seed;
+    options.data_dir = data.string();
+    options.continue_saved_run = continue_saved_run;
+    options.character = "Fish";
+    trapdoor::start_game(tree, options);
+  }
+  game::MapGenerator& map() { return *game::globals(tree).map_generator; }
+  game::PlayerCharacter& player() { return *map().player.get(); }
+};
+
+class SaverContinueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = fs::temp_directory_path() / ("trapdoor_continue_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(data);
+    fs::create_directories(data);
+  }
+  void TearDown() override { fs::remove_all(data); }
+  fs::path data;
+};
+
+TEST_F(SaverContinueTest, ARunSavedAtLevelThreeContinuesThereWithEverythingItHad) {
+  std::vector<std::string> power_ups;
+  int health = 0, coins = 0, lives = 0;
+  {
+    Program first(data, false);
+    first.tree.root()->make_child<game::autopilot::LevelAutopilot>();
+    // What a chest's choice would give on the first level.
+    ASSERT_TRUE(game::grant_power_up(first.player(), "steroids"));
+    ASSERT_TRUE(game::grant_power_up(first.player(), "anxiety"));
+    first.player().earn_coins(6);
+    for (int f = 0; f < 60 * 60 * 4 && first.map().current_level < 3; ++f) first.tree.frame(td::SceneTree::PHYSICS_DT);
+    ASSERT_EQ(first.map().current_level, 3);
+    td::ConfigFile file;
+    ASSERT_EQ(file.load((data / "save-file.cfg").string()), td::ConfigLoadResult::ok);
+    EXPECT_EQ(file.get_int("run_data", "current_level"), 3);
+    power_ups = first.player().collected_power_ups;
+    health = first.player().current_health;
+    coins = first.player().amount_of_coins;
+    lives = first.player().amount_of_lives;
+    EXPECT_EQ(file.get_int("run_data", "amount_of_coins"), coins);
+    EXPECT_GE(coins, 6);
+  }
+  {
+    Program second(data, true);
+    EXPECT_EQ(second.map().current_level, 3);
+    const game::PlayerCharacter& p = second.player();
+    EXPECT_EQ(p.character_name, "Fish");
+    EXPECT_EQ(p.collected_power_ups, power_ups);
+    EXPECT_EQ(p.current_health, health);
+    EXPECT_EQ(p.amount_of_coins, coins);
+    EXPECT_EQ(p.amount_of_lives, lives);
+    for (int f = 0; f < 30; ++f) second.tree.frame(td::SceneTree::PHYSICS_DT);
+  }
+  // The second run was quit before its next level: there is nothing left to continue.
+  Program third(data, true);
+  EXPECT_TRUE(third.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova"));
+  EXPECT_EQ(third.map().current_level, 1);
+}
+
+TEST_F(SaverContinueTest, ASavedLevelThatIsNoStoryLevelIsNothingToContinue) {
+  for (const char* level : {"0", "13", "50", "\"three\""}) {
+    std::ofstream(data / "save-file.cfg") << "[run_data]\ncurrent_level=" << level << "\n";
+    Program p(data, true);
+    EXPECT_TRUE(p.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova")) << level;
+    EXPECT_EQ(p.map().current_level, 1) << level;
+  }
+}
+
+}  // namespace
