@@ -19,17 +19,17 @@ SDL_Color to_sdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+}  // namespace
+
 // Whole-pixel placement for pictures that are not turned: a sprite at x = 10.5 must not lose or
 // double a column when it lands on the 640 x 360 grid.
-Transform2D snapped(Transform2D t) {
+Transform2D SdlRenderBackend::snapped(Transform2D t) {
   if (t.b == 0.0 && t.c == 0.0) {
     t.tx = std::floor(t.tx + 0.5);
     t.ty = std::floor(t.ty + 0.5);
   }
   return t;
 }
-
-}  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const TextureCache& textures)
     : renderer_(renderer), textures_(textures) {
@@ -43,6 +43,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const TextureCache& t
 SdlRenderBackend::~SdlRenderBackend() {
   for (Page& p : pages_)
     if (p.texture) SDL_DestroyTexture(p.texture);
+  drop_chunks();
   if (screen_) SDL_DestroyTexture(screen_);
   if (world_target_) SDL_DestroyTexture(world_target_);
 }
@@ -140,6 +141,7 @@ const SdlRenderBackend::Slot* SdlRenderBackend::texture_slot(TextureId id) {
     std::string file = textures_.file_path(id);
     if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
       if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0)) {
+        slot.opaque_pieces = opaque_pieces(rgba);
         if (!place_surface(rgba, slot.page, slot.rect)) {
           slot.page = -1;
           std::fprintf(stderr, "trapdoor: no room for %s (%d x %d) on the GPU: %s\n", file.c_str(), rgba->w, rgba->h,
@@ -204,88 +206,6 @@ void SdlRenderBackend::sprite_quad(const Slot& s, const Transform2D& xform, Vec2
   page_uv(u0, v1, uv[3]);
   begin_batch(s.page);
   quad(p, uv, colour);
-}
-
-bool SdlRenderBackend::ensure_world_target(int w, int h) {
-  if (world_target_ && world_w_ >= w && world_h_ >= h) return true;
-  if (world_target_) SDL_DestroyTexture(world_target_);
-  world_w_ = std::max(w, world_w_);
-  world_h_ = std::max(h, world_h_);
-  world_target_ =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, world_w_, world_h_);
-  if (!world_target_) {
-    world_w_ = world_h_ = 0;
-    return false;
-  }
-  SDL_SetTextureBlendMode(world_target_, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(world_target_, SDL_ScaleModeNearest);
-  return true;
-}
-
-void SdlRenderBackend::draw_tiles(const TilePicture& pic, const DrawCommand& cmd, SDL_Color colour) {
-  const Slot* sheet = texture_slot(pic.texture);
-  if (!sheet || pic.columns <= 0 || cmd.xform.determinant() == 0.0) return;
-  // The cells the screen can see, with a pixel to spare for rounding.
-  const Transform2D inv = cmd.xform.affine_inverse();
-  const Vec2 corners[4] = {inv.xform({-1, -1}), inv.xform({SCREEN_WIDTH + 1.0, -1}),
-                           inv.xform({-1, SCREEN_HEIGHT + 1.0}), inv.xform({SCREEN_WIDTH + 1.0, SCREEN_HEIGHT + 1.0})};
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& p : corners) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
-  const double cs = pic.cell_size;
-  const int x0 = std::max(0, static_cast<int>(std::floor(lo.x / cs))), y0 = std::max(0, static_cast<int>(std::floor(lo.y / cs)));
-  const int x1 = std::min(pic.width - 1, static_cast<int>(std::floor(hi.x / cs)));
-  const int y1 = std::min(pic.height - 1, static_cast<int>(std::floor(hi.y / cs)));
-  if (x0 > x1 || y0 > y1) return;
-  const double piece = pic.piece_size();
-  const Vec2 piece_size{piece, piece};
-  auto each_piece = [&](auto&& draw) {
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        for (int s = 0; s < TilePicture::SUBTILE_COUNT; ++s)
-          if (int id = pic.piece(x, y, s); id >= 0) draw(pic.piece_corner(x, y, s), pic.source(id));
-  };
-
-  const Transform2D& t = cmd.xform;
-  if (t.a == 1.0 && t.d == 1.0 && t.b == 0.0 && t.c == 0.0) {
-    // Unscaled: every piece lands on whole pixels of the screen by itself.
-    each_piece([&](Vec2 corner, Rect2 src) {
-      sprite_quad(*sheet, t * Transform2D{1, 0, 0, 1, corner.x, corner.y}, piece_size, src, false, false, colour);
-    });
-    return;
-  }
-  // Scaled or turned: the visible cells 1:1 into the world target, then that as one quad.
-  const Vec2 origin{x0 * cs, y0 * cs};
-  const int w = static_cast<int>(std::ceil((x1 + 1 - x0) * cs)), h = static_cast<int>(std::ceil((y1 + 1 - y0) * cs));
-  flush();
-  if (!ensure_world_target(w, h)) return;
-  SDL_SetRenderTarget(renderer_, world_target_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  // Pieces never overlap, so they are copied as they are, alpha included; the blend happens
-  // once, when the whole layer meets the screen.
-  SDL_Texture* sheet_page = pages_[static_cast<size_t>(sheet->page)].texture;
-  SDL_SetTextureBlendMode(sheet_page, SDL_BLENDMODE_NONE);
-  const SDL_Color white{255, 255, 255, 255};
-  each_piece([&](Vec2 corner, Rect2 src) {
-    sprite_quad(*sheet, Transform2D{1, 0, 0, 1, corner.x - origin.x, corner.y - origin.y}, piece_size, src, false, false,
-                white);
-  });
-  flush();
-  SDL_SetTextureBlendMode(sheet_page, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(renderer_, screen_);
-
-  const Vec2 p[4] = {t.xform(origin), t.xform(origin + Vec2{double(w), 0}), t.xform(origin + Vec2{double(w), double(h)}),
-                     t.xform(origin + Vec2{0, double(h)})};
-  const float u = static_cast<float>(double(w) / world_w_), v = static_cast<float>(double(h) / world_h_);
-  const float uv[4][2] = {{0, 0}, {u, 0}, {u, v}, {0, v}};
-  SDL_Vertex verts[4];
-  for (int i = 0; i < 4; ++i) verts[i] = {{float(p[i].x), float(p[i].y)}, colour, {uv[i][0], uv[i][1]}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, world_target_, verts, 4, idx, 6);
-  ++draw_calls_;
 }
 
 void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
@@ -385,6 +305,7 @@ void SdlRenderBackend::render(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
   batch_page_ = -1;
+  ++frames_;
   list_ = &list;
   for (const DrawCommand& cmd : list.commands) draw_command(cmd);
   flush();

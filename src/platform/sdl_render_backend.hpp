@@ -47,8 +47,20 @@ class SdlRenderBackend : public RenderBackend {
     int page = -1;  // -1: not packed (yet, or the file failed)
     SDL_Rect rect{};
     bool tried = false;
+    std::vector<bool> opaque_pieces;  // per 16 x 16 piece, row by row: no texel lets the ground through
   };
+  // Part of a tile picture drawn once: CHUNK_CELLS x CHUNK_CELLS cells, 1:1, in a texture.
+  struct Chunk {
+    SDL_Texture* texture = nullptr;  // null: no piece in it
+    bool opaque = false;             // every texel covered and opaque: drawn as a plain copy
+    uint64_t last_used = 0;          // frame, for dropping the longest unused first
+  };
+  static constexpr int CHUNK_CELLS = 4;
+  static constexpr size_t MAX_CHUNKS = 48;  // 12 MB of 256 x 256 chunks; a screen shows 12 to 20
+  static std::vector<bool> opaque_pieces(SDL_Surface* rgba);
 
+  static Transform2D snapped(Transform2D t);
+  void textured_quad(SDL_Texture* tex, const Vec2 p[4], float u, float v, SDL_Color c);
   bool create_screen();
   int new_page(int min_w, int min_h);
   bool pack(int w, int h, int& page, SDL_Rect& at);
@@ -64,6 +76,8 @@ class SdlRenderBackend : public RenderBackend {
                    SDL_Color colour);
   void draw_tiles(const TilePicture& pic, const DrawCommand& cmd, SDL_Color colour);
   bool ensure_world_target(int w, int h);
+  const Chunk& chunk(const TilePicture& pic, const Slot& sheet, int cx, int cy);
+  void drop_chunks();
 
   SDL_Renderer* renderer_;
   const TextureCache& textures_;
@@ -74,6 +88,9 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Texture* world_target_ = nullptr;
   int world_w_ = 0, world_h_ = 0;
   const DrawList* list_ = nullptr;  // the list being rendered
+  uint64_t chunks_serial_ = 0;      // the tile picture the chunks show
+  std::unordered_map<int64_t, Chunk> chunks_;  // by cy * picture width + cx
+  uint64_t frames_ = 0;
   int page_size_ = 2048;
   std::vector<Page> pages_;
   std::vector<Slot> slots_;                          // by TextureId
