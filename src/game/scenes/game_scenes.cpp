@@ -2,6 +2,7 @@
 
 #include "game/scenes/enemy_scenes.hpp"
 #include "game/scenes/item_scenes.hpp"
+#include "game/scenes/pickup_scenes.hpp"
 #include "game/scenes/player_shot_scenes.hpp"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void register_game_scenes(td::SceneLibrary& library) {
   register_enemy_scenes(library);
   register_item_scenes(library);
+  register_pickup_scenes(library);
   register_player_shot_scenes(library);
 }
 
