@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # save_continue_test.sh TRAPDOOR LEVEL_SCRIPT WORKDIR
-# Two runs of the real program on one data folder. The first plays from level 1 to level 3 by an
-# input script and so saves the run at each new level; the second, with --continue, goes on at
-# level 3 with the same character, health, coins, lives and power-ups, and once it has loaded them
-# nothing is left to continue.
+# Two runs of the real program on one data folder. The first takes a power-up by keys (test mode's
+# offer key) and plays from level 1 to level 3 by an input script, and so saves the run at each new
+# level; the second, with --continue, goes on at level 3 with the same character, health, coins,
+# lives and power-ups, and once it has loaded them nothing is left to continue.
 set -u
 trapdoor="$1"; level_script="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
 data="$work/data"
 
-# The first character and seed (in this order) whose run the autopilot carries to level 3 alive.
+# The first character and seed (in this order) whose run the autopilot carries to level 3 alive;
+# Coinlike first, whose special (free in test mode) brings coins to keep.
 found=""
-for character in Toothlike Epsilon_201-B Fish RD-001_Alpha; do
-  for seed in 2 3 4 6 7 8 9 10 11 12; do
-    if "$level_script" "$seed" "$character" 3 >"$work/run.script" 2>"$work/script.err"; then
+for character in Coinlike Toothlike Epsilon_201-B Fish; do
+  for seed in 3 4 8 9 11 2 6 7 10 12; do
+    if "$level_script" "$seed" "$character" 3 power-up >"$work/run.script" 2>"$work/script.err"; then
       found="$character $seed"; break 2
     fi
   done
@@ -22,7 +23,7 @@ done
 read -r character seed <<<"$found"
 begins=$(sed -n 's/.*level 3 begins on frame \([0-9]*\).*/\1/p' "$work/run.script")
 
-"$trapdoor" --headless --seed "$seed" --level 1 --character "$character" --data-dir "$data" \
+"$trapdoor" --headless --test-mode --seed "$seed" --level 1 --character "$character" --data-dir "$data" \
   --input-script "$work/run.script" --frames $((begins + 30)) >"$work/first.out" 2>"$work/first.err" ||
   { echo "first run failed"; cat "$work/first.err"; exit 1; }
 
@@ -33,7 +34,7 @@ value() { sed -n "s/^$1=//p" "$save" | tr -d '"'; }
 [ "$(value character_name)" = "$character" ] || { echo "saved character '$(value character_name)'"; exit 1; }
 health=$(value current_health); coins=$(value amount_of_coins); lives=$(value amount_of_lives)
 power_ups=$(sed -n 's/^powerup_[0-9]*="\(.*\)"$/\1/p' "$save" | tr '\n' ' ' | sed 's/ $//')
-[ -n "$power_ups" ] || power_ups="nenhum"
+[ -n "$power_ups" ] || { echo "the saved run has no power-up"; cat "$save"; exit 1; }
 cp "$save" "$work/saved-at-level-3.cfg"
 
 "$trapdoor" --headless --continue --seed "$seed" --data-dir "$data" --frames 10 >"$work/second.out" \

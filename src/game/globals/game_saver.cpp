@@ -18,7 +18,7 @@ constexpr int NOTICE_LAYER = 100;
 // Bottom-right corner, clear of the hearts, score and coin counter along the top and the stick
 // and buttons of the phone build along the bottom half's sides.
 constexpr double NOTICE_RIGHT_EDGE = 636.0;
-constexpr double NOTICE_TOP = 350.0;
+constexpr double NOTICE_TOP = 348.0;
 constexpr std::string_view NOTICE_TEXT = "progress not saved";
 
 std::string kind_name(const td::ConfigValue& v) {
