@@ -14,14 +14,13 @@
 #include "game/map/map_dump.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/character_choice.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace trapdoor {
 
 namespace {
 // Until the menus exist, every start goes straight into a run at this level.
 constexpr int DEFAULT_START_LEVEL = 1;
-constexpr int DESERT_LEVEL = 50;
-constexpr int DEPTHS_LEVEL = 60;
 
 void dump_map_if_asked(td::SceneTree& tree, const GameOptions& options) {
   if (!options.dump_map) return;
@@ -68,11 +67,11 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // [Level flow, additive] The bonus levels are loaded, never carved: the run begins on the first
   // level and the loader replaces it (or, while a bonus level does not exist, says so and keeps it).
   const int start_level = options.level.value_or(DEFAULT_START_LEVEL);
-  const bool starts_on_bonus_level = start_level == DESERT_LEVEL || start_level == DEPTHS_LEVEL;
+  const bool starts_on_bonus_level = game::level_ids::is_bonus_level(start_level);
   map.current_level = starts_on_bonus_level ? DEFAULT_START_LEVEL : start_level;
   map.generate_map();
-  if (start_level == DESERT_LEVEL) map.load_desert_level();
-  if (start_level == DEPTHS_LEVEL) map.load_depths_level();
+  if (start_level == game::level_ids::DESERT_LEVEL) map.load_desert_level();
+  if (start_level == game::level_ids::DEPTHS_LEVEL) map.load_depths_level();
   world->plan_scroll_over_level();
   dump_map_if_asked(tree, options);
 }

@@ -17,6 +17,7 @@
 #include "game/camera/player_camera_tuning.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/player_tuning.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
@@ -153,7 +154,7 @@ void PlayerCamera::follow(double dt, const PlayerCharacter* p) {
   const td::Vec2 offsets = took_damage_shake_offset + fire_shake_offset + heart_beat_shake_offset + bomb_shake_offset;
   const MapGenerator* map = globals(*this).map_generator;
   const int level = map ? map->current_level : 0;
-  if (level == player_tuning::DESERT_LEVEL || level == player_tuning::DEPTHS_LEVEL) {
+  if (level_ids::is_bonus_level(level)) {
     position = offsets;  // the bonus levels scroll past a camera fixed on the origin
   } else if (!target && !is_returning_focus_to_player && p) {
     position = p->global_position() + offsets;

@@ -15,6 +15,7 @@
 #include "game/map/map_generator.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/special_meter.hpp"
 
 namespace game {
 
@@ -57,7 +58,7 @@ void Enemy::take_damage(int damage, td::Vec2 source_pos) {
       bool lungs = std::find(p->collected_power_ups.begin(), p->collected_power_ups.end(), "large_lungs") !=
                    p->collected_power_ups.end();
       double gain = (lungs ? 2.0 : 1.0) * p->special_recover_multiplier * f;
-      p->current_special = std::min(100.0, p->current_special + gain);
+      p->current_special = std::min(special_meter::FULL, p->current_special + gain);
     }
     flash_red();
     is_red_from_taking_damage = true;

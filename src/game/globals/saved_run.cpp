@@ -9,18 +9,14 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
-
-namespace {
-constexpr int FIRST_STORY_LEVEL = 1;
-constexpr int LAST_STORY_LEVEL = 12;
-}  // namespace
 
 int saved_run_level(const GameSaver& saver) {
   if (!saver.config.has_section("run_data")) return 0;
   const std::int64_t level = saver.read_int("run_data", "current_level", 0);
-  return level >= FIRST_STORY_LEVEL && level <= LAST_STORY_LEVEL ? static_cast<int>(level) : 0;
+  return level >= level_ids::FIRST_STORY_LEVEL && level <= level_ids::LAST_STORY_LEVEL ? static_cast<int>(level) : 0;
 }
 
 int prepare_saved_run(td::SceneTree& tree) {

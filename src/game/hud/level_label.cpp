@@ -3,6 +3,7 @@
 #include "engine/label.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
@@ -26,7 +27,7 @@ LevelLabel::LevelLabel() : td::Node2D("LevelLabel") {
 }
 
 std::string LevelLabel::level_name(int level) {
-  if (level >= 1 && level <= 16)
+  if (level >= level_ids::FIRST_STORY_LEVEL && level <= level_ids::LAST_STORY_LEVEL_RULES)
     return std::string(WORLD_NAMES[(level - 1) / 4]) + " " + std::to_string((level - 1) % 4 + 1);
   for (const NamedLevel& n : NAMED_LEVELS)
     if (n.level == level) return n.name;

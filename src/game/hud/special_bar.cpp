@@ -5,13 +5,14 @@
 #include "game/globals/globals.hpp"
 #include "game/hud/hud.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/special_meter.hpp"
 
 namespace game {
 
 SpecialBar::SpecialBar() : td::ProgressBar("SpecialBar") {
   pause_mode = td::PauseMode::Process;
   min_value = 0.0;
-  max_value = 100.0;
+  max_value = special_meter::FULL;
 }
 
 void SpecialBar::_ready() {
@@ -26,7 +27,7 @@ void SpecialBar::_ready() {
 
 void SpecialBar::show_value(double special) {
   value = special;
-  if (td::AnimationPlayer* ap = animation_player.get()) ap->play(value >= 100.0 ? "Full" : "Standard");
+  if (td::AnimationPlayer* ap = animation_player.get()) ap->play(value >= special_meter::FULL ? "Full" : "Standard");
 }
 
 void SpecialBar::_process(double /*dt*/) {

@@ -12,6 +12,7 @@
 #include "game/camera/camera_services.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
@@ -114,7 +115,7 @@ void TrapDoor::_process(double dt) {
   if (ratio < 1.0) return;
   if (PlayerCharacter* pc = player.get()) pc->add_to_score(LEAVE_SCORE);
   MapGenerator* mg = globals(*this).map_generator;
-  if (mg && mg->current_level >= LAST_LEVEL) {
+  if (mg && mg->current_level >= level_ids::LAST_STORY_LEVEL) {
     if (!has_started_timer) start_victory();
   } else {
     leave_level();

@@ -21,7 +21,6 @@ class TrapDoor : public td::Area2D {
  public:
   static constexpr double FILL_RATE = 0.75;          // bar per second: 1 1/3 s of standing
   static constexpr int LEAVE_SCORE = 100;
-  static constexpr int LAST_LEVEL = 12;
   static constexpr double VICTORY_FADE_TIME = 3.0;   // seconds of white fade before the tally
   static constexpr double LEVEL_CHANGE_GRACE = 1.0;  // invulnerable seconds in the new level
   static constexpr double FILL_HALF_WIDTH = 15.0;    // the fill graphic is 30 px wide, centred

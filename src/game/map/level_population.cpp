@@ -12,6 +12,7 @@
 #include "game/items/trap_door.hpp"
 #include "game/map/enemy_kind_substitutes.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
@@ -230,7 +231,7 @@ void StoryLevelPopulation::per_frame_bookkeeping(MapGenerator& g) {
     }
     g.last_enemy_is_boss = last->max_health > rules::BOSS_HEALTH_THRESHOLD;
   }
-  if (list.empty() && living_player(g) && g.current_level <= rules::LAST_LEVEL_WITH_RULES) {
+  if (list.empty() && living_player(g) && g.current_level <= level_ids::LAST_STORY_LEVEL_RULES) {
     g.has_defeated_all_enemies = true;
     if (!g.has_spawned_bonuses_after_defeating_enemies) decide_merchants(g);
   }

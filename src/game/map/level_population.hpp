@@ -28,7 +28,6 @@ inline constexpr double WORLD_HEALTH_STEP = 0.25;
 inline constexpr double ENEMIES_HEALTH_MULTIPLIER_ON_MASTER_MODE = 1.2;
 inline constexpr double BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE = 1.5;
 inline constexpr int BOSS_HEALTH_THRESHOLD = 150;  // an enemy above this maximum counts as the boss
-inline constexpr int LAST_LEVEL_WITH_RULES = 16;
 inline constexpr td::Vec2i ROOM_CENTER_TILE{16, 16};
 }  // namespace level_rules
 

@@ -12,6 +12,7 @@
 #include "engine/tile_map.hpp"
 #include "game/map/tile_layer.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
@@ -110,7 +111,7 @@ void MapGenerator::create_grid() {
   for (auto& column : grid) column.fill(WALL);
   furthest_north_tile = furthest_south_tile = furthest_west_tile = furthest_east_tile = CENTER_TILE;
 
-  if (current_level <= LAST_STORY_LEVEL_RULES) {
+  if (current_level <= level_ids::LAST_STORY_LEVEL_RULES) {
     // One after another: each digger runs until it stops before the next one starts.
     for (int i = 0; i < amount_of_diggers; ++i) {
       Digger digger(*this, rng(), CENTER_TILE);
@@ -132,7 +133,7 @@ void MapGenerator::create_grid() {
 void MapGenerator::choose_start_and_end() {
   const int horizontal_extent = furthest_east_tile.x - furthest_west_tile.x;
   const int vertical_extent = furthest_south_tile.y - furthest_north_tile.y;
-  const bool is_horizontal = !(vertical_extent > horizontal_extent || current_level > LAST_STORY_LEVEL_RULES);
+  const bool is_horizontal = !(vertical_extent > horizontal_extent || current_level > level_ids::LAST_STORY_LEVEL_RULES);
   if (is_horizontal) {
     const double roll = rng().randf();
     if (roll > 0.5) {
@@ -145,7 +146,7 @@ void MapGenerator::choose_start_and_end() {
     return;
   }
   const double roll = rng().randf();
-  if (roll > 0.5 && current_level <= LAST_STORY_LEVEL_RULES) {
+  if (roll > 0.5 && current_level <= level_ids::LAST_STORY_LEVEL_RULES) {
     start_tile = furthest_north_tile;
     end_tile = furthest_south_tile;
   } else {

@@ -52,7 +52,6 @@ class MapGenerator : public td::Node {
   static constexpr int FLOOR = 1;
   static constexpr int EMPTY = -1;
   static constexpr td::Vec2i CENTER_TILE{16, 16};
-  static constexpr int LAST_STORY_LEVEL_RULES = 16;  // above this a level is carved with no diggers
 
   MapGenerator();
   ~MapGenerator() override;

@@ -9,13 +9,12 @@
 #include "game/items/run_flow.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int DESERT_LEVEL = 50;
-constexpr int DEPTHS_LEVEL = 60;
 constexpr const char* DESERT_LEVEL_SCENE = "Scenes/DesertLevel";
 constexpr const char* DEPTHS_LEVEL_SCENE = "Scenes/DepthsLevel";
 
@@ -40,7 +39,7 @@ void load_bonus_level(MapGenerator& g, int level, const char* scene) {
 
 }  // namespace
 
-void MapGenerator::load_desert_level() { load_bonus_level(*this, DESERT_LEVEL, DESERT_LEVEL_SCENE); }
-void MapGenerator::load_depths_level() { load_bonus_level(*this, DEPTHS_LEVEL, DEPTHS_LEVEL_SCENE); }
+void MapGenerator::load_desert_level() { load_bonus_level(*this, level_ids::DESERT_LEVEL, DESERT_LEVEL_SCENE); }
+void MapGenerator::load_depths_level() { load_bonus_level(*this, level_ids::DEPTHS_LEVEL, DEPTHS_LEVEL_SCENE); }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/player/character_choice.hpp"
 #include "game/player/player_tuning.hpp"
 #include "game/shots/shot.hpp"
+#include "game/data/level_ids.hpp"
+#include "game/data/special_meter.hpp"
 
 namespace game {
 
@@ -122,14 +124,14 @@ void PlayerCharacter::_process(double dt) {
   time_since_game_started += dt;
   time_since_level_loaded += dt;
 
-  current_special = std::clamp(current_special, 0.0, 100.0);
+  current_special = std::clamp(current_special, 0.0, special_meter::FULL);
   if (current_health > max_health) current_health = max_health;
   if (attack_damage <= 0) attack_damage = 1;
 
   // The special button reads the "special" action while a camera carries it; a player without one
   // (a bare level, tools) reads it here so the move stays at hand.
   if (!camera() && !is_dead && get_tree() && get_tree()->input.is_action_just_pressed("special") &&
-      (current_special == 100.0 || (g.global_settings && g.global_settings->is_on_test_mode)))
+      (current_special == special_meter::FULL || (g.global_settings && g.global_settings->is_on_test_mode)))
     special_move();
 
   if (current_health <= 0 && !is_dead) {
@@ -185,9 +187,9 @@ void PlayerCharacter::_process(double dt) {
 
   current_walk_speed = is_on_fire_cooldown ? max_walk_speed * attacking_speed_multiplier : max_walk_speed;
 
-  if (level == tune::DESERT_LEVEL) {
+  if (level == level_ids::DESERT_LEVEL) {
     play_body_clip("Plane");
-  } else if (level == tune::DEPTHS_LEVEL) {
+  } else if (level == level_ids::DEPTHS_LEVEL) {
     play_body_clip("Submarine");
   } else {
     const bool still = stick().direction_input.length() == 0.0;
@@ -231,7 +233,7 @@ void PlayerCharacter::fire() {
     td::Vec2 d = looking_target - global_position();
     shoot(d.length() > 0.0 ? d.normalized() : td::Vec2{1.0, 0.0});
   }
-  if (level == tune::DEPTHS_LEVEL) spawn_shot(get_parent(), depths_bubble, {.position = position, .direction = td::Vec2{0.0, -1.0}});
+  if (level == level_ids::DEPTHS_LEVEL) spawn_shot(get_parent(), depths_bubble, {.position = position, .direction = td::Vec2{0.0, -1.0}});
 
   is_on_fire_cooldown = true;
   const double wait = timer_left_on_toothlike_special > 0.0 ? fire_cooldown * 0.6 : fire_cooldown;
@@ -239,7 +241,7 @@ void PlayerCharacter::fire() {
   if (td::Timer* t = fire_cooldown_timer.get()) t->start(std::max(wait, 1e-6));
   if (CameraServices* cam = camera()) cam->start_fire_screenshake();
   if (g.audio_manager) {
-    if (level == tune::DEPTHS_LEVEL)
+    if (level == level_ids::DEPTHS_LEVEL)
       g.audio_manager->play_underwater_player_attack();
     else
       g.audio_manager->play_player_attack();

@@ -57,9 +57,6 @@ inline constexpr const char* ICE_STONE_SHEET = "Sprites/Player/IceStone.png";
 inline constexpr const char* EFFECT_SHEET = "Sprites/Player/SpecialMoveVisualEffect.png";
 inline constexpr const char* SHADOW_PICTURE = "Sprites/Player/Shadow.png";
 
-// Levels with their own look and rules.
-inline constexpr int DESERT_LEVEL = 50;
-inline constexpr int DEPTHS_LEVEL = 60;
 // The screen around the fixed camera of a bonus level.
 inline constexpr double BONUS_HALF_WIDTH = 320.0;
 inline constexpr double BONUS_HALF_HEIGHT = 180.0;

@@ -12,6 +12,7 @@
 #include "game/shots/shot_rules.hpp"
 #include "game/player/player_character.hpp"
 #include "game/shots/player_split_shot_bullet.hpp"
+#include "game/data/level_ids.hpp"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void PlayerBomb::_ready() {
     blast->body_entered.connect(this, [this](td::Node* n) { _on_BlastRadius_body_entered(n); });
     blast->body_exited.connect(this, [this](td::Node* n) { _on_BlastRadius_body_exited(n); });
   }
-  if (current_level() >= BONUS_LEVEL_FIRST) {
+  if (current_level() >= level_ids::DESERT_LEVEL) {
     vertical_speed = 70.0;
     vertical_acceleration = -180.0;
   }
@@ -38,7 +39,7 @@ void PlayerBomb::_process(double dt) {
   position += direction * (dt * speed);
   position.y -= vertical_speed * dt;
   vertical_speed += vertical_acceleration * dt;
-  if (current_level() >= BONUS_LEVEL_FIRST)
+  if (current_level() >= level_ids::DESERT_LEVEL)
     speed = BONUS_SPEED;
   else
     speed += (0.0 - speed) * (ROLL_STOP_RATE * dt);

@@ -19,7 +19,6 @@ class PlayerBomb : public Shot {
  public:
   static constexpr int RELEASED_SHOTS = 4;
   static constexpr int DAMAGE_FACTOR = 7;  // times the player's attack damage
-  static constexpr int BONUS_LEVEL_FIRST = 50;
   static constexpr double BONUS_SPEED = 260.0;
   static constexpr double ROLL_STOP_RATE = 2.0;
 

@@ -8,12 +8,12 @@
 #include "game/camera/player_camera.hpp"
 #include "game/camera/player_camera_tuning.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/special_meter.hpp"
 
 namespace game {
 
 namespace {
 constexpr double SPECIAL_REACH = 32.0;
-constexpr double FULL_METER = 100.0;
 const td::Color RING_FULL = td::Color::hex("#f4f4f8");
 const td::Color RING_FILLING = td::Color::hex("#14101e");
 }  // namespace
@@ -46,16 +46,16 @@ void SpecialButton::try_special_move() {
              pm->showing_dialogue))
     return;
   const bool test_mode = g.global_settings && g.global_settings->is_on_test_mode;
-  if (p->current_special == FULL_METER || test_mode) p->special_move();
+  if (p->current_special == special_meter::FULL || test_mode) p->special_move();
 }
 
 void SpecialButton::_process(double dt) {
   TouchButton::_process(dt);
   const PlayerCharacter* p = player();
   const double meter = p ? p->current_special : 0.0;
-  const bool full = meter == FULL_METER;
+  const bool full = meter == special_meter::FULL;
   if (td::RingProgress* ring = special_ring.get()) {
-    ring->ratio = meter / FULL_METER;
+    ring->ratio = meter / special_meter::FULL;
     ring->fill_color = full ? RING_FULL : RING_FILLING;
   }
   if (td::AnimationPlayer* ap = animation_player.get()) ap->play(full ? "Full" : "Default");
