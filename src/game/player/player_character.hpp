@@ -127,6 +127,8 @@ class PlayerCharacter : public td::KinematicBody2D {
   void read_keyboard_direction();
   void play_body_clip(const std::string& name);
   void fire();
+  void fire_homing_special();
+  void fire_bubble_special();
 
   DirectionSource keyboard_direction_;
 };

@@ -1,9 +1,11 @@
-// The eight special moves of PlayerCharacter, one per roster name.
+// The eight special moves of PlayerCharacter; the roster says whose is which.
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/roster.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
@@ -32,53 +34,71 @@ void PlayerCharacter::special_move() {
   if (td::AnimationPlayer* fx = special_effect_player.get()) fx->play("special");
   current_special = 0.0;
 
-  td::SceneTree* tree = get_tree();
+  const std::optional<size_t> who = roster_index(character_name);
+  if (!who) return;
   AudioManager* am = globals(*this).audio_manager;
-  const std::string& who = character_name;
+  switch (ROSTER[*who].special) {
+    case SpecialMove::HomingShots:
+      fire_homing_special();
+      if (am) am->play_player_attack();
+      break;
+    case SpecialMove::RecoverHeart:
+      if (current_health < max_health) current_health += 1;
+      if (am) am->play_recover_heart();
+      break;
+    case SpecialMove::FreePowerUp:
+      if (auto* menu = dynamic_cast<PowerUpScreen*>(get_node("PowerUpMenu"))) menu->show_powerup_screen();
+      if (am) am->play_open_chest();
+      break;
+    case SpecialMove::SlowEnemyBullets:
+      timer_left_on_3eyes_special = THREE_EYES_SPECIAL_TIME;
+      if (am) am->play_recover_heart();
+      break;
+    case SpecialMove::FourCoins:
+      earn_coins(COINLIKE_SPECIAL_COINS);
+      if (am) am->play_coin_pickup();
+      break;
+    case SpecialMove::Berserk:
+      timer_left_on_toothlike_special = TOOTHLIKE_SPECIAL_TIME;
+      if (am) am->play_toothlike_special();
+      break;
+    case SpecialMove::ExtraLife:
+      amount_of_lives += 1;
+      if (am) am->play_recover_heart();
+      break;
+    case SpecialMove::Bubbles:
+      fire_bubble_special();
+      if (am) am->play_bubble_sound();
+      break;
+  }
+}
 
-  if (who == "RD-001_Alpha") {
-    CameraServices* cam = camera();
-    // One look for all sixteen: asking again would count the same enemy coming into view again.
-    Enemy* target = cam ? cam->get_closest_enemy_with_a_clear_path_to_it() : nullptr;
-    for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
-      const double turn = tree->rng.randf_range(0.0, HOMING_SPECIAL_TURN_RANGE);
-      const ShotLaunch homing{.position = position,
-                              .direction = td::Vec2{0.0, -1.0}.rotated(turn),
-                              .damage = attack_damage,
-                              .source = this,
-                              .target = target,
-                              .age = HOMING_SPECIAL_START_AGE,
-                              .from_special = true};
-      if (!spawn_shot(get_parent(), homing_bullet_scene, homing)) break;
-    }
-    if (am) am->play_player_attack();
-  } else if (who == "Epsilon_201-B") {
-    if (current_health < max_health) current_health += 1;
-    if (am) am->play_recover_heart();
-  } else if (who == "Onigiri") {
-    if (auto* menu = dynamic_cast<PowerUpScreen*>(get_node("PowerUpMenu"))) menu->show_powerup_screen();
-    if (am) am->play_open_chest();
-  } else if (who == "3Eyes") {
-    timer_left_on_3eyes_special = THREE_EYES_SPECIAL_TIME;
-    if (am) am->play_recover_heart();
-  } else if (who == "Coinlike") {
-    earn_coins(COINLIKE_SPECIAL_COINS);
-    if (am) am->play_coin_pickup();
-  } else if (who == "Toothlike") {
-    timer_left_on_toothlike_special = TOOTHLIKE_SPECIAL_TIME;
-    if (am) am->play_toothlike_special();
-  } else if (who == "Mummy") {
-    amount_of_lives += 1;
-    if (am) am->play_recover_heart();
-  } else if (who == "Fish") {
-    td::Vec2 toward = looking_target - global_position();
-    toward = toward.length() > 0.0 ? toward.normalized() : td::Vec2{1.0, 0.0};
-    for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
-      const double turn = tree->rng.randf_range(-BUBBLE_SPECIAL_SPREAD, BUBBLE_SPECIAL_SPREAD);
-      const ShotLaunch bubble{.position = position, .direction = toward.rotated(turn), .damage = BUBBLE_SPECIAL_DAMAGE};
-      if (!spawn_shot(get_parent(), player_bubble, bubble)) break;
-    }
-    if (am) am->play_bubble_sound();
+void PlayerCharacter::fire_homing_special() {
+  td::SceneTree* tree = get_tree();
+  CameraServices* cam = camera();
+  // One look for all sixteen: asking again would count the same enemy coming into view again.
+  Enemy* target = cam ? cam->get_closest_enemy_with_a_clear_path_to_it() : nullptr;
+  for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
+    const double turn = tree->rng.randf_range(0.0, HOMING_SPECIAL_TURN_RANGE);
+    const ShotLaunch homing{.position = position,
+                            .direction = td::Vec2{0.0, -1.0}.rotated(turn),
+                            .damage = attack_damage,
+                            .source = this,
+                            .target = target,
+                            .age = HOMING_SPECIAL_START_AGE,
+                            .from_special = true};
+    if (!spawn_shot(get_parent(), homing_bullet_scene, homing)) break;
+  }
+}
+
+void PlayerCharacter::fire_bubble_special() {
+  td::SceneTree* tree = get_tree();
+  td::Vec2 toward = looking_target - global_position();
+  toward = toward.length() > 0.0 ? toward.normalized() : td::Vec2{1.0, 0.0};
+  for (int i = 0; i < SPECIAL_SHOT_COUNT && tree && get_parent(); ++i) {
+    const double turn = tree->rng.randf_range(-BUBBLE_SPECIAL_SPREAD, BUBBLE_SPECIAL_SPREAD);
+    const ShotLaunch bubble{.position = position, .direction = toward.rotated(turn), .damage = BUBBLE_SPECIAL_DAMAGE};
+    if (!spawn_shot(get_parent(), player_bubble, bubble)) break;
   }
 }
 
