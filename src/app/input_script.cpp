@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "game/data/input_bindings.hpp"
+
 namespace trapdoor {
 
 namespace {
@@ -33,17 +35,6 @@ bool number(std::string_view s, T& out) {
 
 }  // namespace
 
-const std::vector<std::string_view>& known_actions() {
-  static const std::vector<std::string_view> names = {
-      "attack", "special", "ui_up", "ui_down", "ui_left", "ui_right", "esc", "alt", "enter",
-      "ui_focus_next", "load_depths", "load_desert"};
-  return names;
-}
-
-bool is_known_action(std::string_view name) {
-  const auto& k = known_actions();
-  return std::find(k.begin(), k.end(), name) != k.end();
-}
 
 bool InputScript::parse(std::string_view text, std::string& error) {
   events_.clear();
@@ -75,9 +66,9 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     if (t.size() < 2) return fail("expected press, release or touch after the frame number");
     if (t[1] == "press" || t[1] == "release") {
       if (t.size() != 3) return fail("expected '<frame> " + std::string(t[1]) + " <action>'");
-      if (!is_known_action(t[2])) {
+      if (!game::is_action(t[2])) {
         std::string names;
-        for (auto n : known_actions()) names += (names.empty() ? "" : " ") + std::string(n);
+        for (std::string_view n : game::ACTIONS) names += (names.empty() ? "" : " ") + std::string(n);
         return fail("unknown action '" + std::string(t[2]) + "' (known: " + names + ")");
       }
       ev.event = td::InputEvent::action_event(std::string(t[2]), t[1] == "press");

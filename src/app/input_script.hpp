@@ -31,8 +31,4 @@ class InputScript {
   size_t next_ = 0;
 };
 
-// The action names a script (and the key bindings) may use.
-bool is_known_action(std::string_view name);
-const std::vector<std::string_view>& known_actions();
-
 }  // namespace trapdoor

@@ -13,6 +13,7 @@
 #include "engine/audio_backend.hpp"
 #include "engine/null_render_backend.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/input_bindings.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
 #include "platform/sdl_platform.hpp"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     td::WindowSettings window;
     window.mouse_is_finger = options.touch;
     std::string error;
-    if (!platform.open_window(window, tree.textures, tree.input, error)) {
+    if (!platform.open_window(window, tree.textures, tree.input, game::DEFAULT_BINDINGS, error)) {
       std::fprintf(stderr, "trapdoor: %s; use --headless to run without a window\n", error.c_str());
       return 1;
     }

@@ -17,36 +17,55 @@ int64_t pad_source(int64_t kind, SDL_JoystickID pad, int index) {
   return kind | (int64_t{pad} << 12) | index;
 }
 
-std::string_view button_action(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return "attack";
-    case SDL_CONTROLLER_BUTTON_B: return "special";
-    case SDL_CONTROLLER_BUTTON_START: return "esc";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "ui_left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "ui_right";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "ui_up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "ui_down";
-    default: return {};
+}  // namespace
+
+SDL_Scancode sdl_scancode(Key key) {
+  const int k = static_cast<int>(key);
+  // Letters, digits and function keys run in the same order in both enumerations.
+  if (key <= Key::Z) return static_cast<SDL_Scancode>(SDL_SCANCODE_A + k);
+  if (key <= Key::Num0) return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (k - static_cast<int>(Key::Num1)));
+  if (key >= Key::F1) return static_cast<SDL_Scancode>(SDL_SCANCODE_F1 + (k - static_cast<int>(Key::F1)));
+  switch (key) {
+    case Key::Left: return SDL_SCANCODE_LEFT;
+    case Key::Right: return SDL_SCANCODE_RIGHT;
+    case Key::Up: return SDL_SCANCODE_UP;
+    case Key::Down: return SDL_SCANCODE_DOWN;
+    case Key::Space: return SDL_SCANCODE_SPACE;
+    case Key::Return: return SDL_SCANCODE_RETURN;
+    case Key::KeypadEnter: return SDL_SCANCODE_KP_ENTER;
+    case Key::Escape: return SDL_SCANCODE_ESCAPE;
+    case Key::Tab: return SDL_SCANCODE_TAB;
+    case Key::Backspace: return SDL_SCANCODE_BACKSPACE;
+    case Key::LeftShift: return SDL_SCANCODE_LSHIFT;
+    case Key::RightShift: return SDL_SCANCODE_RSHIFT;
+    case Key::LeftCtrl: return SDL_SCANCODE_LCTRL;
+    case Key::RightCtrl: return SDL_SCANCODE_RCTRL;
+    case Key::LeftAlt: return SDL_SCANCODE_LALT;
+    case Key::RightAlt: return SDL_SCANCODE_RALT;
+    default: return SDL_SCANCODE_UNKNOWN;
   }
 }
 
-}  // namespace
+SDL_GameControllerButton sdl_pad_button(PadButton button) {
+  switch (button) {
+    case PadButton::A: return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::B: return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::X: return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::Y: return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::Back: return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::Start: return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case PadButton::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case PadButton::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadButton::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+  }
+  return SDL_CONTROLLER_BUTTON_INVALID;
+}
 
-const std::vector<KeyBinding>& default_key_bindings() {
-  static const std::vector<KeyBinding> b = {
-      {SDL_SCANCODE_LEFT, "ui_left"},    {SDL_SCANCODE_A, "ui_left"},
-      {SDL_SCANCODE_RIGHT, "ui_right"},  {SDL_SCANCODE_D, "ui_right"},
-      {SDL_SCANCODE_UP, "ui_up"},        {SDL_SCANCODE_W, "ui_up"},
-      {SDL_SCANCODE_DOWN, "ui_down"},    {SDL_SCANCODE_S, "ui_down"},
-      {SDL_SCANCODE_SPACE, "attack"},    {SDL_SCANCODE_J, "attack"},
-      {SDL_SCANCODE_K, "special"},       {SDL_SCANCODE_LSHIFT, "special"}, {SDL_SCANCODE_RSHIFT, "special"},
-      {SDL_SCANCODE_ESCAPE, "esc"},
-      {SDL_SCANCODE_LALT, "alt"},        {SDL_SCANCODE_RALT, "alt"},
-      {SDL_SCANCODE_RETURN, "enter"},    {SDL_SCANCODE_KP_ENTER, "enter"},
-      {SDL_SCANCODE_TAB, "ui_focus_next"},
-      {SDL_SCANCODE_F9, "load_depths"},  {SDL_SCANCODE_F10, "load_desert"},
-  };
-  return b;
+SdlInput::SdlInput(Input& input, const InputBindings& bindings) : input_(input), bindings_(bindings) {
+  for (const KeyBinding& b : bindings_.keys) keys_.emplace_back(sdl_scancode(b.key), b.action);
 }
 
 SdlInput::~SdlInput() {
@@ -61,6 +80,7 @@ void SdlInput::open_present_gamepads() {
 }
 
 void SdlInput::set_source(std::string_view action, SourceId source, double strength) {
+  if (action.empty()) return;  // a control the table leaves unbound
   auto it = held_.find(action);
   if (it == held_.end()) it = held_.emplace(std::string(action), std::map<SourceId, double>{}).first;
   auto& sources = it->second;
@@ -98,8 +118,8 @@ void SdlInput::drop_sources_of(SDL_JoystickID pad) {
 void SdlInput::stick_axis(SDL_JoystickID pad, int axis, double v) {
   // Past the dead zone the strength is rescaled to start from 0, so a slight push walks slowly.
   auto amount = [](double x) { return x <= STICK_DEAD_ZONE ? 0.0 : std::min(1.0, (x - STICK_DEAD_ZONE) / (1 - STICK_DEAD_ZONE)); };
-  std::string_view neg = axis == SDL_CONTROLLER_AXIS_LEFTX ? "ui_left" : "ui_up";
-  std::string_view pos = axis == SDL_CONTROLLER_AXIS_LEFTX ? "ui_right" : "ui_down";
+  std::string_view neg = axis == SDL_CONTROLLER_AXIS_LEFTX ? bindings_.stick_left : bindings_.stick_up;
+  std::string_view pos = axis == SDL_CONTROLLER_AXIS_LEFTX ? bindings_.stick_right : bindings_.stick_down;
   set_source(neg, pad_source(PAD_AXIS_SOURCE, pad, axis * 2), amount(-v));
   set_source(pos, pad_source(PAD_AXIS_SOURCE, pad, axis * 2 + 1), amount(v));
 }
@@ -123,9 +143,8 @@ void SdlInput::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
-      for (const KeyBinding& b : default_key_bindings())
-        if (b.key == e.key.keysym.scancode)
-          set_source(b.action, KEY_SOURCE | b.key, e.type == SDL_KEYDOWN ? 1.0 : 0.0);
+      for (const auto& [key, action] : keys_)
+        if (key == e.key.keysym.scancode) set_source(action, KEY_SOURCE | key, e.type == SDL_KEYDOWN ? 1.0 : 0.0);
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -144,10 +163,10 @@ void SdlInput::handle(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      std::string_view action = button_action(e.cbutton.button);
-      if (!action.empty())
-        set_source(action, pad_source(PAD_BUTTON_SOURCE, e.cbutton.which, e.cbutton.button),
-                   e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0 : 0.0);
+      for (const PadButtonBinding& b : bindings_.pad_buttons)
+        if (sdl_pad_button(b.button) == e.cbutton.button)
+          set_source(b.action, pad_source(PAD_BUTTON_SOURCE, e.cbutton.which, e.cbutton.button),
+                     e.type == SDL_CONTROLLERBUTTONDOWN ? 1.0 : 0.0);
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
@@ -155,7 +174,8 @@ void SdlInput::handle(const SDL_Event& e) {
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
         stick_axis(e.caxis.which, e.caxis.axis, std::clamp(v, -1.0, 1.0));
       else if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
-        set_source("attack", pad_source(PAD_AXIS_SOURCE, e.caxis.which, 64), v > TRIGGER_THRESHOLD ? 1.0 : 0.0);
+        set_source(bindings_.right_trigger, pad_source(PAD_AXIS_SOURCE, e.caxis.which, 64),
+                   v > TRIGGER_THRESHOLD ? 1.0 : 0.0);
       break;
     }
     case SDL_FINGERDOWN:

@@ -12,15 +12,12 @@
 #include <vector>
 
 #include "engine/input.hpp"
+#include "engine/input_bindings.hpp"
 
 namespace td {
 
-struct KeyBinding {
-  SDL_Scancode key;
-  std::string_view action;
-};
-// The keyboard's default bindings (also listed in the README's controls section).
-const std::vector<KeyBinding>& default_key_bindings();
+SDL_Scancode sdl_scancode(Key key);
+SDL_GameControllerButton sdl_pad_button(PadButton button);
 
 class SdlInput {
  public:
@@ -29,7 +26,8 @@ class SdlInput {
   // Triggers are held past this fraction of their travel.
   static constexpr double TRIGGER_THRESHOLD = 0.5;
 
-  explicit SdlInput(Input& input) : input_(input) {}
+  // `bindings` says which keys and pad controls drive which actions; its tables must outlive this.
+  SdlInput(Input& input, const InputBindings& bindings);
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -52,6 +50,8 @@ class SdlInput {
   int finger_index(SDL_FingerID id, bool allocate);
 
   Input& input_;
+  InputBindings bindings_;
+  std::vector<std::pair<SDL_Scancode, std::string_view>> keys_;  // the key table, in SDL's terms
   // action -> source -> strength, and the strength the engine last heard for the action.
   std::map<std::string, std::map<SourceId, double>, std::less<>> held_;
   std::map<std::string, double, std::less<>> sent_;

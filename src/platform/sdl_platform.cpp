@@ -86,7 +86,8 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textures, Input& input, std::string& error) {
+bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textures, Input& input,
+                              const InputBindings& bindings, std::string& error) {
   Impl& m = *impl_;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");     // nearest neighbour: pixels stay square
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");       // the mouse is a finger only with --touch
@@ -144,7 +145,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
     return false;
   }
   m.control.window = m.window;
-  m.input = std::make_unique<SdlInput>(input);
+  m.input = std::make_unique<SdlInput>(input, bindings);
   m.input->mouse_is_finger = s.mouse_is_finger;
   m.input->window_to_logical = [&m](Vec2 p) { return m.backend->output_to_logical(m.window_to_output(p)); };
   m.input->normalized_to_logical = [&m](double nx, double ny) {

@@ -8,6 +8,7 @@
 #include "engine/audio_backend.hpp"
 #include "engine/canvas.hpp"
 #include "engine/draw_list.hpp"
+#include "engine/input_bindings.hpp"
 #include "engine/window_control.hpp"
 
 namespace td {
@@ -29,8 +30,10 @@ class SdlPlatform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Video, window, renderer and gamepads. False with a reason in `error`.
-  bool open_window(const WindowSettings& settings, const TextureCache& textures, Input& input, std::string& error);
+  // Video, window, renderer and gamepads; keys and pads drive `input` through `bindings`, whose
+  // tables must outlive the platform. False with a reason in `error`.
+  bool open_window(const WindowSettings& settings, const TextureCache& textures, Input& input,
+                   const InputBindings& bindings, std::string& error);
   // The sound device; null (after one line on the console) when there is none.
   std::unique_ptr<AudioBackend> open_audio(const std::string& asset_dir, Console& console);
 

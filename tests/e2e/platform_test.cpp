@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "engine/camera2d.hpp"
 #include "engine/canvas.hpp"
@@ -42,6 +43,20 @@ SDL_Event axis(Uint8 which_axis, double value) {
   return e;
 }
 
+// A table of the tests' own, with names the game does not use: the platform knows no action by name.
+constexpr KeyBinding TEST_KEYS[] = {
+    {Key::Space, "fire"}, {Key::J, "fire"}, {Key::Left, "walk_west"}, {Key::A, "walk_west"}};
+constexpr PadButtonBinding TEST_PAD[] = {{PadButton::A, "fire"}, {PadButton::Start, "menu"}};
+constexpr InputBindings TEST_BINDINGS{TEST_KEYS, TEST_PAD, "walk_west", "walk_east", "walk_north", "walk_south", "fire"};
+
+SDL_Event pad_button(Uint32 type, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.which = 7;
+  e.cbutton.button = button;
+  return e;
+}
+
 // Events the engine receives for one frame, as "action+" / "action-".
 std::vector<std::string> frame(Input& input, uint64_t n) {
   std::vector<std::string> out;
@@ -54,43 +69,80 @@ std::vector<std::string> frame(Input& input, uint64_t n) {
 
 TEST(SdlInput, AnActionStaysHeldWhileAnyOfItsSourcesIs) {
   Input input;
-  SdlInput sdl(input);
+  SdlInput sdl(input, TEST_BINDINGS);
   sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
-  EXPECT_EQ(frame(input, 1), std::vector<std::string>{"attack+"});
+  EXPECT_EQ(frame(input, 1), std::vector<std::string>{"fire+"});
   sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_J));
   sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1));  // auto-repeat is not a new press
   sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_SPACE));
   EXPECT_TRUE(frame(input, 2).empty());
-  EXPECT_TRUE(input.is_action_pressed("attack"));
+  EXPECT_TRUE(input.is_action_pressed("fire"));
   sdl.handle(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9));
   sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_J));
   EXPECT_TRUE(frame(input, 3).empty());  // the trigger still holds it
   sdl.handle(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.1));
-  EXPECT_EQ(frame(input, 4), std::vector<std::string>{"attack-"});
+  EXPECT_EQ(frame(input, 4), std::vector<std::string>{"fire-"});
   sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_F13));  // unbound keys do nothing
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_K));
   EXPECT_TRUE(frame(input, 5).empty());
+}
+
+TEST(SdlInput, PadButtonsDriveTheActionsTheTableGivesThem) {
+  Input input;
+  SdlInput sdl(input, TEST_BINDINGS);
+  sdl.handle(pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+  sdl.handle(pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));  // not in the table
+  EXPECT_EQ(frame(input, 1), std::vector<std::string>{"menu+"});
+  sdl.handle(pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  sdl.handle(pad_button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
+  sdl.handle(pad_button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START));
+  EXPECT_EQ(frame(input, 2), (std::vector<std::string>{"fire+", "menu-"}));  // Space still holds fire
+}
+
+TEST(SdlInput, EveryKeyAndPadButtonNamesItsOwnSdlControl) {
+  std::set<int> keys;
+  for (int k = 0; k <= static_cast<int>(Key::F12); ++k) {
+    SDL_Scancode sc = sdl_scancode(static_cast<Key>(k));
+    EXPECT_NE(sc, SDL_SCANCODE_UNKNOWN) << "key " << k;
+    keys.insert(sc);
+  }
+  EXPECT_EQ(keys.size(), static_cast<size_t>(Key::F12) + 1) << "two keys share a scancode";
+  // Spot checks at the ends of each run the mapping counts through.
+  std::pair<Key, SDL_Scancode> known[] = {
+      {Key::A, SDL_SCANCODE_A}, {Key::Z, SDL_SCANCODE_Z}, {Key::Num1, SDL_SCANCODE_1}, {Key::Num0, SDL_SCANCODE_0},
+      {Key::F1, SDL_SCANCODE_F1}, {Key::F12, SDL_SCANCODE_F12}, {Key::Left, SDL_SCANCODE_LEFT},
+      {Key::KeypadEnter, SDL_SCANCODE_KP_ENTER}, {Key::RightAlt, SDL_SCANCODE_RALT}};
+  for (auto [key, sc] : known) EXPECT_EQ(sdl_scancode(key), sc) << SDL_GetScancodeName(sc);
+  std::set<int> buttons;
+  for (int b = 0; b <= static_cast<int>(PadButton::DpadRight); ++b) {
+    SDL_GameControllerButton sb = sdl_pad_button(static_cast<PadButton>(b));
+    EXPECT_NE(sb, SDL_CONTROLLER_BUTTON_INVALID) << "button " << b;
+    buttons.insert(sb);
+  }
+  EXPECT_EQ(buttons.size(), static_cast<size_t>(PadButton::DpadRight) + 1);
 }
 
 TEST(SdlInput, StickHasADeadZoneAndAnalogStrength) {
   Input input;
-  SdlInput sdl(input);
+  SdlInput sdl(input, TEST_BINDINGS);
   sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, 0.2));
   EXPECT_TRUE(frame(input, 1).empty());
   sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, 0.625));  // halfway between the dead zone and full
   frame(input, 2);
-  EXPECT_NEAR(input.get_action_strength("ui_right"), 0.5, 0.01);
+  EXPECT_NEAR(input.get_action_strength("walk_east"), 0.5, 0.01);
   sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0));
   std::vector<std::string> ev = frame(input, 3);
-  EXPECT_EQ(ev, (std::vector<std::string>{"ui_left+", "ui_right-"}));
-  EXPECT_DOUBLE_EQ(input.get_action_strength("ui_left"), 1.0);
+  EXPECT_EQ(ev, (std::vector<std::string>{"walk_west+", "walk_east-"}));
+  EXPECT_DOUBLE_EQ(input.get_action_strength("walk_west"), 1.0);
   sdl.handle(axis(SDL_CONTROLLER_AXIS_LEFTY, 1.0));
   frame(input, 4);
-  EXPECT_EQ(input.get_vector("ui_left", "ui_right", "ui_up", "ui_down"), (Vec2{-1, 1}));
+  EXPECT_EQ(input.get_vector("walk_west", "walk_east", "walk_north", "walk_south"), (Vec2{-1, 1}));
 }
 
 TEST(SdlInput, FocusLossLetsEverythingGoAndTheMouseIsAFingerOnlyInTouchMode) {
   Input input;
-  SdlInput sdl(input);
+  SdlInput sdl(input, TEST_BINDINGS);
   sdl.window_to_logical = [](Vec2 p) { return p * 0.5; };
   SDL_Event down{};
   down.type = SDL_MOUSEBUTTONDOWN;
@@ -107,10 +159,10 @@ TEST(SdlInput, FocusLossLetsEverythingGoAndTheMouseIsAFingerOnlyInTouchMode) {
   EXPECT_TRUE(input.is_touch_down(0));
   EXPECT_EQ(input.touch_position(0), (Vec2{50, 30}));
   sdl.release_all();
-  EXPECT_EQ(frame(input, 3), std::vector<std::string>{"ui_left-"});
+  EXPECT_EQ(frame(input, 3), std::vector<std::string>{"walk_west-"});
   EXPECT_FALSE(input.is_touch_down(0));
   sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));  // pressed again after the focus came back
-  EXPECT_EQ(frame(input, 4), std::vector<std::string>{"ui_left+"});
+  EXPECT_EQ(frame(input, 4), std::vector<std::string>{"walk_west+"});
 }
 
 TEST(SdlPlatform, WindowOpensAtTheLargestWholeFactorThatFitsWithItsFrame) {

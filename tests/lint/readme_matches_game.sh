@@ -14,7 +14,8 @@ done
 controls=$(awk '/^## Controls/{on=1; next} /^## /{on=0} on' "$readme")
 [ -n "$controls" ] || { echo "README has no Controls section"; exit 1; }
 for action in $(echo "$controls" | grep -E '^\|' | cut -d'|' -f2 | grep -oE '`[a-z_]+`' | tr -d '`' | sort -u); do
-  if ! grep -rqF "\"$action\"" "$root/src/game"; then
+  # The bindings table names every action; what counts is game code reading it.
+  if ! grep -rqF --exclude=input_bindings.hpp "\"$action\"" "$root/src/game"; then
     echo "README lists the action '$action', which nothing in the game reads"
     fail=1
   fi
