@@ -17,9 +17,13 @@
 #include "game/enemies/enemy.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
+#include "game/items/heart_pickup.hpp"
+#include "game/items/pickup.hpp"
 #include "game/items/trap_door.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/choice_button.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/power_up_menu.hpp"
 
 namespace game::autopilot {
 
@@ -31,6 +35,14 @@ struct Settings {
   // Plays as on a keyboard: each of the eight directions at full push, and every action pressed
   // once and released once (never re-sent while held), recorded in `key_presses`.
   bool keys_only = false;
+  // Walks to the pickups lying in the level (a heart only while hurt) when no enemy is in reach,
+  // before the key and the door.
+  bool collect_pickups = false;
+  // Answers a power-up choice by keys, as a person would: waits out the guard, moves the selection
+  // right to the first offered of these (the first slot when none is offered) and attacks. The pilot
+  // then also runs while the game is paused.
+  bool choose_power_ups = false;
+  std::vector<std::string> preferred_power_ups;
 };
 
 // One key going down or up, for the frame on whose update it acts.
@@ -43,7 +55,9 @@ struct KeyPress {
 
 class LevelAutopilot : public td::Node {
  public:
-  explicit LevelAutopilot(Settings s = {}) : td::Node("LevelAutopilot"), settings(s) {}
+  explicit LevelAutopilot(Settings s = {}) : td::Node("LevelAutopilot"), settings(s) {
+    if (settings.choose_power_ups) pause_mode = td::PauseMode::Process;
+  }
 
   Settings settings;
   std::vector<KeyPress> key_presses;  // with keys_only: every press and release, in order
@@ -59,6 +73,14 @@ class LevelAutopilot : public td::Node {
       steer({}, false);
       return;
     }
+    if (settings.choose_power_ups) {
+      auto* menu = player->get_node_as<PowerUpMenu>("PowerUpMenu");
+      if (menu && menu->is_showing) {
+        answer_choice(*menu);
+        return;
+      }
+      if (tree->paused) return;  // a hit-stun or a fade: nothing to do until it ends
+    }
     if (settings.make_player_hard_to_kill) {
       player->current_health = player->max_health;
       player->is_invulnerable = true;
@@ -67,9 +89,11 @@ class LevelAutopilot : public td::Node {
 
     // The key first, then the door, else the nearest enemy.
     std::optional<td::Vec2> goal;
+    if (settings.collect_pickups) goal = nearest_pickup(*map, *player);
     const td::Node* key = g.global_settings ? g.global_settings->key_pickup_reference.get() : nullptr;
     auto* door = dynamic_cast<TrapDoor*>(map->trap_door.get());
-    if (auto* k = dynamic_cast<const td::Node2D*>(key); k && !k->is_queued_for_deletion()) goal = k->global_position();
+    if (goal) {
+    } else if (auto* k = dynamic_cast<const td::Node2D*>(key); k && !k->is_queued_for_deletion()) goal = k->global_position();
     else if (door && (player->has_key || door->is_open)) goal = door->global_position();
 
     Enemy* target = nullptr;
@@ -119,6 +143,41 @@ class LevelAutopilot : public td::Node {
   }
 
  private:
+  static std::optional<td::Vec2> nearest_pickup(const MapGenerator& map, const PlayerCharacter& p) {
+    std::optional<td::Vec2> best;
+    double best_d = 1e18;
+    for (const auto& r : map.pickup_references) {
+      const auto* item = dynamic_cast<const Pickup*>(r.get());
+      if (!item || item->is_queued_for_deletion() || item->is_inside_a_wall) continue;
+      if (dynamic_cast<const HeartPickup*>(item) && p.current_health >= p.max_health) continue;
+      const double d = item->global_position().distance_squared_to(p.global_position());
+      if (d < best_d) {
+        best_d = d;
+        best = item->global_position();
+      }
+    }
+    return best;
+  }
+
+  void answer_choice(const PowerUpMenu& menu) {
+    const bool any_held = std::find(held_.begin(), held_.end(), true) != held_.end();
+    // Every key up first (the attack that walked onto the chest too), and the guard waited out.
+    if (any_held || menu.time_since_started_showing < PowerUpMenu::PRESS_GUARD_TIME + 0.05) {
+      steer({}, false);
+      return;
+    }
+    size_t target = 0;
+    for (const std::string& want : settings.preferred_power_ups) {
+      const auto& o = menu.showing_power_ups;
+      if (auto it = std::find(o.begin(), o.end(), want); it != o.end()) {
+        target = static_cast<size_t>(it - o.begin());
+        break;
+      }
+    }
+    if (menu.current_selected_powerup.get() != menu.choice_buttons[target].get()) steer({1.0, 0.0}, false);
+    else steer({}, true);
+  }
+
   static bool in_sight(const td::SceneTree& tree, const PlayerCharacter& p, const Enemy& e) {
     if (!tree.physics) return true;
     td::ExcludeList ex;

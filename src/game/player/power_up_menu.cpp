@@ -121,21 +121,25 @@ bool PowerUpMenu::grant(std::string_view id) {
   return false;
 }
 
+std::string PowerUpMenu::statistics_line(const PlayerCharacter& p) {
+  char cooldown[32];
+  std::snprintf(cooldown, sizeof cooldown, "%.4f", p.fire_cooldown);
+  char walk[32];
+  std::snprintf(walk, sizeof walk, "%.2f", p.attacking_speed_multiplier);
+  std::string ups;
+  for (const std::string& id : p.collected_power_ups) ups += " " + id;
+  return "estatísticas: vida " + std::to_string(p.current_health) + "/" + std::to_string(p.max_health) + " dano " +
+         std::to_string(p.attack_damage) + " recarga " + cooldown + " andar_atirando " + walk + " vidas " +
+         std::to_string(p.amount_of_lives) + " moedas " + std::to_string(p.amount_of_coins) + " power ups:" + ups;
+}
+
 void PowerUpMenu::print_statistics_line() {
-  // Test mode only: one line with what the power-ups change, so a scripted run can show a choice's
-  // effect without reading the screen.
+  // Test mode only: what the power-ups change, so a scripted run shows a choice's effect without
+  // reading the screen.
   const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
   const PlayerCharacter* p = the_player();
   td::SceneTree* tree = get_tree();
-  if (!gs || !gs->is_on_test_mode || !p || !tree) return;
-  char cooldown[32];
-  std::snprintf(cooldown, sizeof cooldown, "%.4f", p->fire_cooldown);
-  char walk[32];
-  std::snprintf(walk, sizeof walk, "%.2f", p->attacking_speed_multiplier);
-  tree->console.print("estatísticas: vida " + std::to_string(p->current_health) + "/" + std::to_string(p->max_health) +
-                      " dano " + std::to_string(p->attack_damage) + " recarga " + cooldown + " andar_atirando " + walk +
-                      " vidas " + std::to_string(p->amount_of_lives) + " power ups " +
-                      std::to_string(p->collected_power_ups.size()));
+  if (gs && gs->is_on_test_mode && p && tree) tree->console.print(statistics_line(*p));
 }
 
 // ------------------------------------------------------------------ the granting operations

@@ -85,6 +85,9 @@ class PowerUpMenu : public td::Node2D, public PowerUpScreen {
   void _ready() override;
   void _process(double dt) override;
 
+  // Test mode's line after each grant: the figures the power-ups change, then the collected list.
+  static std::string statistics_line(const PlayerCharacter& p);
+
   // The end-of-frame half of "chicken_hormones"; public for the helper that runs it.
   void strengthen_chicken();
 

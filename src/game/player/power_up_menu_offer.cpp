@@ -1,6 +1,7 @@
 // The choice of PowerUpMenu: the offer draw, the selection by keys and touch, and the slide.
 #include <algorithm>
 
+#include "engine/camera2d.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/data/power_up_catalogue.hpp"
 #include "game/globals/all_globals.hpp"
@@ -142,6 +143,8 @@ void PowerUpMenu::slide(double dt) {
   const PlayerCharacter* p = the_player();
   const td::Node2D* cam = p ? p->player_camera.get() : nullptr;
   const td::Vec2 c = cam ? cam->global_position() : (p ? p->global_position() : td::Vec2{});
+  // Pixel for pixel on screen whatever the view's zoom, as the display the camera carries.
+  if (const auto* view = dynamic_cast<const td::Camera2D*>(cam)) scale = view->zoom;
   const double t = animation_timer;
   PauseManager* pm = globals(*this).pause_manager;
   if (current_animation == "Appear") {
