@@ -1,11 +1,13 @@
 #pragma once
 // Stand-ins for the parts of the game that are not built yet, each with the console line it prints
 // in place of the real behaviour. The work that builds a part deletes its row here.
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/node.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/items/run_flow.hpp"
 
 namespace game::unbuilt {
 
@@ -21,6 +23,48 @@ inline void create_devils_advocate(td::Node& player) { say_no_ally(player, "Devi
 inline void create_chicken_ally(td::Node& player) { say_no_ally(player, "ChickenAlly"); }
 inline void strengthen_chicken_ally(td::Node& chicken, int /*attack_damage*/, double /*walk_speed*/) {
   say_no_ally(chicken, "ChickenAlly (attack_damage 11, walk_speed 120)");
+}
+
+// The flying meatball: until the companions exist their template's name marks the area that
+// bursts enemy shots; the ally's class test replaces this.
+inline bool is_flying_meatball(const td::Node* area) { return area && area->name == "FlyingMeatball"; }
+
+// Enemy kinds the level lists name that have no template yet, and the built kind that stands in
+// for each while the named kind's template is missing. Delete a row when its kind is registered.
+struct EnemyKindSubstitute {
+  std::string_view kind;
+  std::string_view stand_in;
+};
+inline constexpr std::array<EnemyKindSubstitute, 5> ENEMY_KIND_SUBSTITUTES{{
+    {"BombManiac", "Skeleton"},      // marches at the player along the axes: the skeleton's chase
+    {"MadScientist", "Agent"},       // a wandering gunman: the agent
+    {"WalkingHead", "Skeleton"},     // a fast head that hurts only by touch: the skeleton
+    {"FrogEnemy", "Slime"},          // a hopping spitter: the slime
+    {"FlameThrowerAgent", "Agent"},  // a slow gunman who sprays at the player: the agent
+}};
+// Printed once per level, followed by "<kind> por <stand-in>" for each kind swapped.
+inline constexpr std::string_view ENEMY_KINDS_SWAPPED_LINE = "inimigos que ainda não existem foram trocados neste nivel: ";
+// The stand-in for a kind, or an empty view when the table has none.
+constexpr std::string_view enemy_kind_stand_in(std::string_view kind) {
+  for (const EnemyKindSubstitute& s : ENEMY_KIND_SUBSTITUTES)
+    if (s.kind == kind) return s.stand_in;
+  return {};
+}
+
+// Bosses: a boss level none of whose bosses has a template gives the key to an ordinary enemy.
+inline constexpr std::string_view NO_BOSS_LINE = "o chefe deste nivel ainda não existe: a key cai do inimigo numero ";
+// Bosses carry no name of their own yet: the intro shows the kind.
+inline std::string boss_intro_text(const std::string& kind) { return kind; }
+
+// The bonus levels: without the level's template the run stays on the story level.
+inline std::string missing_bonus_level_line(std::string_view scene) {
+  return "a fase bônus " + std::string(scene) + " ainda não existe: continua no nivel atual";
+}
+
+// The coin tally: without its template a run won on level 12 starts a fresh run at level 1.
+inline void start_fresh_run_instead_of_coin_tally(td::SceneTree& tree) {
+  tree.console.print("a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1");
+  start_run_after_this_frame(tree, 1);
 }
 
 }  // namespace game::unbuilt

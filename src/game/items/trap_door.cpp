@@ -6,6 +6,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
+#include "game/data/unbuilt.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
@@ -169,8 +170,7 @@ void TrapDoor::_on_EndGameTimer_timeout() {
   if (g.map_generator) g.map_generator->destroy_map();
   if (world) world->queue_free();
   if (!has_tally) {
-    tree->console.print("a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1");
-    start_run_after_this_frame(*tree, 1);
+    unbuilt::start_fresh_run_instead_of_coin_tally(*tree);
   }
 }
 

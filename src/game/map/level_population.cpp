@@ -10,7 +10,7 @@
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/trap_door.hpp"
-#include "game/map/enemy_kind_substitutes.hpp"
+#include "game/data/unbuilt.hpp"
 #include "game/player/player_character.hpp"
 #include "game/data/level_ids.hpp"
 
@@ -45,13 +45,6 @@ PlayerCharacter* living_player(const MapGenerator& g) {
 }
 
 td::Node* entity_layer_of(td::SceneTree& tree) { return tree.find_node("EntityLayer"); }
-
-// The intro shows the boss's own name once bosses carry one; until then its class name.
-template <class E>
-std::string boss_name_of(const E& boss, const std::string& kind) {
-  if constexpr (requires { boss.boss_name; }) return boss.boss_name.empty() ? kind : std::string(boss.boss_name);
-  else return kind;
-}
 
 }  // namespace
 
@@ -130,8 +123,7 @@ void StoryLevelPopulation::decide_enemy_count_and_key_counter(MapGenerator& g) {
       // No boss to drop the key: one of the fewer ordinary enemies must, or the level never ends.
       if (counter >= n) counter = n - 1;
       if (counter <= 0) counter = 1;
-      tree->console.print("o chefe deste nivel ainda não existe: a key cai do inimigo numero " +
-                          std::to_string(counter));
+      tree->console.print(std::string(unbuilt::NO_BOSS_LINE) + std::to_string(counter));
     }
   }
   g.amount_of_enemies_on_level = n;
@@ -145,7 +137,7 @@ void StoryLevelPopulation::build_enemy_list(MapGenerator& g) {
   std::vector<std::string> reported;
   for (std::string& kind : enemy_kinds) {
     if (has_template(g, enemy_scene_prefix + kind)) continue;
-    const std::string_view stand_in = enemy_kind_substitutes::stand_in_for(kind);
+    const std::string_view stand_in = unbuilt::enemy_kind_stand_in(kind);
     if (stand_in.empty()) continue;  // left as it is: placement reports the missing template
     if (std::find(reported.begin(), reported.end(), kind) == reported.end()) {
       reported.push_back(kind);
@@ -158,7 +150,7 @@ void StoryLevelPopulation::build_enemy_list(MapGenerator& g) {
   }
   // One line per level, naming every kind that was swapped.
   if (tree && !swapped.empty())
-    tree->console.print("inimigos que ainda não existem foram trocados neste nivel: " + swapped);
+    tree->console.print(std::string(unbuilt::ENEMY_KINDS_SWAPPED_LINE) + swapped);
 }
 
 void StoryLevelPopulation::place_enemies_and_boss(MapGenerator& g) {
@@ -204,7 +196,7 @@ void StoryLevelPopulation::place_boss(MapGenerator& g, td::Node* layer) {
   if (!boss) return;
   boss->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
   if (is_on_master_mode(g)) boss->max_health = static_cast<int>(boss->max_health * rules::BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE);
-  g.boss_intro_text = boss_name_of(*boss, kind);
+  g.boss_intro_text = unbuilt::boss_intro_text(kind);
   g.enemy_references.emplace_back(boss.get());
   g.placed_enemies.push_back({kind, rules::ROOM_CENTER_TILE});
   layer->add_child_deferred(std::move(boss));

@@ -4,6 +4,7 @@
 
 #include "engine/node2d.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/unbuilt.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
@@ -23,7 +24,7 @@ void load_bonus_level(MapGenerator& g, int level, const char* scene) {
   if (!tree) return;
   if (!tree->scenes.has(scene)) {
     // Tearing the story level down with nothing to replace it would strand the run.
-    tree->console.print(std::string("a fase bônus ") + scene + " ainda não existe: continua no nivel atual");
+    tree->console.print(unbuilt::missing_bonus_level_line(scene));
     return;
   }
   g.destroy_map();

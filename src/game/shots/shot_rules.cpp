@@ -5,12 +5,9 @@
 #include "game/enemies/enemy.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/unbuilt.hpp"
 #include "game/shots/breakable.hpp"
 
-#if __has_include("game/allies/flying_meatball.hpp")
-#include "game/allies/flying_meatball.hpp"
-#define TRAPDOOR_HAS_FLYING_MEATBALL 1
-#endif
 
 namespace game::shot_rules {
 
@@ -45,15 +42,7 @@ bool hurt_if_player(td::Node* body, bool freezing_attack) {
   return false;
 }
 
-bool is_flying_meatball(const td::Node* area) {
-  if (!area) return false;
-#ifdef TRAPDOOR_HAS_FLYING_MEATBALL
-  return dynamic_cast<const FlyingMeatball*>(area) != nullptr;
-#else
-  // Until the companions exist their template names the area; the class test replaces this.
-  return area->name == "FlyingMeatball";
-#endif
-}
+bool is_flying_meatball(const td::Node* area) { return unbuilt::is_flying_meatball(area); }
 
 Enemy* closest_enemy_of_level(const MapGenerator* map, td::Vec2 from) {
   if (!map) return nullptr;
