@@ -24,10 +24,10 @@ struct CellRange {
 };
 
 // Floor to a cell index without a library call, clamped far beyond any level so that a stray
-// huge coordinate cannot overflow.
+// huge coordinate cannot overflow. Not a number counts as far below every level.
 inline int32_t cell_floor(double v) {
   constexpr double LIMIT = 1073741824.0;  // 2^30
-  v = v < -LIMIT ? -LIMIT : (v > LIMIT ? LIMIT : v);
+  v = !(v >= -LIMIT) ? -LIMIT : (v > LIMIT ? LIMIT : v);
   int32_t i = static_cast<int32_t>(v);
   return i - (v < static_cast<double>(i) ? 1 : 0);
 }

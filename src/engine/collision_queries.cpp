@@ -17,8 +17,10 @@ namespace td {
 using namespace collision;
 
 std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const ExcludeList& exclude, uint32_t mask) const {
-  refresh_bodies();
   const Vec2 d = to - from;
+  // A segment without finite ends (or length) meets nothing it could name a point on.
+  if (!from.is_finite() || !to.is_finite() || !d.is_finite()) return std::nullopt;
+  refresh_bodies();
   double best_t = INF;
   Vec2 best_n;
   CollisionObject2D* best_o = nullptr;
@@ -100,8 +102,16 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const Excl
   // Bodies: walk the broad-phase cells along the segment until a hit is nearer than the cell.
   {
     const double cs = SparseGrid::CELL;
-    int cx = static_cast<int>(std::floor(from.x / cs)), cy = static_cast<int>(std::floor(from.y / cs));
-    const int ex = static_cast<int>(std::floor(to.x / cs)), ey = static_cast<int>(std::floor(to.y / cs));
+    // Cell numbers and the walk's length are worked out in doubles first: far ends (or a long
+    // segment) must fall back to testing every body, not overflow an int.
+    const double fcx = std::floor(from.x / cs), fcy = std::floor(from.y / cs);
+    const double fex = std::floor(to.x / cs), fey = std::floor(to.y / cs);
+    const double walk = std::abs(fex - fcx) + std::abs(fey - fcy) + 1.0;
+    constexpr double CELL_RANGE = 1 << 30;
+    const bool walkable = walk <= static_cast<double>(bodies_.size()) && std::abs(fcx) < CELL_RANGE &&
+                          std::abs(fcy) < CELL_RANGE && std::abs(fex) < CELL_RANGE && std::abs(fey) < CELL_RANGE;
+    int cx = walkable ? static_cast<int>(fcx) : 0, cy = walkable ? static_cast<int>(fcy) : 0;
+    const int ex = walkable ? static_cast<int>(fex) : 0, ey = walkable ? static_cast<int>(fey) : 0;
     int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
     auto next_t = [&](int c, int s, double p, double dv) {
       if (s == 0) return INF;
@@ -112,14 +122,14 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const Excl
     double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
     uint32_t stamp = ++stamp_;
     double cell_entry = 0.0;
-    const int cells = std::abs(ex - cx) + std::abs(ey - cy) + 1;
-    if (static_cast<size_t>(cells) > bodies_.size()) {
+    if (!walkable) {
       // A walk longer than the body list: testing every body is cheaper.
       for (CollisionObject2D* o : bodies_)
         if (o && !o->disabled && (mask & o->collision_layer) && !excluded(o, exclude))
           offer(geom::minkowski(point, o->shape, o->pos_ + o->shape.offset), o);
     }
-    for (int i = 0; i < cells && cell_entry <= best_t && static_cast<size_t>(cells) <= bodies_.size(); ++i) {
+    const int cells = walkable ? static_cast<int>(walk) : 0;
+    for (int i = 0; i < cells && cell_entry <= best_t; ++i) {
       // A body sits in every cell its box touches, so the first cell holding the hit point is
       // reached before any cell entered after that point.
       if (const auto* cell = grids_->bodies.cell(cx, cy)) {

@@ -27,6 +27,11 @@ double Input::get_action_strength(std::string_view name) const {
   return s && s->pressed ? s->strength : 0.0;
 }
 
+uint8_t Input::action_press_modifiers(std::string_view name) const {
+  auto* s = find(name);
+  return s && (s->pressed || s->pressed_frame == frame_) ? s->modifiers : 0;
+}
+
 Vec2 Input::get_vector(std::string_view left, std::string_view right, std::string_view up,
                        std::string_view down) const {
   return {get_action_strength(right) - get_action_strength(left),
@@ -44,12 +49,20 @@ std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
   frame_ = frame;
   std::vector<InputEvent> events;
   events.swap(pending_);
+  // A touch without a finite place is no touch: it would turn every direction read from it
+  // into NaN. An analog amount outside [0, 1] (or not a number) is brought into it.
+  std::erase_if(events, [](const InputEvent& e) {
+    return e.type != InputEvent::Type::Action && (!e.position.is_finite() || !e.relative.is_finite());
+  });
   for (auto& e : events) {
     switch (e.type) {
       case InputEvent::Type::Action: {
         ActionState& s = actions_[e.action];
+        e.strength = e.strength > 1.0 ? 1.0 : (e.strength > 0.0 ? e.strength : 0.0);
         if (e.pressed) {
           if (!s.pressed) s.pressed_frame = frame;
+          // A repeated press (a stick's new amount) carries no chord; the first one's stays.
+          if (!s.pressed) s.modifiers = e.modifiers;
           s.pressed = true;
           s.strength = e.strength;
         } else if (s.pressed) {

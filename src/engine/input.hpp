@@ -22,13 +22,18 @@ struct InputEvent {
   int finger = 0;         // Touch*: finger index
   Vec2 position;          // Touch*: logical screen pixels, origin top-left
   Vec2 relative;          // TouchMove: motion since the last event of that finger
+  // Action press from a key: the modifier keys held as it went down. A quick chord lets go of
+  // the modifier within the same frame, so its held state alone would miss it.
+  uint8_t modifiers = 0;
+  static constexpr uint8_t MOD_ALT = 1;
 
-  static InputEvent action_event(std::string name, bool pressed, double strength = 1.0) {
+  static InputEvent action_event(std::string name, bool pressed, double strength = 1.0, uint8_t modifiers = 0) {
     InputEvent e;
     e.type = Type::Action;
     e.action = std::move(name);
     e.pressed = pressed;
     e.strength = pressed ? strength : 0.0;
+    e.modifiers = pressed ? modifiers : 0;
     return e;
   }
   static InputEvent touch(Type t, int finger, Vec2 pos, Vec2 rel = {}) {
@@ -44,8 +49,8 @@ struct InputEvent {
 class Input {
  public:
   void push(InputEvent e) { pending_.push_back(std::move(e)); }
-  void action_press(std::string_view name, double strength = 1.0) {
-    push(InputEvent::action_event(std::string(name), true, strength));
+  void action_press(std::string_view name, double strength = 1.0, uint8_t modifiers = 0) {
+    push(InputEvent::action_event(std::string(name), true, strength, modifiers));
   }
   void action_release(std::string_view name) { push(InputEvent::action_event(std::string(name), false)); }
 
@@ -53,6 +58,9 @@ class Input {
   bool is_action_just_pressed(std::string_view name) const;
   bool is_action_just_released(std::string_view name) const;
   double get_action_strength(std::string_view name) const;
+  // The modifiers (InputEvent::MOD_*) that came with the action's latest press, while it is held
+  // or was pressed this frame (a tap shorter than a frame); 0 otherwise.
+  uint8_t action_press_modifiers(std::string_view name) const;
   // (right - left, down - up) from four actions' strengths, not normalised.
   Vec2 get_vector(std::string_view left, std::string_view right, std::string_view up, std::string_view down) const;
 
@@ -68,6 +76,7 @@ class Input {
   struct ActionState {
     bool pressed = false;
     double strength = 0;
+    uint8_t modifiers = 0;
     uint64_t pressed_frame = UINT64_MAX;
     uint64_t released_frame = UINT64_MAX;
   };

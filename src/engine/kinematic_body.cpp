@@ -6,6 +6,8 @@
 namespace td {
 
 std::optional<KinematicCollision2D> KinematicBody2D::move_and_collide(Vec2 motion) {
+  // A motion that is not a number would carry the body off the map for good.
+  if (!motion.is_finite()) return std::nullopt;
   PhysicsWorld* w = get_tree() ? get_tree()->physics.get() : nullptr;
   if (!w) {
     position += motion;  // outside a tree nothing can stop it
@@ -16,12 +18,13 @@ std::optional<KinematicCollision2D> KinematicBody2D::move_and_collide(Vec2 motio
 
 bool KinematicBody2D::test_move(Vec2 motion) const {
   PhysicsWorld* w = get_tree() ? get_tree()->physics.get() : nullptr;
-  if (!w) return false;
+  if (!w || !motion.is_finite()) return false;
   return w->cast_body(const_cast<KinematicBody2D&>(*this), motion, false).has_value();
 }
 
 Vec2 KinematicBody2D::move_and_slide(Vec2 velocity, int max_slides) {
   slides_.clear();
+  if (!velocity.is_finite()) return {};
   Vec2 motion = velocity * SceneTree::PHYSICS_DT;
   Vec2 v = velocity;
   for (int i = 0; i < max_slides; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // Plain value types shared by every layer. Doubles everywhere: the simulation must give
 // the same numbers on every compiler, so nothing here is approximated.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -30,10 +31,17 @@ struct Vec2 {
   constexpr double cross(Vec2 o) const { return x * o.y - y * o.x; }
   constexpr double length_squared() const { return x * x + y * y; }
   double length() const { return std::sqrt(x * x + y * y); }
-  // A zero vector stays zero, as callers normalise headings that may be empty.
+  bool is_finite() const { return std::isfinite(x) && std::isfinite(y); }
+  // A zero vector stays zero, as callers normalise headings that may be empty; so does one
+  // that is not finite, which has no direction to give (and would spread NaN).
   Vec2 normalized() const {
     double l = length();
-    return l == 0.0 ? Vec2{} : Vec2{x / l, y / l};
+    if (l == 0.0 || !is_finite()) return {};
+    if (std::isinf(l)) {  // finite but so long its square overflows: scale down first
+      const double m = std::max(std::abs(x), std::abs(y));
+      return Vec2{x / m, y / m}.normalized();
+    }
+    return {x / l, y / l};
   }
   double angle() const { return std::atan2(y, x); }
   double angle_to_point(Vec2 p) const { return std::atan2(y - p.y, x - p.x); }

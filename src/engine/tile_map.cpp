@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/collision_grid.hpp"
+
 namespace td {
 
 void TileMap::resize(int w, int h) {
@@ -76,7 +78,7 @@ void TileMap::set_cell_subtiles(int x, int y, const std::array<int, SUBTILE_COUN
 
 Vec2i TileMap::world_to_map(Vec2 local) const {
   double cs = cell_size > 0 ? cell_size : 1;
-  return {static_cast<int>(std::floor(local.x / cs)), static_cast<int>(std::floor(local.y / cs))};
+  return {cell_floor(local.x / cs), cell_floor(local.y / cs)};
 }
 
 std::shared_ptr<const TilePicture> TileMap::picture(Canvas& canvas) const {

@@ -79,7 +79,7 @@ void SdlInput::open_present_gamepads() {
         pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
 }
 
-void SdlInput::set_source(std::string_view action, SourceId source, double strength) {
+void SdlInput::set_source(std::string_view action, SourceId source, double strength, uint8_t modifiers) {
   if (action.empty()) return;  // a control the table leaves unbound
   auto it = held_.find(action);
   if (it == held_.end()) it = held_.emplace(std::string(action), std::map<SourceId, double>{}).first;
@@ -90,7 +90,7 @@ void SdlInput::set_source(std::string_view action, SourceId source, double stren
   for (auto& [s, v] : sources) now = std::max(now, v);
   double before = sent_.count(action) ? sent_.find(action)->second : 0.0;
   if (now > 0 && (before == 0 || std::fabs(now - before) >= STRENGTH_STEP || now == 1.0) && now != before) {
-    input_.action_press(action, now);
+    input_.action_press(action, now, modifiers);
     sent_[std::string(action)] = now;
   } else if (now == 0 && before > 0) {
     input_.action_release(action);
@@ -143,8 +143,10 @@ void SdlInput::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) break;
+      const uint8_t modifiers = (e.key.keysym.mod & KMOD_ALT) ? InputEvent::MOD_ALT : 0;
       for (const auto& [key, action] : keys_)
-        if (key == e.key.keysym.scancode) set_source(action, KEY_SOURCE | key, e.type == SDL_KEYDOWN ? 1.0 : 0.0);
+        if (key == e.key.keysym.scancode)
+          set_source(action, KEY_SOURCE | key, e.type == SDL_KEYDOWN ? 1.0 : 0.0, modifiers);
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:

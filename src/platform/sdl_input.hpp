@@ -44,7 +44,8 @@ class SdlInput {
 
  private:
   using SourceId = int64_t;
-  void set_source(std::string_view action, SourceId source, double strength);  // 0 = up
+  // 0 = up; `modifiers` go with a press (InputEvent::MOD_*).
+  void set_source(std::string_view action, SourceId source, double strength, uint8_t modifiers = 0);
   void drop_sources_of(SDL_JoystickID pad);
   void stick_axis(SDL_JoystickID pad, int axis, double value);
   int finger_index(SDL_FingerID id, bool allocate);

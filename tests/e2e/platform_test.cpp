@@ -26,10 +26,11 @@ using namespace td;
 
 namespace {
 
-SDL_Event key(Uint32 type, SDL_Scancode sc, Uint8 repeat = 0) {
+SDL_Event key(Uint32 type, SDL_Scancode sc, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.scancode = sc;
+  e.key.keysym.mod = mod;
   e.key.repeat = repeat;
   return e;
 }
@@ -121,6 +122,22 @@ TEST(SdlInput, EveryKeyAndPadButtonNamesItsOwnSdlControl) {
     buttons.insert(sb);
   }
   EXPECT_EQ(buttons.size(), static_cast<size_t>(PadButton::DpadRight) + 1);
+}
+
+TEST(SdlInput, APressCarriesTheAltHeldWithIt) {
+  static constexpr KeyBinding keys[] = {{Key::LeftAlt, "chord"}, {Key::Return, "confirm"}, {Key::KeypadEnter, "confirm"}};
+  Input input;
+  SdlInput sdl(input, InputBindings{keys, {}, "", "", "", "", ""});
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_LALT, 0, KMOD_LALT));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, 0, KMOD_LALT));
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_LALT));
+  EXPECT_EQ(frame(input, 1), (std::vector<std::string>{"chord+", "confirm+", "chord-"}));
+  EXPECT_FALSE(input.is_action_pressed("chord"));
+  EXPECT_EQ(input.action_press_modifiers("confirm"), InputEvent::MOD_ALT);
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_RETURN));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER));
+  frame(input, 2);
+  EXPECT_EQ(input.action_press_modifiers("confirm"), 0);
 }
 
 TEST(SdlInput, StickHasADeadZoneAndAnalogStrength) {

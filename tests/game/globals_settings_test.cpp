@@ -118,6 +118,24 @@ TEST(GlobalsSettings, AltEnterTogglesFullscreenAndPointerCapture) {
   EXPECT_EQ(window.changes, 2);
 }
 
+// A real key chord is quick: Alt goes down and up around Enter within one frame, so only the
+// Enter key's own modifiers still tell that Alt was held.
+TEST(GlobalsSettings, AltReleasedInTheFrameOfEnterStillToggles) {
+  Harness h;
+  FakeWindow window;
+  h.tree.window = &window;
+  h.press("alt");
+  h.tree.input.action_press("enter", 1.0, td::InputEvent::MOD_ALT);
+  h.release("alt");
+  h.release("enter");
+  h.step();
+  EXPECT_TRUE(window.fullscreen);
+  EXPECT_EQ(window.changes, 1);
+  h.tree.input.action_press("enter");  // Enter alone, no Alt anywhere
+  h.step();
+  EXPECT_EQ(window.changes, 1);
+}
+
 TEST(GlobalsSettings, AltEnterWhilePausedDoesNothing) {
   Harness h;
   FakeWindow window;

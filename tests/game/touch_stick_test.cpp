@@ -1,6 +1,7 @@
 // The walking stick: the floating stick of the touch build with its dead zone and cap, and the
 // arrow keys of the desktop build, and the player walking by it.
 #include <cmath>
+#include <limits>
 
 #include "engine/input.hpp"
 #include "support/camera_fixture.hpp"
@@ -87,6 +88,35 @@ TEST_F(TouchStick, ThePlayerWalksByTheStickAndAimsToTheRightBeforeAnyMove) {
   EXPECT_NEAR(before.y - player_pos().y, expected, 1e-6);
   EXPECT_NEAR(player_pos().x, before.x, 1e-9);
   EXPECT_EQ(player->looking_target, player_pos() + td::Vec2(0.0, -0.7) * 10000.0);
+}
+
+// Touches far off the screen (a damaged replay) would make the drag's length infinite and its
+// direction NaN, and a NaN step takes the player off the map for good. They read as no push.
+TEST_F(TouchStick, AnEndlessOrNaNDragIsNoPushAndThePlayerStaysPut) {
+  constexpr double FAR = 1e308, NaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    td::Vec2 down, move;
+  } cases[] = {{{-FAR, -FAR}, {FAR, FAR}}, {{100, 250}, {FAR, -FAR}}, {{100, 250}, {NaN, 250}},
+               {{100, 250}, {100, 250}}};
+  spawn({500, 500});
+  h.step(2);
+  const td::Vec2 start = player_pos();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.down.x << "," << c.down.y << " -> " << c.move.x << "," << c.move.y);
+    touch(T::TouchDown, 0, c.down);
+    touch(T::TouchMove, 0, c.move);
+    h.step(10);
+    EXPECT_EQ(stick().direction_input, td::Vec2{});
+    EXPECT_TRUE(stick().last_non_zero_direction_input.is_finite());
+    EXPECT_EQ(player_pos(), start);
+    EXPECT_TRUE(player->looking_target.is_finite());
+    touch(T::TouchUp, 0, c.move);
+  }
+  // The stick still works afterwards.
+  touch(T::TouchDown, 0, {100, 250});
+  touch(T::TouchMove, 0, {120, 250});
+  h.step(5);
+  EXPECT_GT(player_pos().x, start.x);
 }
 
 TEST_F(TouchStick, TheControlsKeepListeningWhileTheGameIsPaused) {

@@ -52,7 +52,11 @@ void GlobalSettingsAndConstants::check_fullscreen_toggle() {
   td::SceneTree* tree = get_tree();
   if (!tree || !tree->window) return;
   td::WindowControl* window = tree->window;
-  if (!tree->input.is_action_pressed("alt") || !tree->input.is_action_just_pressed("enter")) return;
+  // Alt is read from the Enter key's own press as well: in a quick chord Alt is let go within the
+  // same frame, and its held state is gone by the time this runs.
+  const td::Input& in = tree->input;
+  const bool alt = in.is_action_pressed("alt") || (in.action_press_modifiers("enter") & td::InputEvent::MOD_ALT);
+  if (!alt || !in.is_action_just_pressed("enter")) return;
   if (window->is_fullscreen()) {
     window->set_fullscreen(false);
     window->set_mouse_captured(false);

@@ -1,5 +1,7 @@
 #include "game/touch/analog.hpp"
 
+#include <cmath>
+
 #include "engine/input.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -66,7 +68,10 @@ void Analog::_input(const td::InputEvent& event) {
         const td::Vec2 d = event.position - analog_origin;
         analog_direction = d.normalized();
         const double len = d.length();
-        analog_input_strength = len < analog_deadzone ? 0.0 : len > analog_radius ? analog_radius : len;
+        // A push with no finite length has no direction either: it reads as no push.
+        analog_input_strength = !std::isfinite(len) || len < analog_deadzone ? 0.0
+                                : len > analog_radius                       ? analog_radius
+                                                                            : len;
       }
       break;
     case T::TouchUp:
