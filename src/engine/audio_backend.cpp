@@ -8,6 +8,8 @@ void RecordingAudioBackend::play(uint32_t voice, const std::string& stream, doub
   stop(voice);
   double len = stream_length(stream);
   voices_.push_back({voice, stream, len > 0 ? len : 0.5, loop, volume_db});
+  if (history_limit == 0) return;
+  if (history.size() >= history_limit) history.pop_front();
   history.push_back({frame, stream, loop, volume_db});
 }
 

@@ -2,7 +2,9 @@
 // What AudioStreamPlayer talks to. Streams are named by their data path ("Sounds/coin.wav").
 // Each player has its own voice: playing again restarts that voice, so a cue never overlaps
 // itself while different players overlap freely.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,11 @@ class RecordingAudioBackend : public AudioBackend {
 
   // Known lengths let is_playing end as a real device would; unknown streams play 0.5 s.
   std::vector<std::pair<std::string, double>> lengths;
-  std::vector<Played> history;
+  // The latest plays, oldest first. Bounded, so a long headless run keeps flat memory; the
+  // program sets 0 (it never reads them), tests keep the default.
+  std::deque<Played> history;
+  size_t history_limit = DEFAULT_HISTORY_LIMIT;
+  static constexpr size_t DEFAULT_HISTORY_LIMIT = 10000;
   uint64_t frame = 0;
   std::vector<std::string> played_in_frame(uint64_t f) const;
   // The volume a playing voice has now (changed by set_volume); null when it is not playing.

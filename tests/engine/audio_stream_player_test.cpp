@@ -89,3 +89,22 @@ TEST(AudioStreamPlayer, VolumeGoesWithThePlayAndFollowsAChange) {
   EXPECT_EQ(r.rec->history.back().volume_db, -3.0);
   EXPECT_EQ(*r.rec->voice_volume_db(m->voice()), -3.0);
 }
+
+// A run of a million frames plays hundreds of thousands of cues: the record keeps the latest.
+TEST(AudioStreamPlayer, RecordingKeepsABoundedHistory) {
+  for (size_t limit : {size_t{0}, size_t{3}}) {
+    Rig r;
+    r.rec->history_limit = limit;
+    auto* a = r.tree.root()->make_child<AudioStreamPlayer>("Coin", "Sounds/coin.wav");
+    for (int i = 0; i < 10; ++i) {
+      a->play();
+      r.run(1);
+    }
+    ASSERT_EQ(r.rec->history.size(), limit);
+    if (limit) {
+      EXPECT_EQ(r.rec->history.front().frame, 7u);  // the three latest plays, oldest first
+      EXPECT_EQ(r.rec->played_in_frame(9), std::vector<std::string>{"Sounds/coin.wav"});
+    }
+    EXPECT_TRUE(a->is_playing());  // voices do not depend on the record
+  }
+}
