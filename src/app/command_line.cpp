@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/printable.hpp"
 #include "game/data/roster.hpp"
 
 namespace trapdoor {
@@ -122,6 +123,13 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     cl.error = std::move(msg);
     return cl;
   };
+  // Asking for help is answered whatever else the line holds, so that it can be tacked on to
+  // any command that was refused.
+  for (const std::string& arg : args)
+    if (arg == "--help") {
+      cl.outcome = CommandLine::Outcome::Help;
+      return cl;
+    }
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::string_view name = arg, value;
@@ -135,12 +143,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     for (const OptionInfo& s : option_table())
       if (s.name == name) option = &s;
     if (!option) {
-      if (arg.substr(0, 1) == "-") return fail("unknown option '" + std::string(arg) + "'");
-      return fail("unexpected argument '" + std::string(arg) + "'");
-    }
-    if (option->name == "--help") {
-      cl.outcome = CommandLine::Outcome::Help;
-      return cl;
+      if (arg.substr(0, 1) == "-") return fail("unknown option '" + td::printable(arg) + "'");
+      return fail("unexpected argument '" + td::printable(arg) + "'");
     }
     if (option->takes_value && !inline_value) {
       if (i + 1 >= args.size()) return fail(std::string(option->name) + " needs a value (" + std::string(option->value_name) + ")");
@@ -149,7 +153,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
       return fail(std::string(option->name) + " takes no value");
     }
     std::string err = option->apply(cl.options, value);
-    if (!err.empty()) return fail(std::string(option->name) + " " + err + ", got '" + std::string(value) + "'");
+    if (!err.empty()) return fail(std::string(option->name) + " " + err + ", got '" + td::printable(value) + "'");
   }
   return cl;
 }

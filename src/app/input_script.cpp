@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "engine/draw_list.hpp"
+#include "engine/printable.hpp"
 #include "game/data/input_bindings.hpp"
 
 namespace trapdoor {
@@ -39,6 +43,8 @@ bool number(std::string_view s, T& out) {
 bool InputScript::parse(std::string_view text, std::string& error) {
   events_.clear();
   next_ = 0;
+  // Editors on some systems start UTF-8 files with a byte-order mark; it is no part of line 1.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::map<int, td::Vec2> finger_at;  // for the relative motion of touch moves
   int line_no = 0;
   size_t pos = 0;
@@ -62,14 +68,14 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     Event ev;
     ev.line = line_no;
     if (!number(t[0], ev.frame) || ev.frame == 0)
-      return fail("expected a frame number from 1, got '" + std::string(t[0]) + "'");
+      return fail("expected a frame number from 1, got '" + td::printable(t[0]) + "'");
     if (t.size() < 2) return fail("expected press, release or touch after the frame number");
     if (t[1] == "press" || t[1] == "release") {
       if (t.size() != 3) return fail("expected '<frame> " + std::string(t[1]) + " <action>'");
       if (!game::is_action(t[2])) {
         std::string names;
         for (std::string_view n : game::ACTIONS) names += (names.empty() ? "" : " ") + std::string(n);
-        return fail("unknown action '" + std::string(t[2]) + "' (known: " + names + ")");
+        return fail("unknown action '" + td::printable(t[2]) + "' (known: " + names + ")");
       }
       ev.event = td::InputEvent::action_event(std::string(t[2]), t[1] == "press");
     } else if (t[1] == "touch") {
@@ -78,25 +84,71 @@ bool InputScript::parse(std::string_view text, std::string& error) {
       if (t[2] == "down") type = td::InputEvent::Type::TouchDown;
       else if (t[2] == "up") type = td::InputEvent::Type::TouchUp;
       else if (t[2] == "move") type = td::InputEvent::Type::TouchMove;
-      else return fail("expected down, up or move after touch, got '" + std::string(t[2]) + "'");
+      else return fail("expected down, up or move after touch, got '" + td::printable(t[2]) + "'");
       int finger = 0;
       double x = 0, y = 0;
       if (!number(t[3], finger) || finger < 0 || finger > 31)
-        return fail("expected a finger index from 0 to 31, got '" + std::string(t[3]) + "'");
-      if (!number(t[4], x) || !number(t[5], y))
-        return fail("expected x and y in screen pixels, got '" + std::string(t[4]) + " " + std::string(t[5]) + "'");
+        return fail("expected a finger index from 0 to 31, got '" + td::printable(t[3]) + "'");
+      const std::string where = "'" + td::printable(t[4]) + " " + td::printable(t[5]) + "'";
+      if (!number(t[4], x) || !number(t[5], y)) return fail("expected x and y in screen pixels, got " + where);
+      // A touch off the screen is no touch a finger can make, and far-off values turn every
+      // direction read from them into nonsense.
+      if (x < 0 || x > td::SCREEN_WIDTH || y < 0 || y > td::SCREEN_HEIGHT)
+        return fail("x and y must lie on the " + std::to_string(td::SCREEN_WIDTH) + " x " +
+                    std::to_string(td::SCREEN_HEIGHT) + " screen, got " + where);
       td::Vec2 p{x, y};
       td::Vec2 rel = finger_at.count(finger) ? p - finger_at[finger] : td::Vec2{};
       finger_at[finger] = p;
       ev.event = td::InputEvent::touch(type, finger, p, type == td::InputEvent::Type::TouchMove ? rel : td::Vec2{});
     } else {
-      return fail("expected press, release or touch, got '" + std::string(t[1]) + "'");
+      return fail("expected press, release or touch, got '" + td::printable(t[1]) + "'");
     }
     events_.push_back(std::move(ev));
     if (end == text.size()) break;
   }
   // Lines may be written out of frame order; within a frame the file's order holds.
   std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  return true;
+}
+
+bool read_script_file(const std::string& path, std::string& text, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string shown = td::printable(path, 256);
+  const std::string too_large = "input script " + shown + " is larger than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MB";
+  std::error_code ec;
+  // The kind of file is asked before opening it: a FIFO would block the open, and a device such
+  // as /dev/zero never ends.
+  const fs::file_status st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) {
+    error = "cannot read the input script " + shown + ": no such file";
+    return false;
+  }
+  if (fs::is_directory(st)) {
+    error = "input script " + shown + " is a folder, not a file";
+    return false;
+  }
+  if (!fs::is_regular_file(st)) {
+    error = "input script " + shown + " is not a regular file";
+    return false;
+  }
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > MAX_SCRIPT_BYTES) {
+    error = too_large;
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read the input script " + shown;
+    return false;
+  }
+  // One byte more than measured tells whether the file grew past the limit since.
+  text.resize(static_cast<size_t>(size) + 1);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > MAX_SCRIPT_BYTES) {
+    error = too_large;
+    return false;
+  }
   return true;
 }
 

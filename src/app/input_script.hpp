@@ -31,4 +31,10 @@ class InputScript {
   size_t next_ = 0;
 };
 
+// A script longer than this is not one a person or a recorder wrote: refused unread.
+constexpr size_t MAX_SCRIPT_BYTES = size_t{16} << 20;
+// The script's text from a regular file of at most MAX_SCRIPT_BYTES; false with a one-line
+// reason naming the file otherwise.
+bool read_script_file(const std::string& path, std::string& text, std::string& error);
+
 }  // namespace trapdoor

@@ -82,6 +82,28 @@ TEST(CommandLine, CharacterNamesInAnyLetterCaseGiveTheRosterSpelling) {
   EXPECT_EQ(count("RD-001_Alpha"), 1u) << bad.error;
 }
 
+TEST(CommandLine, HelpWinsWhereverItStandsAndTakesNoValue) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--help", "--bogus"}, {"--bogus", "--help"},
+                                        {"--frames", "--help"}, {"--level", "99", "stray", "--help"}})
+    EXPECT_EQ(parse(args).outcome, CommandLine::Outcome::Help) << args[0];
+  const struct {
+    std::vector<std::string> args;
+    std::string expect;
+  } refused[] = {
+      {{"--help=1"}, "--help takes no value"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--dump-map="}, "--dump-map takes no value"},
+      {{std::string("--\x1b]0;pwned\x07")}, "unknown option '--\\x1b]0;pwned\\x07'"},
+      {{"--character", std::string(100000, 'Z')}, "got '" + std::string(64, 'Z') + "... (100000 bytes)'"},
+  };
+  for (const auto& c : refused) {
+    CommandLine cl = parse(c.args);
+    EXPECT_EQ(cl.outcome, CommandLine::Outcome::Error) << c.expect;
+    EXPECT_NE(cl.error.find(c.expect), std::string::npos) << "wanted: " << c.expect << "\ngot: " << cl.error;
+    EXPECT_LT(cl.error.size(), 400u) << "the message quotes the value once, cut";
+  }
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = usage_text("trapdoor");
   for (const char* opt : {"--touch", "--test-mode", "--data-dir", "--asset-dir", "--seed", "--headless", "--frames",
@@ -129,6 +151,15 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
       {"5 touch down -1 1 1\n", "line 1: expected a finger index from 0 to 31, got '-1'"},
       {"5 touch down 0 left 1\n", "line 1: expected x and y in screen pixels"},
       {"5 touch down 0 nan 1\n", "line 1: expected x and y in screen pixels"},
+      {"1 touch down 0 -1e308 -1e308\n", "line 1: x and y must lie on the 640 x 360 screen, got '-1e308 -1e308'"},
+      {"1 touch down 0 5 5\n2 touch move 0 1e308 1e308\n", "line 2: x and y must lie on the 640 x 360 screen"},
+      {"1 touch down 0 640.5 0\n", "line 1: x and y must lie on the 640 x 360 screen"},
+      {"1 touch down 0 0 -0.5\n", "line 1: x and y must lie on the 640 x 360 screen"},
+      // What is echoed is cut and escaped: no terminal control reaches stderr raw.
+      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release or touch, got 'pr\\x1b[2J\\x00ss'"},
+      {"1 " + std::string(1 << 20, 'p') + " attack\n", "got '" + std::string(64, 'p') + "... (1048576 bytes)'"},
+      // A byte-order mark is skipped, so the message shows no invisible character.
+      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release or touch, got 'prss'"},
   };
   for (const Case& c : cases) {
     InputScript s;

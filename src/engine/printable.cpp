@@ -1,0 +1,54 @@
+#include "engine/printable.hpp"
+
+namespace td {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence starting at s[i], 0 when it is not one.
+size_t utf8_length(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  size_t n = c >= 0xf0 && c <= 0xf4 ? 4 : c >= 0xe0 ? 3 : c >= 0xc2 && c < 0xe0 ? 2 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((b(i + k) & 0xc0) != 0x80) return 0;
+  // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not text.
+  if (n == 3 && c == 0xe0 && b(i + 1) < 0xa0) return 0;
+  if (n == 3 && c == 0xed && b(i + 1) >= 0xa0) return 0;
+  if (n == 4 && c == 0xf0 && b(i + 1) < 0x90) return 0;
+  if (n == 4 && c == 0xf4 && b(i + 1) >= 0x90) return 0;
+  // C1 controls (U+0080 to U+009F) steer terminals as ESC does.
+  if (n == 2 && c == 0xc2 && b(i + 1) < 0xa0) return 0;
+  return n;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text, size_t limit) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string out;
+  size_t i = 0;
+  while (i < text.size() && i < limit) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    if (size_t n = c >= 0x80 ? utf8_length(text, i) : 0; n > 0 && i + n <= limit) {
+      out.append(text.substr(i, n));
+      i += n;
+      continue;
+    } else if (n > 0) {
+      break;  // a character that would straddle the cut is left out whole
+    }
+    out += "\\x";
+    out += HEX[c >> 4];
+    out += HEX[c & 0xf];
+    ++i;
+  }
+  if (i < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
+}  // namespace td
