@@ -2,16 +2,16 @@
 // services (or null ones headless), hands it to the game and runs the frame loop.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/input_script.hpp"
 #include "app/run_loop.hpp"
+#include "app/start_checks.hpp"
 #include "engine/audio_backend.hpp"
 #include "engine/null_render_backend.hpp"
+#include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/data/input_bindings.hpp"
 #include "game/game_entry.hpp"
@@ -26,9 +26,16 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;  // a bad command line or input script, as shell tools do
 
+// A command line that does not parse: the line, and where to look for the right one.
 int usage_error(const std::string& message) {
   std::fprintf(stderr, "trapdoor: %s\nRun 'trapdoor --help' for the options.\n", message.c_str());
   return EXIT_USAGE;
+}
+
+// A file an option names cannot serve: one line naming it.
+int refused(const std::string& message, int code = EXIT_USAGE) {
+  std::fprintf(stderr, "trapdoor: %s\n", message.c_str());
+  return code;
 }
 
 }  // namespace
@@ -45,26 +52,35 @@ int main(int argc, char** argv) {
 
   trapdoor::InputScript script;
   if (!options.input_script_path.empty()) {
-    std::ifstream in(options.input_script_path, std::ios::binary);
-    if (!in) return usage_error("cannot read the input script " + options.input_script_path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!script.parse(text.str(), error))
-      return usage_error("input script " + options.input_script_path + ": " + error);
+    std::string text, error;
+    if (!trapdoor::read_script_file(options.input_script_path, text, error)) return refused(error);
+    if (!script.parse(text, error))
+      return refused("input script " + td::printable(options.input_script_path, 256) + ": " + error);
   }
-  if (options.asset_dir.empty()) {
-    options.asset_dir = TRAPDOOR_DEFAULT_DATA;
-  } else if (!std::filesystem::is_directory(options.asset_dir)) {
-    return usage_error("--asset-dir " + options.asset_dir + " is not a folder");
+  // Everything the run will need from disk is checked here, before the first frame.
+  const bool asset_dir_given = !options.asset_dir.empty();
+  if (!asset_dir_given) options.asset_dir = TRAPDOOR_DEFAULT_DATA;
+  if (std::string problem = trapdoor::asset_dir_problem(options.asset_dir); !problem.empty()) {
+    // The build's own folder incomplete is not the user's mistake, so not a usage error.
+    return asset_dir_given ? refused(problem) : refused(problem + " (run 'make build' again)", 1);
   }
-  if (options.data_dir.empty()) options.data_dir = td::default_data_dir();
+  if (options.data_dir.empty()) {
+    options.data_dir = td::default_data_dir();
+  } else if (std::string problem = trapdoor::data_dir_problem(options.data_dir); !problem.empty()) {
+    return refused(problem);
+  }
   // A folder that cannot be made is no reason not to play: the game says so when it first saves.
   std::error_code no_folder;
   std::filesystem::create_directories(options.data_dir, no_folder);
+  if (!options.screenshot_path.empty())
+    if (std::string problem = trapdoor::screenshot_problem(options.screenshot_path); !problem.empty())
+      return refused(problem);
 
   td::SdlPlatform platform;  // outlives the tree, whose sound players stop on the way out
   td::SceneTree tree;
+  // Nothing in the program reads back what the recording backend played: it keeps no history,
+  // so a long headless run (or one without a sound device) keeps flat memory.
+  if (auto* recording = dynamic_cast<td::RecordingAudioBackend*>(tree.audio.get())) recording->history_limit = 0;
   tree.textures.data_dir = options.asset_dir;
   if (options.seed) tree.rng.fixed_seed = *options.seed;
 

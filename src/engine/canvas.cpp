@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/console.hpp"
+#include "engine/printable.hpp"
 
 namespace td {
 
@@ -26,24 +27,36 @@ uint32_t be32(const unsigned char* b) {
   return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | uint32_t{b[3]};
 }
 
-// Width and height from the IHDR chunk, which a valid PNG must carry first.
-bool read_png_size(const std::string& file, Vec2i& out) {
+}  // namespace
+
+PngCheck check_png(const std::string& file, Vec2i& out) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  if (!in) return PngCheck::Missing;
+  // Width and height from the IHDR chunk, which a valid PNG must carry first.
   std::array<unsigned char, 24> h{};
   in.read(reinterpret_cast<char*>(h.data()), h.size());
-  if (in.gcount() != static_cast<std::streamsize>(h.size())) return false;
+  if (in.gcount() != static_cast<std::streamsize>(h.size())) return PngCheck::NotPng;
   static constexpr unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
-    if (h[i] != sig[i]) return false;
-  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
+    if (h[i] != sig[i]) return PngCheck::NotPng;
+  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return PngCheck::NotPng;
   uint32_t w = be32(&h[16]), hh = be32(&h[20]);
-  if (w == 0 || hh == 0 || w > 0x7fffffffu || hh > 0x7fffffffu) return false;
+  if (w == 0 || hh == 0 || w > 0x7fffffffu || hh > 0x7fffffffu) return PngCheck::NotPng;
   out = {static_cast<int>(w), static_cast<int>(hh)};
-  return true;
+  return w > MAX_TEXTURE_SIDE || hh > MAX_TEXTURE_SIDE ? PngCheck::TooLarge : PngCheck::Ok;
 }
 
-}  // namespace
+std::string png_problem(PngCheck check, Vec2i size) {
+  switch (check) {
+    case PngCheck::Ok: return {};
+    case PngCheck::Missing: return "não encontrada";
+    case PngCheck::NotPng: return "não é um PNG válido";
+    case PngCheck::TooLarge:
+      return "grande demais (" + std::to_string(size.x) + " x " + std::to_string(size.y) + ", máximo " +
+             std::to_string(MAX_TEXTURE_SIDE) + " x " + std::to_string(MAX_TEXTURE_SIDE) + ")";
+  }
+  return {};
+}
 
 TextureId TextureCache::find(std::string_view p) const {
   auto it = by_path_.find(strip_scheme(p));
@@ -66,9 +79,9 @@ TextureId TextureCache::load(std::string_view p) {
   p = strip_scheme(p);
   if (auto it = by_path_.find(p); it != by_path_.end()) return it->second;
   Vec2i sz;
-  if (!read_png_size(join(data_dir, p), sz)) {
+  if (PngCheck check = check_png(join(data_dir, p), sz); check != PngCheck::Ok) {
     by_path_[std::string(p)] = -1;
-    if (console) console->printerr("erro: imagem não encontrada ou inválida: " + std::string(p));
+    if (console) console->printerr("erro: imagem " + printable(p) + " " + png_problem(check, sz));
     return -1;
   }
   return add(p, sz);

@@ -15,6 +15,16 @@ namespace td {
 
 class Console;
 
+// Largest picture side the game loads (its biggest sheet is far smaller). A larger header is
+// refused before a pixel is decoded: a small file can claim gigabytes of pixels.
+constexpr uint32_t MAX_TEXTURE_SIDE = 4096;
+
+enum class PngCheck { Ok, Missing, NotPng, TooLarge };
+// Reads a PNG's size from its header alone; `size` is set for Ok and TooLarge.
+PngCheck check_png(const std::string& file, Vec2i& size);
+// What is wrong, in the console's words ("grande demais (...)"); empty for Ok.
+std::string png_problem(PngCheck check, Vec2i size);
+
 // Texture registry: paths under the data folder ("Sprites/Tiles/lab.png") to ids and sizes.
 // Sizes come from the PNG header, so headless runs know frame grids without decoding pixels.
 class TextureCache {

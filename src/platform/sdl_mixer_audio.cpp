@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/asset_check.hpp"
+#include "engine/printable.hpp"
+
 namespace td {
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& asset_dir, std::string& error) {
@@ -45,8 +48,15 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& stream) const {
   auto it = chunks_.find(stream);
   if (it != chunks_.end()) return it->second;
   std::string file = asset_dir_.empty() ? stream : asset_dir_ + "/" + stream;
-  Mix_Chunk* c = Mix_LoadWAV(file.c_str());
-  if (!c) std::fprintf(stderr, "trapdoor: cannot load sound %s: %s\n", file.c_str(), Mix_GetError());
+  // The file is looked at first so that the line says what is wrong with it: the mixer's own
+  // error for a missing file names neither the file nor the reason.
+  Mix_Chunk* c = nullptr;
+  if (std::string problem = asset_problem(asset_dir_, stream); !problem.empty()) {
+    std::fprintf(stderr, "trapdoor: cannot load sound: %s\n", problem.c_str());
+  } else if (!(c = Mix_LoadWAV(file.c_str()))) {
+    std::fprintf(stderr, "trapdoor: cannot load sound %s: damaged (%s)\n", printable(stream, 256).c_str(),
+                 Mix_GetError());
+  }
   chunks_[stream] = c;
   return c;
 }

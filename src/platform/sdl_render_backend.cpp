@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/pixel_font.hpp"
+#include "engine/printable.hpp"
 
 namespace td {
 
@@ -139,7 +140,15 @@ const SdlRenderBackend::Slot* SdlRenderBackend::texture_slot(TextureId id) {
   if (!slot.tried) {
     slot.tried = true;
     std::string file = textures_.file_path(id);
-    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+    // The header is read again here: the file may have changed since it was registered, and a
+    // picture that claims more pixels than any the game uses is refused before decoding.
+    Vec2i claimed;
+    if (PngCheck check = check_png(file, claimed); check != PngCheck::Ok) {
+      std::fprintf(stderr, "trapdoor: cannot load %s: %s\n", printable(file, 256).c_str(),
+                   check == PngCheck::TooLarge ? "larger than 4096 x 4096 pixels"
+                   : check == PngCheck::Missing ? "no such file"
+                                                : "not a PNG picture");
+    } else if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
       if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0)) {
         slot.opaque_pieces = opaque_pieces(rgba);
         if (!place_surface(rgba, slot.page, slot.rect)) {
@@ -151,7 +160,8 @@ const SdlRenderBackend::Slot* SdlRenderBackend::texture_slot(TextureId id) {
       }
       SDL_FreeSurface(loaded);
     } else {
-      std::fprintf(stderr, "trapdoor: cannot load %s: %s\n", file.c_str(), IMG_GetError());
+      std::fprintf(stderr, "trapdoor: cannot load %s: damaged picture (%s)\n", printable(file, 256).c_str(),
+                   IMG_GetError());
     }
   }
   return slot.page >= 0 ? &slot : nullptr;

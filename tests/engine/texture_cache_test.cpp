@@ -54,15 +54,32 @@ TEST(TextureCache, MissingOrBrokenFilesGiveMinusOneAndOneLineEach) {
   d.write("Sprites/Text.png", "not a png at all, just some text");
   d.write("Sprites/Short.png", DataDir::png(4, 4).substr(0, 20));
   d.write("Sprites/Zero.png", DataDir::png(0, 4));
+  // A header claiming more pixels than any sheet of the game: refused before a pixel is read.
+  d.write("Sprites/Bomb.png", DataDir::png(20000, 20000));
+  d.write("Sprites/Tall.png", DataDir::png(16, 4097));
+  d.write("Sprites/Largest.png", DataDir::png(4096, 4096));
   SceneTree tree;
   tree.console.capture = true;
   tree.console.echo = false;
   tree.textures.data_dir = d.dir.string();
-  for (const char* p : {"Sprites/Missing.png", "Sprites/Text.png", "Sprites/Short.png", "Sprites/Zero.png"}) {
-    EXPECT_EQ(tree.textures.load(p), -1) << p;
-    EXPECT_EQ(tree.textures.load(p), -1) << p;
+  const struct {
+    const char* path;
+    const char* line;
+  } cases[] = {
+      {"Sprites/Missing.png", "erro: imagem Sprites/Missing.png não encontrada"},
+      {"Sprites/Text.png", "erro: imagem Sprites/Text.png não é um PNG válido"},
+      {"Sprites/Short.png", "erro: imagem Sprites/Short.png não é um PNG válido"},
+      {"Sprites/Zero.png", "erro: imagem Sprites/Zero.png não é um PNG válido"},
+      {"Sprites/Bomb.png", "erro: imagem Sprites/Bomb.png grande demais (20000 x 20000, máximo 4096 x 4096)"},
+      {"Sprites/Tall.png", "erro: imagem Sprites/Tall.png grande demais (16 x 4097, máximo 4096 x 4096)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(tree.textures.load(c.path), -1) << c.path;
+    EXPECT_EQ(tree.textures.load(c.path), -1) << c.path;
+    EXPECT_EQ(tree.console.count(c.line), 1u) << c.line;
   }
-  EXPECT_EQ(tree.console.lines.size(), 4u);
+  EXPECT_EQ(tree.console.lines.size(), std::size(cases));
+  EXPECT_EQ(tree.textures.size(tree.textures.load("Sprites/Largest.png")), (Vec2i{4096, 4096}));
   EXPECT_TRUE(tree.console.lines[0].error);
   EXPECT_EQ(tree.textures.size(-1), (Vec2i{0, 0}));
   EXPECT_EQ(tree.textures.size(12345), (Vec2i{0, 0}));

@@ -1,0 +1,54 @@
+#include "app/start_checks.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/asset_check.hpp"
+#include "engine/printable.hpp"
+#include "game/data/core_assets.hpp"
+
+namespace trapdoor {
+
+namespace fs = std::filesystem;
+
+std::string screenshot_problem(const std::string& path) {
+  const std::string shown = "--screenshot " + td::printable(path, 256);
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (fs::is_directory(st)) return shown + " is a folder, not a file";
+  if (fs::exists(st)) {
+    if (!fs::is_regular_file(st)) return shown + " is not a regular file";
+    // Opened for appending, so the picture already there stays as it is.
+    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    return probe ? std::string() : shown + " cannot be written";
+  }
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty() && !fs::is_directory(parent, ec))
+    return shown + " cannot be written: there is no folder " + td::printable(parent.string(), 256);
+  bool made = false;
+  {
+    std::ofstream probe(path, std::ios::binary);
+    made = static_cast<bool>(probe);
+  }
+  if (!made) return shown + " cannot be written";
+  fs::remove(path, ec);
+  return {};
+}
+
+std::string data_dir_problem(const std::string& dir) {
+  const std::string shown = "--data-dir " + td::printable(dir, 256);
+  std::error_code ec;
+  const fs::file_status st = fs::status(dir, ec);
+  if (fs::exists(st) && !fs::is_directory(st)) return shown + " is a file, not a folder";
+  return {};
+}
+
+std::string asset_dir_problem(const std::string& dir) {
+  if (!fs::is_directory(dir)) return "--asset-dir " + td::printable(dir, 256) + " is not a folder";
+  for (const std::string& path : game::core_asset_paths())
+    if (std::string problem = td::asset_problem(dir, path); !problem.empty())
+      return "the asset folder " + td::printable(dir, 256) + " lacks the game's data: " + problem;
+  return {};
+}
+
+}  // namespace trapdoor

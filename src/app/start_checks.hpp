@@ -1,0 +1,18 @@
+#pragma once
+// What the options name on disk, checked before the first frame: a run that cannot save its
+// screenshot, keep its save file or find its art should say so at once, not after every frame.
+#include <string>
+
+namespace trapdoor {
+
+struct GameOptions;
+
+// Empty when the path can take the screenshot (it is not created or changed), else one line.
+std::string screenshot_problem(const std::string& path);
+// Empty unless `dir` exists as something other than a folder (a missing one is made later).
+std::string data_dir_problem(const std::string& dir);
+// Empty when `dir` holds every core asset in a usable form, else one line naming the first
+// file that is missing or wrong.
+std::string asset_dir_problem(const std::string& dir);
+
+}  // namespace trapdoor
