@@ -16,7 +16,8 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& asset_dir,
     return nullptr;
   }
   // 1024 frames: about 23 ms of latency, small enough for hits, large enough not to crackle.
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Float samples: SDL sums float channels without clamping, so the limiter sees the true sum.
+  if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -26,10 +27,22 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& asset_dir,
   Mix_QuerySpec(&a->frequency_, &a->format_, &channels);
   a->channels_out_ = channels > 0 ? channels : 2;
   Mix_AllocateChannels(CHANNELS);
+  if (a->format_ == AUDIO_F32SYS) {
+    a->limiter_ = std::make_unique<PeakLimiter>(std::pow(10.0, MIX_CEILING_DBFS / 20.0), a->frequency_,
+                                                MIX_RELEASE_SECONDS);
+    Mix_SetPostMix(&SdlMixerAudio::limit, a.get());
+  }
   return a;
 }
 
+void SdlMixerAudio::limit(void* self, Uint8* stream, int bytes) {
+  auto* a = static_cast<SdlMixerAudio*>(self);
+  const size_t frames = static_cast<size_t>(bytes) / (sizeof(float) * static_cast<size_t>(a->channels_out_));
+  a->limiter_->process(reinterpret_cast<float*>(stream), frames, a->channels_out_);
+}
+
 SdlMixerAudio::~SdlMixerAudio() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks_)
     if (c) Mix_FreeChunk(c);

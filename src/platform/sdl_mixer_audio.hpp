@@ -2,7 +2,8 @@
 // AudioBackend on SDL2_mixer. Every cue is a Mix_Chunk played on one of 32 channels: each voice
 // (one AudioStreamPlayer) owns at most one channel at a time, so playing it again restarts it,
 // while different voices overlap freely. Music tracks are WAV loops played with infinite loops
-// on a channel, which joins end to start without a gap.
+// on a channel, which joins end to start without a gap. The mix is summed in floating point and
+// passes a peak limiter before the device, so many cues at once never clip.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/audio_backend.hpp"
+#include "engine/peak_limiter.hpp"
 
 namespace td {
 
@@ -37,9 +39,12 @@ class SdlMixerAudio : public AudioBackend {
   int channel_of(uint32_t voice) const;  // -1 when the voice is not sounding
   int free_channel();
 
+  static void limit(void* self, Uint8* stream, int bytes);
+
   std::string asset_dir_;
+  std::unique_ptr<PeakLimiter> limiter_;
   int frequency_ = 44100, channels_out_ = 2;
-  Uint16 format_ = AUDIO_S16SYS;
+  Uint16 format_ = AUDIO_F32SYS;
   mutable std::map<std::string, Mix_Chunk*> chunks_;  // null for a stream that failed to load
   struct Channel {
     uint32_t voice = 0;

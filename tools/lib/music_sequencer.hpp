@@ -10,8 +10,8 @@
 
 namespace tdtools {
 
-// Music peaks lower than effects so it sits under them, and leaves room for their headroom.
-constexpr double MUSIC_PEAK = 0.15;
+// A loop peaks here; the mixer's level for music sets how far under the effects it sits.
+constexpr double MUSIC_PEAK = 0.6;
 constexpr int BEATS_PER_BAR = 4;
 
 struct MusChannel {

@@ -10,10 +10,10 @@
 
 namespace tdtools {
 
-// A cue whose loudest voice has volume 1.0 peaks here. Headroom for the mixer, which adds
-// channels and clips at full scale: ten different cues started within 0.1 s of each other peak
-// below about 0.9 of full scale at this level (measured over random picks of the game's cues).
-constexpr double SFX_PEAK = 0.22;
+// A cue whose loudest voice has volume 1.0 peaks here: loud enough to be heard over the music at
+// the mixer's full level, with room for the peaks between samples under -1 dBFS. Many cues at once
+// add up above full scale; the game's output limiter takes care of that.
+constexpr double SFX_PEAK = 0.65;
 
 struct SfxVoice {
   int line = 0;

@@ -10,10 +10,11 @@ namespace game {
 
 namespace {
 
-// Headroom for the effects: ten of the loudest cues starting together still stay under full scale.
-constexpr double CUE_DB = -6.0;
-// Music sits well under the effects (about 7 dB by loudness) so cues stay readable in a fight.
-constexpr double MUSIC_DB = -12.0;
+// Effects at full level: a fight measures about -16 LUFS, and the output limiter keeps ten cues
+// at once under -1 dBFS (scripts/measure-mix.sh measures both).
+constexpr double CUE_DB = 0.0;
+// Music sits 6 dB under the effects by loudness, so cues stay readable in a fight.
+constexpr double MUSIC_DB = -8.0;
 // Typing clicks come in bursts, one per letter: quieter than any cue.
 constexpr double KEYBOARD_DB = CUE_DB - 5.0;
 // Menu cues are tiny clicks heard at rest, no need for full level.
