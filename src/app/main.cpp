@@ -88,7 +88,9 @@ int main(int argc, char** argv) {
   loop.max_frames = options.frames;
   if (!options.input_script_path.empty()) loop.script = &script;
   td::NullRenderBackend null_renderer;
+  td::DrawList last_frame;  // what a headless screenshot draws
   if (options.headless) {
+    loop.last_frame = &last_frame;
     loop.renderer = &null_renderer;
   } else {
     td::WindowSettings window;
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   int code = tree.exit_code;
   if (!options.screenshot_path.empty()) {
     bool saved = options.headless
-                     ? td::save_headless_screenshot(null_renderer.last, tree.textures, options.screenshot_path)
+                     ? td::save_headless_screenshot(last_frame, tree.textures, options.screenshot_path)
                      : platform.renderer()->save_screenshot(options.screenshot_path);
     if (!saved && code == 0) code = 1;
   }

@@ -9,7 +9,9 @@ namespace td {
 
 class CanvasLayer : public Node {
  public:
-  explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1) : Node(std::move(name)), layer(layer) {}
+  explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1) : Node(std::move(name)), layer(layer) {
+    canvas_role_ = CanvasRole::Layer;
+  }
 
   int layer = 1;
   Vec2 offset;

@@ -43,8 +43,8 @@ class BuilderCanvas final : public Canvas {
   void draw_text(Vec2 top_left, std::string_view text, Color color, int font_scale) override {
     if (text.empty()) return;
     if (DrawCommand* c = push(DrawKind::Text, color, top_left)) {
-      c->text.assign(text);
-      c->font_scale = font_scale;
+      out_.set_text(*c, text);
+      c->font_scale = static_cast<int16_t>(std::clamp(font_scale, 1, int{INT16_MAX}));
     }
   }
   void draw_ring(Vec2 center, double inner, double outer, double start, double ratio, Color color) override {
@@ -126,18 +126,32 @@ void DrawListBuilder::build(SceneTree& tree, DrawList& out) {
   visit(tree.root(), world);
   canvas_ = nullptr;
 
+  // Commands come in tree order; the drawing order is layer, then z, then tree order. A frame
+  // has only a few distinct (layer, z) pairs, so one counting pass over them places every
+  // command without a sort.
   if (std::is_sorted(keys_.begin(), keys_.end())) return;
-  order_.resize(keys_.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::stable_sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) { return keys_[a] < keys_[b]; });
-  sorted_.clear();
-  sorted_.reserve(order_.size());
-  for (uint32_t i : order_) sorted_.push_back(std::move(out.commands[i]));
+  buckets_.clear();
+  for (const Key& k : keys_) {
+    auto at = std::lower_bound(buckets_.begin(), buckets_.end(), k);
+    if (at == buckets_.end() || k < *at) buckets_.insert(at, k);
+  }
+  starts_.assign(buckets_.size() + 1, 0);
+  bucket_of_.resize(keys_.size());
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    const auto b = static_cast<uint32_t>(std::lower_bound(buckets_.begin(), buckets_.end(), keys_[i]) - buckets_.begin());
+    bucket_of_[i] = b;
+    ++starts_[b + 1];
+  }
+  for (size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
+  sorted_.resize(out.commands.size());
+  for (size_t i = 0; i < out.commands.size(); ++i) sorted_[starts_[bucket_of_[i]]++] = out.commands[i];
   out.commands.swap(sorted_);
 }
 
 void DrawListBuilder::visit(const Node* n, const Ctx& parent) {
-  if (auto* n2 = dynamic_cast<const Node2D*>(n)) {
+  const CanvasRole role = n->canvas_role();
+  if (role == CanvasRole::Item || role == CanvasRole::YSort) {
+    const auto* n2 = static_cast<const Node2D*>(n);
     if (!n2->visible) return;
     Ctx c;
     c.base = parent.base;
@@ -147,11 +161,11 @@ void DrawListBuilder::visit(const Node* n, const Ctx& parent) {
     c.z = n2->z_as_relative ? parent.z + n2->z_index : n2->z_index;
     canvas_->set_node(c.xform, c.tint * n2->self_modulate, c.z, c.layer);
     n2->_draw(*canvas_);
-    auto* ys = dynamic_cast<const YSort*>(n2);
-    visit_children(n, c, ys && ys->sort_enabled);
+    visit_children(n, c, role == CanvasRole::YSort && static_cast<const YSort*>(n2)->sort_enabled);
     return;
   }
-  if (auto* cl = dynamic_cast<const CanvasLayer*>(n)) {
+  if (role == CanvasRole::Layer) {
+    const auto* cl = static_cast<const CanvasLayer*>(n);
     if (!cl->visible) return;
     Ctx c;
     c.base = c.xform = cl->get_transform();
@@ -172,18 +186,14 @@ void DrawListBuilder::visit_children(const Node* n, const Ctx& ctx, bool y_sorte
     for (const auto& c : ch) visit(c.get(), ctx);
     return;
   }
-  struct Item {
-    double y;
-    const Node* node;
-  };
-  std::vector<Item> items;
-  items.reserve(ch.size());
-  for (const auto& c : ch) {
-    auto* c2 = dynamic_cast<const Node2D*>(c.get());
-    items.push_back({c2 ? c2->position.y : 0.0, c.get()});
-  }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
-  for (const Item& it : items) visit(it.node, ctx);
+  // Nested sorts each take their own stretch at the end of the shared scratch.
+  const size_t from = y_items_.size();
+  for (const auto& c : ch)
+    y_items_.push_back({c->is_node2d() ? static_cast<const Node2D*>(c.get())->position.y : 0.0, c.get()});
+  std::stable_sort(y_items_.begin() + static_cast<std::ptrdiff_t>(from), y_items_.end(),
+                   [](const YItem& a, const YItem& b) { return a.y < b.y; });
+  for (size_t i = from; i < y_items_.size(); ++i) visit(y_items_[i].node, ctx);
+  y_items_.resize(from);
 }
 
 DrawList build_draw_list(SceneTree& tree) {

@@ -38,8 +38,15 @@ class DrawListBuilder {
 
   class BuilderCanvas* canvas_ = nullptr;
   std::vector<Key> keys_;
-  std::vector<uint32_t> order_;
+  std::vector<Key> buckets_;        // the frame's distinct keys, in drawing order
+  std::vector<uint32_t> starts_;    // per bucket: where its next command goes
+  std::vector<uint32_t> bucket_of_;  // per command
   std::vector<DrawCommand> sorted_;
+  struct YItem {
+    double y;
+    const Node* node;
+  };
+  std::vector<YItem> y_items_;
 };
 
 // One-off convenience (tests, screenshots); the frame loop keeps a builder instead.

@@ -19,6 +19,15 @@ enum class PauseMode : uint8_t {
   Stop,     // stands still while the tree is paused
 };
 
+// Which drawing role a node's class plays, fixed by the engine class it derives from, so the
+// draw walk and the transform chain read one byte instead of asking the type system per node.
+enum class CanvasRole : uint8_t {
+  None,   // a plain Node: its 2D children start on the canvas again
+  Item,   // a Node2D
+  YSort,  // a Node2D that draws its children by y
+  Layer,  // a CanvasLayer
+};
+
 class Node {
  public:
   explicit Node(std::string name = "Node");
@@ -90,12 +99,15 @@ class Node {
   bool can_process() const;
 
   ObjectId handle() const { return id_; }
+  CanvasRole canvas_role() const { return canvas_role_; }
+  bool is_node2d() const { return canvas_role_ == CanvasRole::Item || canvas_role_ == CanvasRole::YSort; }
   template <class T>
   Ref<T> ref_as() {
     return Ref<T>(dynamic_cast<T*>(this));
   }
 
  protected:
+  CanvasRole canvas_role_ = CanvasRole::None;  // set by the constructors of Node2D, YSort, CanvasLayer
   // Engine classes (bodies, areas, cameras) register with the tree's services here, so that a
   // game class overriding _enter_tree/_exit_tree never has to remember to call its base.
   virtual void _engine_enter_tree() {}

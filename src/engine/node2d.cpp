@@ -30,10 +30,8 @@ void Node2D::look_at(Vec2 global_point) {
 
 bool Node2D::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->get_parent()) {
-    auto* n2 = dynamic_cast<const Node2D*>(n);
-    if (n2 && !n2->visible) return false;
-    auto* layer = n2 ? nullptr : dynamic_cast<const CanvasLayer*>(n);
-    if (layer && !layer->visible) return false;
+    if (n->is_node2d() && !static_cast<const Node2D*>(n)->visible) return false;
+    if (n->canvas_role() == CanvasRole::Layer && !static_cast<const CanvasLayer*>(n)->visible) return false;
   }
   return true;
 }

@@ -10,7 +10,7 @@ namespace td {
 
 class Node2D : public Node {
  public:
-  explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) {}
+  explicit Node2D(std::string name = "Node2D") : Node(std::move(name)) { canvas_role_ = CanvasRole::Item; }
 
   Vec2 position;
   double rotation = 0.0;  // radians, clockwise on screen (y grows downward)
@@ -38,7 +38,10 @@ class Node2D : public Node {
   virtual void _draw(Canvas& /*canvas*/) const {}
 
   // Nearest Node2D ancestor, null when this node is placed on its canvas directly.
-  Node2D* parent_2d() const { return dynamic_cast<Node2D*>(get_parent()); }
+  Node2D* parent_2d() const {
+    Node* p = get_parent();
+    return p && p->is_node2d() ? static_cast<Node2D*>(p) : nullptr;
+  }
 };
 
 }  // namespace td

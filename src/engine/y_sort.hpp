@@ -7,7 +7,7 @@ namespace td {
 
 class YSort : public Node2D {
  public:
-  explicit YSort(std::string name = "YSort") : Node2D(std::move(name)) {}
+  explicit YSort(std::string name = "YSort") : Node2D(std::move(name)) { canvas_role_ = CanvasRole::YSort; }
   bool sort_enabled = true;
 };
 

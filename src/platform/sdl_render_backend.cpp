@@ -249,10 +249,11 @@ void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
     }
     case DrawKind::Text: {
       Transform2D t = snapped(cmd.xform);
-      const double scale = std::max(1, cmd.font_scale);
+      const double scale = std::max(1, int{cmd.font_scale});
       double pen_x = 0, pen_y = 0;
-      for (size_t i = 0; i < cmd.text.size();) {
-        char32_t cp = next_code_point(cmd.text, i);
+      const std::string_view text = list_->text(cmd);
+      for (size_t i = 0; i < text.size();) {
+        char32_t cp = next_code_point(text, i);
         if (cp == U'\n') {
           pen_x = 0;
           pen_y += FONT_LINE_HEIGHT * scale;

@@ -326,7 +326,7 @@ TEST_F(SdlRenderer, RectsSpritesTextAndRings) {
   list.commands.push_back(sprite);
   DrawCommand text;
   text.kind = DrawKind::Text;
-  text.text = "I";
+  list.set_text(text, "I");
   text.font_scale = 2;
   text.xform = Transform2D::make({200, 200}, 0, {1, 1});
   text.color = Color::hex("#fff3b0");

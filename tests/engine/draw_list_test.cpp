@@ -203,7 +203,7 @@ TEST(DrawList, LabelLinesAlignmentAndShadow) {
   const int w1 = text_width("ab", 2), w2 = text_width("abcd", 2);
   EXPECT_EQ(d.commands[0].xform.origin(), (Vec2{double((100 - w1) / 2 + 2), 2}));
   EXPECT_EQ(d.commands[1].xform.origin(), (Vec2{double((100 - w1) / 2), 0}));
-  EXPECT_EQ(d.commands[1].text, "ab");
+  EXPECT_EQ(d.text(d.commands[1]), "ab");
   EXPECT_EQ(d.commands[3].xform.origin(), (Vec2{double((100 - w2) / 2), double(FONT_LINE_HEIGHT * 2)}));
   EXPECT_EQ(d.commands[3].font_scale, 2);
   EXPECT_EQ(l->text_width(), w2);
@@ -308,7 +308,7 @@ TEST(DrawList, NullBackendKeepsTheLastList) {
     backend.render(list);
   }
   EXPECT_EQ(backend.frames_rendered, 3u);
-  EXPECT_EQ(backend.last.commands.size(), 1u);
+  EXPECT_EQ(backend.last, &list);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(backend.save_screenshot("/tmp/x.png"));
   EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());

@@ -20,8 +20,9 @@ class SaverFileTest : public SaverTest {
   // The notice as drawn this frame, or empty.
   std::string drawn_notice() {
     h.step();
-    for (const auto& c : td::build_draw_list(h.tree).commands)
-      if (c.kind == td::DrawKind::Text && c.text == "progress not saved") return c.text;
+    const td::DrawList list = td::build_draw_list(h.tree);
+    for (const auto& c : list.commands)
+      if (c.kind == td::DrawKind::Text && list.text(c) == "progress not saved") return std::string(list.text(c));
     return {};
   }
   std::vector<std::string> copies_kept() const {
