@@ -7,6 +7,7 @@
 #include "engine/camera2d.hpp"
 #include "engine/input.hpp"
 #include "engine/label.hpp"
+#include "game/camera/player_camera_tuning.hpp"
 #include "game/data/power_up_catalogue.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/player/choice_button.hpp"
@@ -412,6 +413,26 @@ TEST_F(PowerUpMenuTest, ATouchOnAPanelChoosesIt) {
   h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchDown, 0, gap));
   h.step();
   EXPECT_TRUE(menu().is_showing);
+}
+
+TEST_F(PowerUpMenuTest, PanelsStayClearOfTheTouchButtons) {
+  // A finger choosing a power-up must not also hold the fire or special button (32 and 50 px reach).
+  open_and_wait();
+  h.step(30);
+  const td::Camera2D* cam = td::current_camera(h.tree);
+  struct Button {
+    td::Vec2 at;
+    double reach;
+  };
+  for (const Button& b : {Button{camera_tuning::SPECIAL_BUTTON_SCREEN_POSITION, 32.0},
+                          Button{camera_tuning::FIRE_BUTTON_SCREEN_POSITION, 50.0}})
+    for (const auto& ref : menu().choice_buttons) {
+      const ChoiceButton& panel = *ref.get();
+      const td::Vec2 c = cam->screen_transform().xform(panel.global_position());
+      const td::Vec2 nearest{std::clamp(b.at.x, c.x - panel.size.x / 2, c.x + panel.size.x / 2),
+                             std::clamp(b.at.y, c.y - panel.size.y / 2, c.y + panel.size.y / 2)};
+      EXPECT_GT(nearest.distance_to(b.at), b.reach) << panel.name;
+    }
 }
 
 TEST_F(PowerUpMenuTest, TestModeKeyOpensAnOffer) {

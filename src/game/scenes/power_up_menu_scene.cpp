@@ -51,7 +51,7 @@ std::unique_ptr<PowerUpMenu> make_power_up_menu() {
 
   auto* band = menu->make_child<td::ColorRect>("Backdrop", look::BACKDROP_SIZE,
                                                td::Color{0x14 / 255.0, 0x10 / 255.0, 0x1e / 255.0, look::BACKDROP_ALPHA});
-  band->position = {-look::BACKDROP_SIZE.x / 2.0, look::PANELS_Y - look::BACKDROP_SIZE.y / 2.0 - 12.0};
+  band->position = {-look::BACKDROP_SIZE.x / 2.0, look::BACKDROP_TOP};
   band->z_index = -1;
   add_label(*menu, "Heading", look::HEADING_Y, hud_look::TEXT_PALE_YELLOW)->text = "Choose a power-up";
   return menu;
