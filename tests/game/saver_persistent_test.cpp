@@ -31,6 +31,12 @@ TEST_F(SaverPersistentTest, TheFirstBankingOnAFreshFileCreatesTheCoinAmount) {
   EXPECT_FALSE(saver().change_coin_amount(-8));
   EXPECT_FALSE(std::filesystem::exists(save_path()));
   EXPECT_EQ(saver().config.get_int("persistent", "coin_amount"), 7);
+  // A hand-edited bank at the edge of the range never wraps round.
+  saver().config.set_value("persistent", "coin_amount", INT64_MAX - 1);
+  EXPECT_TRUE(saver().change_coin_amount(5));
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), INT64_MAX);
+  saver().config.set_value("persistent", "coin_amount", INT64_MIN + 1);
+  EXPECT_FALSE(saver().change_coin_amount(-5));
 }
 
 TEST_F(SaverPersistentTest, AMetConditionOrTheEmptyTextUnlocksNothingAndRaisesNoNotice) {

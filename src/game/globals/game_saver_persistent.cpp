@@ -1,5 +1,6 @@
 // What outlives every run: highscore, banked coins, ranks, unlock conditions and master mode. These
 // only grow, except the bank, which upgrades spend.
+#include <cstdint>
 #include <string>
 
 #include "engine/scene_tree.hpp"
@@ -55,7 +56,10 @@ bool GameSaver::change_coin_amount(int amount) {
     config.set_value(PERSISTENT, "coin_amount", 0);
   }
   const std::int64_t old_amount = read_int(PERSISTENT, "coin_amount", 0);
-  const std::int64_t new_amount = old_amount + amount;
+  // A hand-edited bank near the top of the range saturates instead of wrapping round to a debt.
+  const std::int64_t new_amount = amount > 0 && old_amount > INT64_MAX - amount   ? INT64_MAX
+                                  : amount < 0 && old_amount < INT64_MIN - amount ? INT64_MIN
+                                                                                  : old_amount + amount;
   if (new_amount < 0) return false;
   print("tinha " + std::to_string(old_amount) + " moedas");
   print("ficou com " + std::to_string(new_amount) + " moedas");
