@@ -69,7 +69,7 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     ev.line = line_no;
     if (!number(t[0], ev.frame) || ev.frame == 0)
       return fail("expected a frame number from 1, got '" + td::printable(t[0]) + "'");
-    if (t.size() < 2) return fail("expected press, release or touch after the frame number");
+    if (t.size() < 2) return fail("expected press, release, touch or mouse after the frame number");
     if (t[1] == "press" || t[1] == "release") {
       if (t.size() != 3) return fail("expected '<frame> " + std::string(t[1]) + " <action>'");
       if (!game::is_action(t[2])) {
@@ -100,8 +100,22 @@ bool InputScript::parse(std::string_view text, std::string& error) {
       td::Vec2 rel = finger_at.count(finger) ? p - finger_at[finger] : td::Vec2{};
       finger_at[finger] = p;
       ev.event = td::InputEvent::touch(type, finger, p, type == td::InputEvent::Type::TouchMove ? rel : td::Vec2{});
+    } else if (t[1] == "mouse") {
+      if (t.size() != 5) return fail("expected '<frame> mouse down|up|move <x> <y>'");
+      td::InputEvent::Type type{};
+      if (t[2] == "down") type = td::InputEvent::Type::MouseDown;
+      else if (t[2] == "up") type = td::InputEvent::Type::MouseUp;
+      else if (t[2] == "move") type = td::InputEvent::Type::MouseMove;
+      else return fail("expected down, up or move after mouse, got '" + td::printable(t[2]) + "'");
+      double x = 0, y = 0;
+      const std::string where = "'" + td::printable(t[3]) + " " + td::printable(t[4]) + "'";
+      if (!number(t[3], x) || !number(t[4], y)) return fail("expected x and y in screen pixels, got " + where);
+      if (x < 0 || x > td::SCREEN_WIDTH || y < 0 || y > td::SCREEN_HEIGHT)
+        return fail("x and y must lie on the " + std::to_string(td::SCREEN_WIDTH) + " x " +
+                    std::to_string(td::SCREEN_HEIGHT) + " screen, got " + where);
+      ev.event = td::InputEvent::mouse(type, {x, y});
     } else {
-      return fail("expected press, release or touch, got '" + td::printable(t[1]) + "'");
+      return fail("expected press, release, touch or mouse, got '" + td::printable(t[1]) + "'");
     }
     events_.push_back(std::move(ev));
     if (end == text.size()) break;

@@ -79,6 +79,10 @@ std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
       case InputEvent::Type::TouchUp:
         touches_.erase(e.finger);
         break;
+      case InputEvent::Type::MouseMove:
+      case InputEvent::Type::MouseDown:
+      case InputEvent::Type::MouseUp:
+        break;  // the pointer has no held state of its own: its receivers track it
     }
   }
   return events;
@@ -93,7 +97,7 @@ void Input::release_all() {
   for (const InputEvent& e : pending_) {
     if (e.type == InputEvent::Type::Action) held[e.action] = e.pressed;
     else if (e.type == InputEvent::Type::TouchUp) fingers.erase(e.finger);
-    else fingers[e.finger] = e.position;
+    else if (e.is_touch()) fingers[e.finger] = e.position;
   }
   for (auto& [name, down] : held)
     if (down) push(InputEvent::action_event(name, false));

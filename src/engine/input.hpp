@@ -14,13 +14,15 @@
 namespace td {
 
 struct InputEvent {
-  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove };
+  // Mouse*: the desktop pointer and its left button, apart from fingers so that a click never
+  // drives the in-run touch controls; in the phone build the platform sends the mouse as finger 0.
+  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove, MouseMove, MouseDown, MouseUp };
   Type type = Type::Action;
   std::string action;     // Action
   bool pressed = false;   // Action
   double strength = 1.0;  // Action: analog amount in [0, 1] (sticks); 1 for keys
   int finger = 0;         // Touch*: finger index
-  Vec2 position;          // Touch*: logical screen pixels, origin top-left
+  Vec2 position;          // Touch*, Mouse*: logical screen pixels, origin top-left
   Vec2 relative;          // TouchMove: motion since the last event of that finger
   // Action press from a key: the modifier keys held as it went down. A quick chord lets go of
   // the modifier within the same frame, so its held state alone would miss it.
@@ -44,6 +46,14 @@ struct InputEvent {
     e.relative = rel;
     return e;
   }
+  static InputEvent mouse(Type t, Vec2 pos) {
+    InputEvent e;
+    e.type = t;
+    e.position = pos;
+    return e;
+  }
+  bool is_touch() const { return type == Type::TouchDown || type == Type::TouchUp || type == Type::TouchMove; }
+  bool is_mouse() const { return type == Type::MouseMove || type == Type::MouseDown || type == Type::MouseUp; }
 };
 
 class Input {

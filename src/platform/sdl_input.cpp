@@ -205,10 +205,18 @@ void SdlInput::handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       // Mouse events that SDL made up from real touches are already handled as fingers.
       Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
-      if (!mouse_is_finger || which == SDL_TOUCH_MOUSEID || !window_to_logical) break;
+      if (which == SDL_TOUCH_MOUSEID || !window_to_logical) break;
       if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
       Vec2 p = e.type == SDL_MOUSEMOTION ? window_to_logical({double(e.motion.x), double(e.motion.y)})
                                          : window_to_logical({double(e.button.x), double(e.button.y)});
+      if (!mouse_is_finger) {
+        // The desktop pointer: hover and clicks for the menus, never a finger.
+        auto type = e.type == SDL_MOUSEMOTION       ? InputEvent::Type::MouseMove
+                    : e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown
+                                                    : InputEvent::Type::MouseUp;
+        input_.push(InputEvent::mouse(type, p));
+        break;
+      }
       if (e.type == SDL_MOUSEBUTTONDOWN && !mouse_down_) {
         mouse_down_ = true;
         input_.push(InputEvent::touch(InputEvent::Type::TouchDown, 0, p));

@@ -12,7 +12,7 @@ void SwipeDetector::_process(double dt) { detection_timer -= dt; }
 
 void SwipeDetector::_input(const td::InputEvent& event) {
   using T = td::InputEvent::Type;
-  if (event.type == T::Action) return;  // keys and buttons are not touches
+  if (!event.is_touch()) return;  // keys, buttons and the desktop pointer are not touches
   if (event.type == T::TouchDown) {
     is_detecting = true;
     detection_timer = DETECTION_TIME;

@@ -82,7 +82,10 @@ void Analog::_input(const td::InputEvent& event) {
       }
       break;
     case T::Action:
-      break;
+    case T::MouseMove:
+    case T::MouseDown:
+    case T::MouseUp:
+      return;  // not a finger: the stick keeps its state
   }
   direction_input = analog_direction * (analog_input_strength / analog_radius);
   if (direction_input.length_squared() > 0.0) last_non_zero_direction_input = direction_input;
