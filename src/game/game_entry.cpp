@@ -13,13 +13,14 @@
 #include "game/map/level_population.hpp"
 #include "game/map/map_dump.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/menus/screen_flow.hpp"
 #include "game/player/character_choice.hpp"
 #include "game/data/level_ids.hpp"
 
 namespace trapdoor {
 
 namespace {
-// Until the menus exist, every start goes straight into a run at this level.
+// A run started from the command line without --level begins here.
 constexpr int DEFAULT_START_LEVEL = 1;
 
 void dump_map_if_asked(td::SceneTree& tree, const GameOptions& options) {
@@ -49,6 +50,13 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // discarded, so a run quit during its first level leaves nothing to continue.
   saver.is_loading_existing_save = false;
   saver.clear_run_data();
+
+  // The flow of screens begins at the main menu; the run options skip it and start a run at once.
+  const bool starts_run = options.level || !options.character.empty() || options.master_mode || options.dump_map;
+  if (!starts_run) {
+    game::open_screen(tree, "Scenes/MainMenu");
+    return;
+  }
 
   // [Player work, additive] The chosen character's statistics reach CharacterStats before the
   // player is created, as Play on the selection screen does; without --character the player takes

@@ -11,9 +11,12 @@
 #include "engine/scene_tree.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/pause_manager.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
 #include "support/level_autopilot.hpp"
 
 namespace {
@@ -79,19 +82,25 @@ TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
 
 // Through the three worlds (their later kinds stood in for by the first world's) to the level-12
 // door, whose victory ends the run; without the coin tally a fresh run begins at level 1.
-TEST(LevelRun, AutopilotWinsTheRunAndAFreshRunBegins) {
+TEST(LevelRun, AutopilotWinsTheRunAndTheTallyLeadsBackToTheMainMenu) {
   Played run(3);
   run.play_until_level(12, FRAME_BUDGET * 4);
   ASSERT_EQ(run.map().current_level, 12);
-  const char* ended = "a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1";
-  for (uint64_t f = 0; f < FRAME_BUDGET && !run.tree.console.contains(ended); ++f) run.tree.frame(td::SceneTree::PHYSICS_DT);
-  ASSERT_TRUE(run.tree.console.contains(ended));
+  const int coins = run.map().player ? run.map().player->amount_of_coins : -1;
+  for (uint64_t f = 0; f < FRAME_BUDGET && !run.tree.find_node("CoinEarnerScene"); ++f)
+    run.tree.frame(td::SceneTree::PHYSICS_DT);
+  ASSERT_NE(run.tree.find_node("CoinEarnerScene"), nullptr);
+  EXPECT_EQ(run.tree.find_node("GameWorld"), nullptr);
+  EXPECT_FALSE(game::globals(run.tree).pause_manager->any_flag_set());
   run.tree.frame(td::SceneTree::PHYSICS_DT);
-  run.tree.frame(td::SceneTree::PHYSICS_DT);
-  EXPECT_EQ(run.map().current_level, 1);
   EXPECT_FALSE(run.tree.paused);
-  ASSERT_NE(run.map().player.get(), nullptr);
-  EXPECT_EQ(run.map().player->score, 0) << "a new run's player";
+  for (uint64_t f = 0; f < 60 * 60 && !run.tree.find_node("MainMenu"); ++f) run.tree.frame(td::SceneTree::PHYSICS_DT);
+  ASSERT_NE(run.tree.find_node("MainMenu"), nullptr);
+  EXPECT_EQ(run.tree.find_node("CoinEarnerScene"), nullptr);
+  const game::GameSaver& saver = *game::globals(run.tree).game_saver;
+  EXPECT_EQ(saver.read_int("persistent", "coin_amount", -1), coins) << "the run's coins are banked";
+  EXPECT_FALSE(saver.config.has_section("run_data"));
+  EXPECT_EQ(run.map().player.get(), nullptr) << "no run goes on behind the menu";
 }
 
 // Presses a recorded list of keys back at their frames, as a person at the keyboard would, and

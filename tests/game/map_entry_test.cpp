@@ -52,9 +52,33 @@ TEST(MapEntry, TheSameSeedGivesTheSameDumpAcrossRuns) {
   EXPECT_NE(game::map_dump_lines(a.map()), game::map_dump_lines(c.map()));
 }
 
+TEST(MapEntry, WithoutRunOptionsTheProgramOpensAtTheMainMenu) {
+  trapdoor::GameOptions o;
+  o.seed = 5;
+  Started s(o);
+  s.tree.frame(td::SceneTree::PHYSICS_DT);
+  EXPECT_NE(s.tree.find_node("MainMenu"), nullptr);
+  EXPECT_EQ(s.tree.find_node("GameWorld"), nullptr);
+  EXPECT_EQ(s.map().current_level, 0) << "nothing generated behind the menu";
+}
+
+TEST(MapEntry, EachRunOptionStartsARunAtOnce) {
+  trapdoor::GameOptions by_character, by_master;
+  by_character.character = "Fish";
+  by_master.master_mode = true;
+  for (const auto& o : {by_character, by_master}) {
+    Started s(o);
+    EXPECT_NE(s.tree.find_node("GameWorld"), nullptr);
+    EXPECT_EQ(s.map().current_level, 1);
+    s.tree.frame(td::SceneTree::PHYSICS_DT);
+    EXPECT_EQ(s.tree.find_node("MainMenu"), nullptr);
+  }
+}
+
 TEST(MapEntry, WithoutDumpARunStartsOnAGeneratedLevelOne) {
   trapdoor::GameOptions o;
   o.seed = 5;
+  o.level = 1;
   Started s(o);
   EXPECT_FALSE(s.tree.quit_requested);
   EXPECT_EQ(s.map().current_level, 1);

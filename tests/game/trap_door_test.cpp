@@ -1,5 +1,6 @@
 #include "engine/animation_player.hpp"
 #include "engine/timer.hpp"
+#include "game/globals/game_saver.hpp"
 #include "game/globals/pause_manager.hpp"
 #include "game/hud/level_label.hpp"
 #include "game/camera/player_camera.hpp"
@@ -185,22 +186,24 @@ TEST_F(TrapDoorTest, LastLevelScoresOnceAndPausesForTheVictory) {
   EXPECT_EQ(map().current_level, 12);
 }
 
-TEST_F(TrapDoorTest, VictoryEndsTheRunAndAFreshRunStartsAtLevelOne) {
+TEST_F(TrapDoorTest, VictoryBanksTheCoinsAndOpensTheTallyInsteadOfTheWorld) {
   begin(12);
   player()->amount_of_coins = 17;
   open_door();
   const td::Ref<GameWorld> old_world(world);
   for (int i = 0; i < 400 && old_world.get(); ++i) h.step();
   EXPECT_EQ(old_world.get(), nullptr);
-  EXPECT_TRUE(h.printed("a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1"));
-  EXPECT_EQ(h.g().game_saver->coins_collected_on_last_run, 17);
+  EXPECT_NE(h.tree.find_node("CoinEarnerScene"), nullptr);
+  EXPECT_EQ(h.tree.find_node("GameWorld"), nullptr) << "no fresh run starts by itself";
+  const GameSaver& saver = *h.g().game_saver;
+  EXPECT_EQ(saver.coins_collected_on_last_run, 17);
+  EXPECT_EQ(saver.read_int("persistent", "coin_amount", -1), 17);
+  EXPECT_FALSE(saver.config.has_section("run_data"));
+  EXPECT_TRUE(saver.check_if_master_mode_is_unlocked());
   EXPECT_FALSE(h.pause().screen_fading_to_white_pause_effect);
   h.step(3);
-  EXPECT_EQ(map().current_level, 1);
-  ASSERT_NE(map().player.get(), nullptr);
-  EXPECT_EQ(map().player->amount_of_coins, 0) << "a new player";
-  EXPECT_FALSE(map().enemy_references.empty());
   EXPECT_FALSE(h.tree.paused);
+  EXPECT_EQ(map().player.get(), nullptr);
 }
 
 }  // namespace

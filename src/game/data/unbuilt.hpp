@@ -7,7 +7,6 @@
 
 #include "engine/node.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/items/run_flow.hpp"
 
 namespace game::unbuilt {
 
@@ -59,12 +58,6 @@ inline std::string boss_intro_text(const std::string& kind) { return kind; }
 // The bonus levels: without the level's template the run stays on the story level.
 inline std::string missing_bonus_level_line(std::string_view scene) {
   return "a fase bônus " + std::string(scene) + " ainda não existe: continua no nivel atual";
-}
-
-// The coin tally: without its template a run won on level 12 starts a fresh run at level 1.
-inline void start_fresh_run_instead_of_coin_tally(td::SceneTree& tree) {
-  tree.console.print("a tela de contagem de moedas ainda não existe: a corrida termina aqui e começa outra do nivel 1");
-  start_run_after_this_frame(tree, 1);
 }
 
 }  // namespace game::unbuilt

@@ -6,10 +6,10 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
+#include "game/menus/screen_flow.hpp"
 #include "game/camera/camera_services.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
@@ -163,15 +163,8 @@ void TrapDoor::_on_EndGameTimer_timeout() {
     g.game_saver->clear_run_data();
   }
   if (g.audio_manager) g.audio_manager->stop_music();
-  const bool has_tally = tree->scenes.has(coin_earner_scene);
-  if (has_tally) tree->root()->add_child_deferred(tree->scenes.instance(coin_earner_scene));
   if (g.pause_manager) g.pause_manager->screen_fading_to_white_pause_effect = false;
-  td::Node* world = tree->find_node("GameWorld");
-  if (g.map_generator) g.map_generator->destroy_map();
-  if (world) world->queue_free();
-  if (!has_tally) {
-    unbuilt::start_fresh_run_instead_of_coin_tally(*tree);
-  }
+  open_coin_tally(*tree, coin_earner_scene);
 }
 
 }  // namespace game

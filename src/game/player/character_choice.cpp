@@ -10,7 +10,11 @@ namespace game {
 bool write_character_stats(CharacterStats& stats, std::string_view character_name) {
   const auto index = roster_index(character_name);
   if (!index) return false;
-  const RosterEntry& e = ROSTER[*index];
+  write_character_stats(stats, ROSTER[*index]);
+  return true;
+}
+
+void write_character_stats(CharacterStats& stats, const RosterEntry& e) {
   stats.character_name = std::string(e.char_name);
   stats.base_max_health = e.base_max_health;
   stats.base_attack_damage = e.base_attack_damage;
@@ -18,7 +22,6 @@ bool write_character_stats(CharacterStats& stats, std::string_view character_nam
   stats.base_fire_cooldown = e.base_fire_cooldown;
   stats.base_greed = e.base_greed;
   stats.special_recover_multiplier = e.character_special_multiplier;
-  return true;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/scenes/enemy_scenes.hpp"
 #include "game/scenes/item_scenes.hpp"
+#include "game/scenes/menu_scenes.hpp"
 #include "game/scenes/pickup_scenes.hpp"
 #include "game/scenes/player_shot_scenes.hpp"
 
@@ -12,6 +13,7 @@ void register_game_scenes(td::SceneLibrary& library) {
   register_item_scenes(library);
   register_pickup_scenes(library);
   register_player_shot_scenes(library);
+  register_menu_scenes(library);
 }
 
 }  // namespace game

@@ -1,0 +1,41 @@
+#include "game/menus/screen_flow.hpp"
+
+#include "engine/scene_tree.hpp"
+#include "game/globals/globals.hpp"
+#include "game/map/map_generator.hpp"
+
+namespace game {
+
+namespace {
+
+// Added right after the world, so its _ready runs in the same end-of-frame flush once the world
+// and its player are in the tree.
+class LevelGenerationRequest : public td::Node {
+ public:
+  LevelGenerationRequest() : td::Node("LevelGenerationRequest") { pause_mode = td::PauseMode::Process; }
+  void _ready() override {
+    if (MapGenerator* mg = globals(*this).map_generator) mg->generate_map();
+    queue_free();
+  }
+};
+
+}  // namespace
+
+void open_screen(td::SceneTree& tree, std::string_view template_path) {
+  if (std::unique_ptr<td::Node> screen = tree.scenes.instance(template_path))
+    tree.root()->add_child_deferred(std::move(screen));
+}
+
+void add_world_then_generate(td::SceneTree& tree, std::unique_ptr<td::Node> world) {
+  if (!world) return;
+  tree.root()->add_child_deferred(std::move(world));
+  tree.root()->add_child_deferred(std::make_unique<LevelGenerationRequest>());
+}
+
+void open_coin_tally(td::SceneTree& tree, std::string_view tally_template) {
+  open_screen(tree, tally_template);
+  if (MapGenerator* mg = globals(tree).map_generator) mg->destroy_map();
+  if (td::Node* world = tree.find_node("GameWorld")) world->queue_free();
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "game/scenes/menu_scenes.hpp"
+
+#include "engine/animation_player.hpp"
+#include "engine/color_rect.hpp"
+#include "engine/scene_library.hpp"
+#include "engine/sprite.hpp"
+#include "engine/timer.hpp"
+#include "game/game_world.hpp"
+#include "game/menus/check_if_player_want_to_continue_menu.hpp"
+#include "game/menus/coin_earner_scene.hpp"
+#include "game/menus/main_menu.hpp"
+#include "game/menus/menu_button.hpp"
+#include "game/scenes/menu_scene_parts.hpp"
+
+namespace game {
+
+namespace {
+
+using td::Vec2;
+namespace look = menu_look;
+
+constexpr double COIN_SPIN_STEP = 0.12;
+constexpr double CHARACTER_IDLE_STEP = 0.2;  // 5 frames a second, as the characters idle in a run
+constexpr double NOTICE_PULSE = 1.2;         // seconds of one pulse of the unlock notice
+
+// Coin icon and "Coins: N", top right; the text is read from the bank every frame.
+void add_coin_counter(td::Node& menu) {
+  auto* counter = menu.make_child<td::Node2D>("MenuCoinCounter");
+  counter->position = {548, 14};
+  auto* coin = counter->make_child<td::Sprite>("CoinSprite", "Sprites/UI/HUD/Coin.png");
+  coin->hframes = 4;
+  add_frame_loop(*coin, "Default", COIN_SPIN_STEP, {0, 1, 2, 3})->autoplay = "Default";
+  add_menu_label(*counter, "Label", "Coins: 0", {10, 0}, td::Label::Align::Left, look::TEXT_WARM);
+}
+
+std::unique_ptr<td::Node> make_main_menu() {
+  auto menu = std::make_unique<MainMenu>();
+  add_menu_backdrop(*menu);
+  auto* background = menu->make_child<td::Node2D>("MainMenuBackground");
+  auto* title = background->make_child<td::Sprite>("Title", "Sprites/UI/Menu/Title.png");
+  title->position = {320, 62};
+  auto* pedestal = background->make_child<td::Sprite>("Pedestal", "Sprites/UI/Menu/Pedestal.png");
+  pedestal->position = {320, 178};
+  auto* character = background->make_child<td::Sprite>("CharSprite", "Sprites/UI/Menu/MenuCharacter.png");
+  character->hframes = 4;
+  character->position = {320, 146};
+  add_frame_loop(*character, "Default", CHARACTER_IDLE_STEP, {0, 1, 2, 3})->autoplay = "Default";
+
+  add_menu_label(*menu, "HighscoreLabel", "Highscore: 0", {14, 14}, td::Label::Align::Left, look::TEXT_WARM);
+  add_coin_counter(*menu);
+
+  td::Label* notice = add_menu_label(*menu, "UnlockedNewCharacterLabel", "", {0, 202}, td::Label::Align::Center,
+                                     look::TEXT_WARM);
+  notice->width = look::SCREEN_W;
+  notice->visible = false;
+  auto* clips = notice->make_child<td::AnimationPlayer>("AnimationPlayer");
+  td::Ref<td::Label> n(notice);
+  clips->add_clip("Standard", NOTICE_PULSE, true).property(
+      [n](double v) {
+        if (td::Label* l = n.get()) l->modulate = td::Color{1.0, 1.0, 1.0 - 0.35 * v, 1.0};
+      },
+      {{0.0, 0.0}, {NOTICE_PULSE / 2, 1.0}, {NOTICE_PULSE, 0.0}});
+
+  add_menu_button(*menu, "NewGame", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::ONE_BUTTON_AT, "New Game");
+  add_menu_button(*menu, "LoadButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::RIGHT_BUTTON_AT,
+                  "Load");
+  add_menu_button(*menu, "QuitButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {320, 282}, "Quit");
+  return menu;
+}
+
+std::unique_ptr<td::Node> make_continue_prompt() {
+  auto prompt = std::make_unique<CheckIfPlayerWantToContinueMenu>();
+  add_menu_backdrop(*prompt);
+  auto* panel = prompt->make_child<td::Sprite>("Panel", "Sprites/UI/Menu/PromptPanel.png");
+  panel->position = {320, 170};
+  td::Label* q = add_menu_label(*prompt, "Question", CheckIfPlayerWantToContinueMenu::QUESTION, {320, 124});
+  q->align = td::Label::Align::Center;
+  add_menu_button(*prompt, "Cancel", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {252, 214}, "Cancel");
+  add_menu_button(*prompt, "Ok", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {388, 214}, "Ok");
+  return prompt;
+}
+
+std::unique_ptr<td::Node> make_coin_earner_scene() {
+  auto tally = std::make_unique<CoinEarnerScene>();
+  add_menu_backdrop(*tally);
+  auto* panel = tally->make_child<td::Sprite>("Panel", "Sprites/UI/Menu/TallyPanel.png");
+  panel->position = {320, 180};
+  add_menu_label(*tally, "Heading", "Coins banked", {320, 128}, td::Label::Align::Center, look::TEXT_DIM);
+  add_menu_label(*tally, "ThisRun", "This Run = 0", {320, 160}, td::Label::Align::Center, look::TEXT_WARM);
+  auto* coin = tally->make_child<td::Sprite>("Coin", "Sprites/UI/HUD/Coin.png");
+  coin->hframes = 4;
+  coin->position = {320, 180};
+  add_frame_loop(*coin, "Default", COIN_SPIN_STEP, {0, 1, 2, 3});
+  add_menu_label(*tally, "TotalCoins", "Total Coins = 0", {320, 200}, td::Label::Align::Center, look::TEXT_WARM);
+  tally->make_child<td::Timer>("TimerToStartAdding");
+  tally->make_child<td::Timer>("TimerToChangeScene");
+  return tally;
+}
+
+}  // namespace
+
+void register_menu_scenes(td::SceneLibrary& library) {
+  library.add("Scenes/MainMenu", make_main_menu);
+  library.add("Scenes/CheckIfPlayerWantToContinueMenu", make_continue_prompt);
+  library.add("Scenes/CharacterSelectionScreen", make_character_selection_screen);
+  library.add("Scenes/CoinEarnerScene", make_coin_earner_scene);
+  library.add_type<GameWorld>("Scenes/GameWorld");
+}
+
+}  // namespace game

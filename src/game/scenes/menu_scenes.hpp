@@ -1,0 +1,15 @@
+#pragma once
+// The templates of the screens outside a run, and the run's world as they create it.
+namespace td {
+class SceneLibrary;
+class Node;
+}
+
+#include <memory>
+
+namespace game {
+
+void register_menu_scenes(td::SceneLibrary& library);
+std::unique_ptr<td::Node> make_character_selection_screen();
+
+}  // namespace game
