@@ -29,13 +29,6 @@ inline constexpr double SLIME_BODY_RADIUS = 9.0;      // the 24 px slime's blob
 inline constexpr double TOUCH_MARGIN = 2.0;           // the touch area reaches this much past the body
 inline constexpr double RED_TINT_R = 1.0, RED_TINT_G = 0.3, RED_TINT_B = 0.3;  // reads as a hit on green and bone alike
 
-// Clip timing (seconds per frame).
-inline constexpr double IDLE_FRAME_TIME = 0.2;        // 5 fps idle
-inline constexpr double WALK_FRAME_TIME = 0.11;       // 9 fps walk
-inline constexpr double SLIME_ATTACK_FRAME_TIME = 0.1;  // the swell before the spit lasts long enough to read
-inline constexpr int SLIME_ATTACK_SHOT_FRAME = 3;     // the shot leaves on the "spit" frame
-inline constexpr int SMALL_SLIME_ATTACK_SHOT_FRAME = 2;
-inline constexpr double PUFF_FRAME_TIME = 0.06;       // bursts are fast
 inline constexpr double GUN_FLASH_TIME = 0.08;        // two muzzle-flash frames after a shot
 
 // Projectile looks and shapes.
@@ -45,7 +38,5 @@ inline constexpr double BULLET_RADIUS = 3.0;          // the 6 px orb
 inline constexpr double SUPER_BULLET_RADIUS = 6.0;
 inline constexpr double SCIENCE_BULLET_RADIUS = 3.0;   // as small as the plain orb: homing is threat enough
 inline constexpr double BUBBLE_RADIUS = 4.0;          // the 8 px bubble, a little forgiving at its rim
-inline constexpr double SHOT_FRAME_TIME = 0.12;       // a slow shimmer: shots stay readable in a crowd
-inline constexpr double SHOT_BURST_FRAME_TIME = 0.05;  // a burst clears the spot within a fifth of a second
 
 }  // namespace game::enemy_stats

@@ -1,14 +1,13 @@
 #include "game/scenes/enemy_scenes.hpp"
 
 #include <memory>
-#include <numeric>
-#include <vector>
 
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
 #include "engine/scene_library.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
+#include "game/data/clip_frames.hpp"
 #include "game/data/collision_layers.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/enemies/agent.hpp"
@@ -24,6 +23,7 @@
 #include "game/enemies/skeleton.hpp"
 #include "game/enemies/slime.hpp"
 #include "game/enemies/small_slime.hpp"
+#include "game/scenes/scene_parts.hpp"
 
 namespace game {
 
@@ -31,29 +31,10 @@ namespace {
 
 namespace st = enemy_stats;
 namespace paths = enemy_scene_paths;
-
-std::vector<int> range(int first, int count) {
-  std::vector<int> v(static_cast<size_t>(count));
-  std::iota(v.begin(), v.end(), first);
-  return v;
-}
-
-td::Sprite* add_sprite(td::Node& owner, std::string name, std::string texture, int hframes, int vframes = 1,
-                       td::Vec2 offset = {}) {
-  auto* s = owner.make_child<td::Sprite>(std::move(name), std::move(texture));
-  s->hframes = hframes;
-  s->vframes = vframes;
-  s->offset = offset;
-  return s;
-}
-
-// A clip that shows frames [first, first + count) at a steady rate.
-td::AnimationClip& add_frames(td::AnimationPlayer& ap, std::string clip, std::string target, double step, int first,
-                              int count, bool loop) {
-  td::AnimationClip& c = ap.add_clip(std::move(clip), step * count, loop);
-  c.frame_sequence(std::move(target), step, range(first, count));
-  return c;
-}
+namespace look = clip_frames;
+using scene_parts::add_clip;
+using scene_parts::add_clips;
+using scene_parts::add_sprite;
 
 // What every enemy carries: its body shape and layers, the flash timer, the touch area.
 void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset) {
@@ -72,12 +53,11 @@ std::unique_ptr<td::Node> make_slime() {
   auto slime = std::make_unique<Slime>();
   slime->bullet_scene = std::string(st::SLIME_BULLET);
   slime->small_slime = std::string(paths::SMALL_SLIME);
-  td::Sprite* body = add_sprite(*slime, "Body", "Sprites/Enemies/Slime.png", 9, 1, {0, -5});
+  td::Sprite* body = add_sprite(*slime, "Body", look::SLIME_SHEET);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_frames(*ap, "Standard", "", st::IDLE_FRAME_TIME, 0, 4, true);
-  td::AnimationClip& attack = add_frames(*ap, "Attack", "", st::SLIME_ATTACK_FRAME_TIME, 4, 5, false);
+  add_clips(*ap, look::SLIME_CLIPS);
   td::Ref<Slime> self(slime.get());
-  attack.call(st::SLIME_ATTACK_FRAME_TIME * st::SLIME_ATTACK_SHOT_FRAME, [self] {
+  ap->clips["Attack"].call(look::SLIME_ATTACK_STEP * look::SLIME_ATTACK_SHOT_FRAME, [self] {
     if (Slime* s = self.get()) s->slime_attack();
   });
   enemy_children(*slime, st::SLIME_BODY_RADIUS, {0, 0});
@@ -87,12 +67,11 @@ std::unique_ptr<td::Node> make_slime() {
 std::unique_ptr<td::Node> make_small_slime() {
   auto slime = std::make_unique<SmallSlime>();
   slime->bullet_scene = std::string(st::SMALL_SLIME_BULLET);
-  td::Sprite* body = add_sprite(*slime, "Body", "Sprites/Enemies/SmallSlime.png", 8, 1, {0, -3});
+  td::Sprite* body = add_sprite(*slime, "Body", look::SMALL_SLIME_SHEET);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_frames(*ap, "Standard", "", st::IDLE_FRAME_TIME, 0, 4, true);
-  td::AnimationClip& attack = add_frames(*ap, "Attack", "", st::SLIME_ATTACK_FRAME_TIME, 4, 4, false);
+  add_clips(*ap, look::SMALL_SLIME_CLIPS);
   td::Ref<SmallSlime> self(slime.get());
-  attack.call(st::SLIME_ATTACK_FRAME_TIME * st::SMALL_SLIME_ATTACK_SHOT_FRAME, [self] {
+  ap->clips["Attack"].call(look::SLIME_ATTACK_STEP * look::SMALL_SLIME_ATTACK_SHOT_FRAME, [self] {
     if (SmallSlime* s = self.get()) s->small_slime_attack();
   });
   enemy_children(*slime, st::SMALL_BODY_RADIUS - 1.0, {0, 0});
@@ -101,13 +80,8 @@ std::unique_ptr<td::Node> make_small_slime() {
 
 std::unique_ptr<td::Node> make_skeleton() {
   auto skeleton = std::make_unique<Skeleton>();
-  add_sprite(*skeleton, "Body", "Sprites/Enemies/Skeleton.png", 4, 6, {0, -4});
-  auto* ap = skeleton->make_child<td::AnimationPlayer>("AnimationPlayer");
-  const char* dirs[] = {"Right", "Left", "Down", "Up"};
-  for (int d = 0; d < 4; ++d) {
-    add_frames(*ap, std::string("Walk") + dirs[d], "Body", st::WALK_FRAME_TIME, d * 4, 4, true);
-    add_frames(*ap, std::string("Standard") + dirs[d], "Body", st::IDLE_FRAME_TIME, 16 + d * 2, 2, true);
-  }
+  add_sprite(*skeleton, "Body", look::SKELETON_SHEET);
+  add_clips(*skeleton->make_child<td::AnimationPlayer>("AnimationPlayer"), look::SKELETON_CLIPS, "Body");
   enemy_children(*skeleton, st::SMALL_BODY_RADIUS, {0, 0});
   return skeleton;
 }
@@ -115,13 +89,11 @@ std::unique_ptr<td::Node> make_skeleton() {
 std::unique_ptr<td::Node> make_agent() {
   auto agent = std::make_unique<Agent>();
   agent->bullet_scene = std::string(st::AGENT_BULLET);
-  // Drawn low enough that his hands meet the gun's grip, which sits 5 px below his centre.
-  td::Sprite* body = add_sprite(*agent, "Body", "Sprites/Enemies/Agent.png", 6, 1, {0, 3});
+  td::Sprite* body = add_sprite(*agent, "Body", look::AGENT_SHEET);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_frames(*ap, "Stand", "", st::IDLE_FRAME_TIME, 0, 2, true);
-  add_frames(*ap, "Walk", "", st::WALK_FRAME_TIME, 2, 4, true);
+  add_clips(*ap, look::AGENT_CLIPS);
   ap->autoplay = "Stand";
-  td::Sprite* gun = add_sprite(*agent, "GunSprite", "Sprites/Enemies/AgentGun.png", 3);
+  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::AGENT_GUN_SHEET);
   gun->position = {5, 5};
   gun->make_child<td::Node2D>("BulletSpawnPoint")->position = {12, -5};
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body
@@ -129,11 +101,11 @@ std::unique_ptr<td::Node> make_agent() {
 }
 
 // The flying look of a shot and its burst.
-void shot_look(td::Node& shot, const char* texture, int frames, int standard_count, int explode_count) {
-  td::Sprite* sprite = add_sprite(shot, "Sprite", texture, frames);
+void shot_look(td::Node& shot, const look::EnemyShotLook& row) {
+  td::Sprite* sprite = add_sprite(shot, "Sprite", row.sheet);
   auto* ap = sprite->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_frames(*ap, "Standard", "", st::SHOT_FRAME_TIME, 0, standard_count, true);
-  add_frames(*ap, "Explode", "", st::SHOT_BURST_FRAME_TIME, standard_count, explode_count, false);
+  add_clip(*ap, {"Standard", 0, row.standard_count, look::ENEMY_SHOT_STEP, true});
+  add_clip(*ap, {"Explode", row.standard_count, row.explode_count, look::ENEMY_SHOT_BURST_STEP});
 }
 
 void shot_area(td::Area2D& a, double radius, uint32_t mask) {
@@ -147,9 +119,9 @@ void shot_area(td::Area2D& a, double radius, uint32_t mask) {
 constexpr uint32_t BULLET_MASK = layers::WALL | layers::PLAYER | layers::CRATE | layers::ALLY;
 
 template <class B>
-std::unique_ptr<td::Node> make_bullet(const char* texture) {
+std::unique_ptr<td::Node> make_bullet(const look::EnemyShotLook& row) {
   auto b = std::make_unique<B>();
-  shot_look(*b, texture, 6, 2, 4);
+  shot_look(*b, row);
   shot_area(*b, st::BULLET_RADIUS, BULLET_MASK);
   return b;
 }
@@ -157,14 +129,14 @@ std::unique_ptr<td::Node> make_bullet(const char* texture) {
 std::unique_ptr<td::Node> make_super_bullet() {
   auto b = std::make_unique<SuperBullet>();
   b->bullet_scene = std::string(paths::ENEMY_BULLET);
-  shot_look(*b, "Sprites/Enemies/Projectiles/SuperBullet.png", 5, 4, 1);
+  shot_look(*b, look::SUPER_BULLET_LOOK);
   shot_area(*b, st::SUPER_BULLET_RADIUS, BULLET_MASK);
   return b;
 }
 
 std::unique_ptr<td::Node> make_science_bullet() {
   auto b = std::make_unique<ScienceBullet>();
-  shot_look(*b, "Sprites/Enemies/Projectiles/ScienceBullet.png", 8, 4, 4);
+  shot_look(*b, look::SCIENCE_BULLET_LOOK);
   b->make_child<td::Timer>("ExplodeTimer", b->duration, true);
   // It flies through walls: only the player and crates stop it.
   shot_area(*b, st::SCIENCE_BULLET_RADIUS, layers::PLAYER | layers::CRATE);
@@ -172,9 +144,9 @@ std::unique_ptr<td::Node> make_science_bullet() {
 }
 
 template <class B>
-std::unique_ptr<td::Node> make_bubble(const char* texture) {
+std::unique_ptr<td::Node> make_bubble(const look::EnemyShotLook& row) {
   auto b = std::make_unique<B>();
-  shot_look(*b, texture, 5, 2, 3);
+  shot_look(*b, row);
   shot_area(*b, st::BUBBLE_RADIUS, layers::WALL | layers::PLAYER | layers::ALLY);
   return b;
 }
@@ -187,12 +159,13 @@ std::unique_ptr<td::Node> make_spiral() {
 }
 
 template <class P>
-std::unique_ptr<td::Node> make_puff(const char* texture, int frames) {
+std::unique_ptr<td::Node> make_puff(const SheetLook& sheet) {
   auto p = std::make_unique<P>();
-  p->texture_path = texture;
-  p->hframes = frames;
+  p->texture_path = std::string(sheet.texture);
+  p->hframes = sheet.hframes;
+  const int frames = sheet.hframes;
   auto* ap = p->template make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_frames(*ap, "DeathAnim", "", st::PUFF_FRAME_TIME, 0, frames, false);
+  add_clip(*ap, {"DeathAnim", 0, frames, look::PUFF_STEP});
   return p;
 }
 
@@ -203,16 +176,16 @@ void register_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::SMALL_SLIME, make_small_slime);
   library.add(paths::SKELETON, make_skeleton);
   library.add(paths::AGENT, make_agent);
-  library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>("Sprites/Enemies/Projectiles/EnemyBullet.png"); });
-  library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>("Sprites/Enemies/Projectiles/IceBullet.png"); });
+  library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
+  library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });
   library.add(paths::SUPER_BULLET, make_super_bullet);
   library.add(paths::SCIENCE_BULLET, make_science_bullet);
-  library.add(paths::BUBBLE, [] { return make_bubble<Bubble>("Sprites/Enemies/Projectiles/Bubble.png"); });
-  library.add(paths::ICE_BUBBLE, [] { return make_bubble<IceBubble>("Sprites/Enemies/Projectiles/IceBubble.png"); });
+  library.add(paths::BUBBLE, [] { return make_bubble<Bubble>(look::BUBBLE_LOOK); });
+  library.add(paths::ICE_BUBBLE, [] { return make_bubble<IceBubble>(look::ICE_BUBBLE_LOOK); });
   library.add(paths::ENEMY_BULLET_SPIRAL, make_spiral);
-  library.add(paths::DEATH_PARTICLE, [] { return make_puff<DeathParticle>("Sprites/Enemies/DeathParticle.png", 6); });
+  library.add(paths::DEATH_PARTICLE, [] { return make_puff<DeathParticle>(look::DEATH_PUFF_SHEET); });
   library.add(paths::BOSS_DEATH_PARTICLE,
-              [] { return make_puff<BossDeathParticle>("Sprites/Enemies/BossDeathParticle.png", 7); });
+              [] { return make_puff<BossDeathParticle>(look::BOSS_DEATH_PUFF_SHEET); });
 }
 
 }  // namespace game

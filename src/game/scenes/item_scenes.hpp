@@ -23,12 +23,6 @@ inline constexpr std::string_view TRAP_DOOR = "Scenes/TrapDoor";
 namespace item_looks {
 inline constexpr double KEY_RADIUS = 7.0;        // about the 14 px key
 inline constexpr double DOOR_RADIUS = 14.0;      // the hatch's middle: the player's feet must be on it
-inline constexpr double KEY_DROP_FRAME = 0.06;   // the fall and bounce are quick
-inline constexpr double KEY_GLOW_FRAME = 0.15;   // a slow glint reads as "pick me up"
-inline constexpr double DOOR_OPENING_FRAME = 0.09;
-inline constexpr double DOOR_PULSE_FRAME = 0.18;
-inline constexpr double DOOR_LOCKED_FRAME = 0.4;
-inline constexpr double INDICATOR_FRAME = 0.2;
 inline constexpr double SHADOW_ALPHA = 0.45;     // as soft as the other shadows: the floor shows through
 inline constexpr int OVERLAY_Z = 50;             // the bar and signs show over everything in the level
 }  // namespace item_looks

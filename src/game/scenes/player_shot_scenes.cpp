@@ -1,7 +1,6 @@
 #include "game/scenes/player_shot_scenes.hpp"
 
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,9 @@
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_library.hpp"
 #include "engine/sprite.hpp"
+#include "game/data/clip_frames.hpp"
 #include "game/data/collision_layers.hpp"
+#include "game/scenes/scene_parts.hpp"
 #include "game/shots/bullet.hpp"
 #include "game/shots/homing_bullet.hpp"
 #include "game/shots/player_bomb.hpp"
@@ -22,51 +23,24 @@ namespace {
 
 namespace paths = player_shot_scene_paths;
 
-// Looks and sizes that are ours to choose.
-constexpr double FLY_STEP = 1.0 / 12.0;     // the flying shimmer: visible, not a flicker
-constexpr double GLINT_STEP = 1.0 / 16.0;   // the homing glint turns briskly
-constexpr double SPAWN_STEP = 1.0 / 30.0;   // the split shot's birth flash is over in 0.1 s
-constexpr double BURST_STEP = 1.0 / 30.0;   // five burst frames in a sixth of a second
-constexpr double BUBBLE_WOBBLE_STEP = 0.15;  // a slow wobble for a slow drifter
-constexpr double BUBBLE_POP_STEP = 1.0 / 25.0;
+namespace look = clip_frames;
+using scene_parts::add_clip;
+using scene_parts::add_clips;
+using scene_parts::add_sprite;
+
+// Sizes that are ours to choose.
 constexpr double BULLET_RADIUS = 3.0;        // the drawn orb: a hit looks like a hit
 constexpr double SPLIT_RADIUS = 4.0;
 constexpr double HOMING_RADIUS = 3.5;
 constexpr double BUBBLE_RADIUS = 4.5;
 constexpr double BOMB_RADIUS = 4.0;
 constexpr double BLAST_RADIUS = 30.0;        // the drawn blast's reach: what you see is what hurts
-constexpr double FUSE_TIME = 1.0;            // rolls about 190 px before it goes off by itself
-constexpr double FUSE_STEP = 1.0 / 16.0;
-constexpr double FUSE_BLINK_FROM = 0.75;     // the last quarter second blinks white: step away
-constexpr double BLAST_STEP = 0.05;          // seven frames, a third of a second
-constexpr int BLAST_DAMAGE_FRAME = 1;        // hurts on the flash's first expansion
 constexpr double FUSE_VOLUME_DB = -8.0;      // under the shots and the blasts
 
-constexpr const char* BULLET_SHEET = "Sprites/Shots/Bullet.png";
-constexpr const char* TRAIL_SHEET = "Sprites/Shots/BulletTrail.png";
-constexpr const char* HOMING_SHEET = "Sprites/Shots/HomingBullet.png";
-constexpr const char* SPLIT_SHEET = "Sprites/Shots/PlayerSplitShotBullet.png";
-constexpr const char* BUBBLE_SHEET = "Sprites/Shots/PlayerBubble.png";
-constexpr const char* BOMB_SHEET = "Sprites/Shots/PlayerBomb.png";
 constexpr const char* FUSE_SOUND = "Sounds/PlayerBombFuse.wav";
 
-std::vector<int> range(int first, int count) {
-  std::vector<int> v(static_cast<size_t>(count));
-  std::iota(v.begin(), v.end(), first);
-  return v;
-}
-
-td::AnimationClip& add_frames(td::AnimationPlayer& ap, std::string clip, double step, int first, int count,
-                              bool loop) {
-  td::AnimationClip& c = ap.add_clip(std::move(clip), step * count, loop);
-  c.frame_sequence("", step, range(first, count));
-  return c;
-}
-
-td::AnimationPlayer& shot_picture(td::Node& shot, const char* sheet, int frames) {
-  auto* sprite = shot.make_child<td::Sprite>("Sprite", sheet);
-  sprite->hframes = frames;
-  return *sprite->make_child<td::AnimationPlayer>("AnimationPlayer");
+td::AnimationPlayer& shot_picture(td::Node& shot, const SheetLook& sheet) {
+  return *add_sprite(shot, "Sprite", sheet)->make_child<td::AnimationPlayer>("AnimationPlayer");
 }
 
 // Walls, enemies, crates and merchants: everything a shot can meet but the player it passes.
@@ -87,13 +61,9 @@ std::unique_ptr<td::Node> make_bullet() {
     int frame;
   };
   for (const TrailPart& part : {TrailPart{"TrailFar", 1}, TrailPart{"TrailNear", 0}}) {
-    auto* t = b->make_child<td::Sprite>(part.name, TRAIL_SHEET);
-    t->hframes = 2;
-    t->frame = part.frame;
+    add_sprite(*b, part.name, look::BULLET_TRAIL_SHEET)->frame = part.frame;
   }
-  td::AnimationPlayer& ap = shot_picture(*b, BULLET_SHEET, 7);
-  add_frames(ap, "Standard", FLY_STEP, 0, 2, true);
-  add_frames(ap, "Explode", BURST_STEP, 2, 5, false);
+  add_clips(shot_picture(*b, look::BULLET_SHEET), look::BULLET_CLIPS);
   shot_area(*b, BULLET_RADIUS, SHOT_MASK);
   return b;
 }
@@ -101,19 +71,16 @@ std::unique_ptr<td::Node> make_bullet() {
 std::unique_ptr<td::Node> make_split_shot() {
   auto b = std::make_unique<PlayerSplitShotBullet>();
   b->normal_bullet_scene = std::string(paths::BULLET);
-  td::AnimationPlayer& ap = shot_picture(*b, SPLIT_SHEET, 10);
-  add_frames(ap, "Spawn", SPAWN_STEP, 0, 3, false);
-  add_frames(ap, "Standard", FLY_STEP, 3, 2, true);
-  add_frames(ap, "Explode", BURST_STEP, 5, 5, false);
+  add_clips(shot_picture(*b, look::SPLIT_SHOT_SHEET), look::SPLIT_SHOT_CLIPS);
   shot_area(*b, SPLIT_RADIUS, SHOT_MASK);
   return b;
 }
 
 std::unique_ptr<td::Node> make_homing() {
   auto b = std::make_unique<HomingBullet>();
-  td::AnimationPlayer& ap = shot_picture(*b, HOMING_SHEET, 9);
-  add_frames(ap, "Standard", GLINT_STEP, 0, 4, true);
-  td::AnimationClip& burst = add_frames(ap, "Explode", BURST_STEP, 4, 5, false);
+  td::AnimationPlayer& ap = shot_picture(*b, look::HOMING_SHEET);
+  add_clips(ap, look::HOMING_CLIPS);
+  td::AnimationClip& burst = ap.clips["Explode"];
   // A burst stays where it happened and hurts no second enemy: one homing shot, one hit.
   td::Ref<HomingBullet> self(b.get());
   burst.call(0.0, [self] {
@@ -129,9 +96,9 @@ std::unique_ptr<td::Node> make_homing() {
 
 std::unique_ptr<td::Node> make_bubble() {
   auto b = std::make_unique<PlayerBubble>();
-  td::AnimationPlayer& ap = shot_picture(*b, BUBBLE_SHEET, 8);
-  add_frames(ap, "Standard", BUBBLE_WOBBLE_STEP, 0, 4, true);
-  td::AnimationClip& pop = add_frames(ap, "Explode", BUBBLE_POP_STEP, 4, 4, false);
+  td::AnimationPlayer& ap = shot_picture(*b, look::PLAYER_BUBBLE_SHEET);
+  add_clips(ap, look::PLAYER_BUBBLE_CLIPS);
+  td::AnimationClip& pop = ap.clips["Explode"];
   td::Ref<PlayerBubble> self(b.get());
   pop.call(0.0, [self] {
     if (PlayerBubble* p = self.get()) p->monitoring = false;  // a popped bubble touches nothing more
@@ -143,25 +110,25 @@ std::unique_ptr<td::Node> make_bubble() {
 std::unique_ptr<td::Node> make_bomb() {
   auto b = std::make_unique<PlayerBomb>();
   b->normal_bullet_scene = std::string(paths::BULLET);
-  td::AnimationPlayer& ap = shot_picture(*b, BOMB_SHEET, 12);
+  td::AnimationPlayer& ap = shot_picture(*b, look::BOMB_SHEET);
   td::Ref<PlayerBomb> self(b.get());
 
-  td::AnimationClip& fuse = ap.add_clip("Standard", FUSE_TIME, false);
+  td::AnimationClip& fuse = ap.add_clip("Standard", look::FUSE_TIME, false);
   std::vector<std::pair<double, int>> keys;
-  for (int i = 0; i * FUSE_STEP < FUSE_TIME - 1e-9; ++i) {
-    const double t = i * FUSE_STEP;
-    keys.emplace_back(t, t >= FUSE_BLINK_FROM && i % 2 == 1 ? 4 : i % 4);
+  for (int i = 0; i * look::FUSE_STEP < look::FUSE_TIME - 1e-9; ++i) {
+    const double t = i * look::FUSE_STEP;
+    keys.emplace_back(t, t >= look::FUSE_BLINK_FROM && i % 2 == 1 ? look::FUSE_BLINK_FRAME : i % look::FUSE_FRAMES);
   }
   fuse.frames("", keys);
   fuse.call(0.0, [self] {
     if (PlayerBomb* p = self.get()) p->play_bomb_fuse_sound();
   });
 
-  td::AnimationClip& blast = add_frames(ap, "Explode", BLAST_STEP, 5, 7, false);
+  td::AnimationClip& blast = add_clip(ap, look::BOMB_BLAST_CLIP);
   blast.call(0.0, [self] {
     if (PlayerBomb* p = self.get()) p->play_bomb_explosion_sound();
   });
-  blast.call(BLAST_STEP * BLAST_DAMAGE_FRAME, [self] {
+  blast.call(look::BLAST_STEP * look::BLAST_DAMAGE_FRAME, [self] {
     if (PlayerBomb* p = self.get()) p->damage_bodies_inside_blast_radius();
   });
 

@@ -1,0 +1,166 @@
+#pragma once
+// The pictures of every object: which sheet, how it is cut (columns x rows), where it sits on its
+// object, and each clip as a run of frames shown at a steady rate. The templates in scenes/ build
+// the sprites and clips from these rows; timings and frame numbers live only here.
+#include <string_view>
+
+#include "engine/math.hpp"
+
+namespace game {
+
+// A sheet of equal frames and where it is drawn relative to its object.
+struct SheetLook {
+  std::string_view texture;
+  int hframes = 1;
+  int vframes = 1;
+  td::Vec2 offset{};
+};
+
+// A clip showing frames first .. first + count - 1, each for `step` seconds, then, when `then` is
+// a frame, that one for one more step (a burst that ends on the blank frame).
+struct ClipFrames {
+  std::string_view clip;
+  int first = 0;
+  int count = 1;
+  double step = 0.1;
+  bool loop = false;
+  int then = -1;
+};
+
+namespace clip_frames {
+
+// Enemies.
+inline constexpr double IDLE_STEP = 0.2;           // 5 fps idle
+inline constexpr double WALK_STEP = 0.11;          // 9 fps walk
+inline constexpr double SLIME_ATTACK_STEP = 0.1;   // the swell before the spit lasts long enough to read
+inline constexpr int SLIME_ATTACK_SHOT_FRAME = 3;  // the shot leaves on the "spit" frame
+inline constexpr int SMALL_SLIME_ATTACK_SHOT_FRAME = 2;
+inline constexpr double PUFF_STEP = 0.06;          // bursts are fast
+
+inline constexpr SheetLook SLIME_SHEET{"Sprites/Enemies/Slime.png", 9, 1, {0, -5}};
+inline constexpr ClipFrames SLIME_CLIPS[] = {{"Standard", 0, 4, IDLE_STEP, true}, {"Attack", 4, 5, SLIME_ATTACK_STEP}};
+inline constexpr SheetLook SMALL_SLIME_SHEET{"Sprites/Enemies/SmallSlime.png", 8, 1, {0, -3}};
+inline constexpr ClipFrames SMALL_SLIME_CLIPS[] = {{"Standard", 0, 4, IDLE_STEP, true},
+                                                   {"Attack", 4, 4, SLIME_ATTACK_STEP}};
+// Rows of four walking frames per facing, then two standing frames per facing.
+inline constexpr SheetLook SKELETON_SHEET{"Sprites/Enemies/Skeleton.png", 4, 6, {0, -4}};
+inline constexpr ClipFrames SKELETON_CLIPS[] = {
+    {"WalkRight", 0, 4, WALK_STEP, true},  {"StandardRight", 16, 2, IDLE_STEP, true},
+    {"WalkLeft", 4, 4, WALK_STEP, true},   {"StandardLeft", 18, 2, IDLE_STEP, true},
+    {"WalkDown", 8, 4, WALK_STEP, true},   {"StandardDown", 20, 2, IDLE_STEP, true},
+    {"WalkUp", 12, 4, WALK_STEP, true},    {"StandardUp", 22, 2, IDLE_STEP, true},
+};
+// Drawn low enough that his hands meet the gun's grip, which sits 5 px below his centre.
+inline constexpr SheetLook AGENT_SHEET{"Sprites/Enemies/Agent.png", 6, 1, {0, 3}};
+inline constexpr ClipFrames AGENT_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true}, {"Walk", 2, 4, WALK_STEP, true}};
+inline constexpr SheetLook AGENT_GUN_SHEET{"Sprites/Enemies/AgentGun.png", 3};
+// The death puffs play their whole strip once ("DeathAnim").
+inline constexpr SheetLook DEATH_PUFF_SHEET{"Sprites/Enemies/DeathParticle.png", 6};
+inline constexpr SheetLook BOSS_DEATH_PUFF_SHEET{"Sprites/Enemies/BossDeathParticle.png", 7};
+
+// Enemy shots: "Standard" then "Explode" on one strip.
+inline constexpr double ENEMY_SHOT_STEP = 0.12;        // a slow shimmer: shots stay readable in a crowd
+inline constexpr double ENEMY_SHOT_BURST_STEP = 0.05;  // a burst clears the spot within a fifth of a second
+struct EnemyShotLook {
+  SheetLook sheet;
+  int standard_count;
+  int explode_count;
+};
+inline constexpr EnemyShotLook ENEMY_BULLET_LOOK{{"Sprites/Enemies/Projectiles/EnemyBullet.png", 6}, 2, 4};
+inline constexpr EnemyShotLook ICE_BULLET_LOOK{{"Sprites/Enemies/Projectiles/IceBullet.png", 6}, 2, 4};
+inline constexpr EnemyShotLook SUPER_BULLET_LOOK{{"Sprites/Enemies/Projectiles/SuperBullet.png", 5}, 4, 1};
+inline constexpr EnemyShotLook SCIENCE_BULLET_LOOK{{"Sprites/Enemies/Projectiles/ScienceBullet.png", 8}, 4, 4};
+inline constexpr EnemyShotLook BUBBLE_LOOK{{"Sprites/Enemies/Projectiles/Bubble.png", 5}, 2, 3};
+inline constexpr EnemyShotLook ICE_BUBBLE_LOOK{{"Sprites/Enemies/Projectiles/IceBubble.png", 5}, 2, 3};
+
+// The player's shots.
+inline constexpr double FLY_STEP = 1.0 / 12.0;     // the flying shimmer: visible, not a flicker
+inline constexpr double GLINT_STEP = 1.0 / 16.0;   // the homing glint turns briskly
+inline constexpr double SPAWN_STEP = 1.0 / 30.0;   // the split shot's birth flash is over in 0.1 s
+inline constexpr double BURST_STEP = 1.0 / 30.0;   // five burst frames in a sixth of a second
+inline constexpr double BUBBLE_WOBBLE_STEP = 0.15;  // a slow wobble for a slow drifter
+inline constexpr double BUBBLE_POP_STEP = 1.0 / 25.0;
+inline constexpr double FUSE_TIME = 1.0;         // rolls about 190 px before it goes off by itself
+inline constexpr double FUSE_STEP = 1.0 / 16.0;  // fuse frames 0-3 in turn, frame 4 the white blink
+inline constexpr double FUSE_BLINK_FROM = 0.75;  // the last quarter second blinks white: step away
+inline constexpr int FUSE_FRAMES = 4, FUSE_BLINK_FRAME = 4;
+inline constexpr double BLAST_STEP = 0.05;       // seven frames, a third of a second
+inline constexpr int BLAST_DAMAGE_FRAME = 1;     // hurts on the flash's first expansion
+
+inline constexpr SheetLook BULLET_SHEET{"Sprites/Shots/Bullet.png", 7};
+inline constexpr ClipFrames BULLET_CLIPS[] = {{"Standard", 0, 2, FLY_STEP, true}, {"Explode", 2, 5, BURST_STEP}};
+// Two blobs behind the ball, far one frame 1, near one frame 0.
+inline constexpr SheetLook BULLET_TRAIL_SHEET{"Sprites/Shots/BulletTrail.png", 2};
+inline constexpr SheetLook SPLIT_SHOT_SHEET{"Sprites/Shots/PlayerSplitShotBullet.png", 10};
+inline constexpr ClipFrames SPLIT_SHOT_CLIPS[] = {
+    {"Spawn", 0, 3, SPAWN_STEP}, {"Standard", 3, 2, FLY_STEP, true}, {"Explode", 5, 5, BURST_STEP}};
+inline constexpr SheetLook HOMING_SHEET{"Sprites/Shots/HomingBullet.png", 9};
+inline constexpr ClipFrames HOMING_CLIPS[] = {{"Standard", 0, 4, GLINT_STEP, true}, {"Explode", 4, 5, BURST_STEP}};
+inline constexpr SheetLook PLAYER_BUBBLE_SHEET{"Sprites/Shots/PlayerBubble.png", 8};
+inline constexpr ClipFrames PLAYER_BUBBLE_CLIPS[] = {{"Standard", 0, 4, BUBBLE_WOBBLE_STEP, true},
+                                                     {"Explode", 4, 4, BUBBLE_POP_STEP}};
+// Frames 0-4 the fuse (see FUSE_*), then the blast.
+inline constexpr SheetLook BOMB_SHEET{"Sprites/Shots/PlayerBomb.png", 12};
+inline constexpr ClipFrames BOMB_BLAST_CLIP{"Explode", 5, 7, BLAST_STEP};
+
+// Items.
+inline constexpr double KEY_DROP_STEP = 0.06;  // the fall and bounce are quick
+inline constexpr double KEY_GLOW_STEP = 0.15;  // a slow glint reads as "pick me up"
+inline constexpr double DOOR_LOCKED_STEP = 0.4;
+inline constexpr double DOOR_OPENING_STEP = 0.09;
+inline constexpr double DOOR_PULSE_STEP = 0.18;
+inline constexpr double INDICATOR_STEP = 0.2;
+
+inline constexpr SheetLook KEY_SHADOW_SHEET{"Sprites/Items/KeyShadow.png", 1, 1, {0, 6}};
+inline constexpr SheetLook KEY_SHEET{"Sprites/Items/Key.png", 10, 1, {0, -4}};
+inline constexpr ClipFrames KEY_CLIPS[] = {{"Drop", 0, 6, KEY_DROP_STEP}, {"Standard", 6, 4, KEY_GLOW_STEP, true}};
+inline constexpr SheetLook TRAP_DOOR_SHEET{"Sprites/Items/TrapDoor.png", 12};
+inline constexpr ClipFrames TRAP_DOOR_CLIPS[] = {{"Locked", 0, 2, DOOR_LOCKED_STEP, true},
+                                                 {"Opening", 2, 6, DOOR_OPENING_STEP},
+                                                 {"Opened", 8, 4, DOOR_PULSE_STEP, true}};
+// The "locked" sign blinks with the locked door.
+inline constexpr SheetLook TRAP_DOOR_TEXT_SHEET{"Sprites/Items/TrapDoorText.png", 2};
+inline constexpr ClipFrames TRAP_DOOR_TEXT_LOCKED{"Locked", 0, 2, DOOR_LOCKED_STEP, true};
+inline constexpr SheetLook TRAP_DOOR_BAR_SHEET{"Sprites/Items/TrapDoorBar.png"};
+inline constexpr SheetLook TRAP_DOOR_BAR_FILL_SHEET{"Sprites/Items/TrapDoorBarFill.png"};
+// The key icon and its arrow, drawn beyond the icon on the side it points to, blink together.
+inline constexpr SheetLook INDICATOR_SHEET{"Sprites/Items/KeyPickupIndicator.png", 2};
+inline constexpr SheetLook INDICATOR_ARROW_SHEET{"Sprites/Items/KeyPickupIndicatorArrow.png", 2, 1, {11, 0}};
+inline constexpr ClipFrames INDICATOR_CLIP{"Default", 0, 2, INDICATOR_STEP, true};
+
+// The player. A character's sheet: 24 x 24 frames, 6 columns (idle 0-3, stand-attack 4-5,
+// walk 6-11, walk-attack 12-17); its clips are these names after the character's name.
+inline constexpr int CHARACTER_SHEET_COLUMNS = 6;
+inline constexpr int CHARACTER_SHEET_ROWS = 3;
+// The figure stands with its feet near the bottom of the frame; lift it so the body's origin sits
+// at the hips and the shadow falls under the feet. The ice and the special's light sit on it.
+inline constexpr td::Vec2 CHARACTER_OFFSET{0.0, -4.0};
+inline constexpr double CHARACTER_IDLE_STEP = 1.0 / 5.0;           // 5 fps: a calm breath
+inline constexpr double CHARACTER_WALK_STEP = 1.0 / 10.0;          // 10 fps: six poses make a brisk stride
+inline constexpr double CHARACTER_STAND_ATTACK_STEP = 1.0 / 12.0;  // the muzzle flash flickers with the shots
+inline constexpr ClipFrames CHARACTER_CLIPS[] = {
+    {"Stand", 0, 4, CHARACTER_IDLE_STEP, true},
+    {"Walk", 6, 6, CHARACTER_WALK_STEP, true},
+    {"StandAttack", 4, 2, CHARACTER_STAND_ATTACK_STEP, true},
+    {"WalkAttack", 12, 6, CHARACTER_WALK_STEP, true},
+};
+// Shared clips, each on its own strip.
+inline constexpr double DEATH_PAUSE_AT = 1.0;  // the burst and the grave have been seen
+inline constexpr SheetLook DEATH_SHEET{"Sprites/Player/Death.png", 8};
+inline constexpr ClipFrames DEATH_CLIP{"Death", 0, 8, 0.1};
+inline constexpr SheetLook PLANE_SHEET{"Sprites/Player/Plane.png", 2};
+inline constexpr ClipFrames PLANE_CLIP{"Plane", 0, 2, 1.0 / 15.0, true};  // propeller blur
+inline constexpr SheetLook SUBMARINE_SHEET{"Sprites/Player/Submarine.png", 4};
+inline constexpr ClipFrames SUBMARINE_CLIP{"Submarine", 0, 4, 1.0 / 8.0, true};
+// IceStone (24 x 24): 0 nothing, 1-4 the ice closing, 5-8 the shards flying off.
+inline constexpr double ICE_STEP = 0.05;
+inline constexpr SheetLook ICE_STONE_SHEET{"Sprites/Player/IceStone.png", 9, 1, CHARACTER_OFFSET};
+inline constexpr ClipFrames ICE_CLIPS[] = {
+    {"NotFrozen", 0, 1, ICE_STEP}, {"Frozen", 1, 4, ICE_STEP}, {"Break", 5, 4, ICE_STEP, false, 0}};
+// SpecialMoveVisualEffect (32 x 32): 0 nothing, 1-6 the special's ring, 7-14 the revive's light.
+inline constexpr SheetLook EFFECT_SHEET{"Sprites/Player/SpecialMoveVisualEffect.png", 15, 1, CHARACTER_OFFSET};
+inline constexpr ClipFrames EFFECT_CLIPS[] = {
+    {"standard", 0, 1, 0.1, true}, {"special", 1, 6, 0.06, false, 0}, {"revive", 7, 8, 0.1, false, 0}};
+
+}  // namespace clip_frames
+}  // namespace game
