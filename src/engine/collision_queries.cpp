@@ -16,17 +16,28 @@ namespace td {
 
 using namespace collision;
 
-std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const ExcludeList& exclude, uint32_t mask) const {
-  const Vec2 d = to - from;
-  // A segment without finite ends (or length) meets nothing it could name a point on.
-  if (!from.is_finite() || !to.is_finite() || !d.is_finite()) return std::nullopt;
-  refresh_bodies();
+namespace {
+
+// Where a segment from p moving dv per unit of t first crosses a cell edge along one axis, in a
+// grid of cells of size cs; s is the direction of travel on that axis (0: never).
+double first_edge_t(int c, int s, double p, double dv, double cs) {
+  if (s == 0) return INF;
+  double edge = (s > 0 ? (c + 1) : c) * cs;
+  return (edge - p) / dv;
+}
+
+}  // namespace
+
+// A segment and the nearest hit found on it so far; ties go to the object that entered first.
+struct PhysicsWorld::RayProbe {
+  RayProbe(Vec2 start, Vec2 motion) : from(start), d(motion) {}
+  Vec2 from, d;
   double best_t = INF;
   Vec2 best_n;
   CollisionObject2D* best_o = nullptr;
   const Shape2D point = Shape2D::circle(0.0);
 
-  auto offer = [&](const geom::RoundedRect& rr, CollisionObject2D* who) {
+  void offer(const geom::RoundedRect& rr, CollisionObject2D* who) {
     geom::SweepHit h;
     if (!geom::sweep(rr, from, d, h)) return;
     if (h.t < best_t || (h.t == best_t && best_o && by_serial(who, best_o))) {
@@ -34,125 +45,127 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const Excl
       best_n = h.started_inside ? (d.length_squared() > 0 ? -d.normalized() : h.normal) : h.normal;
       best_o = who;
     }
-  };
+  }
+};
 
-  // Walls: walk the cells the segment crosses, in order, and stop at the first solid one hit.
+std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, const ExcludeList& exclude, uint32_t mask) const {
+  const Vec2 d = to - from;
+  // A segment without finite ends (or length) meets nothing it could name a point on.
+  if (!from.is_finite() || !to.is_finite() || !d.is_finite()) return std::nullopt;
+  refresh_bodies();
+  RayProbe ray(from, d);
   for (TileMap* m : tile_maps_) {
     if (!m || m->disabled || !(mask & m->collision_layer) || excluded(m, exclude)) continue;
     if (m->width() == 0 || m->height() == 0 || m->cell_size <= 0) continue;
-    const double cs = m->cell_size;
-    const Vec2 origin = m->physics_position();
-    const Vec2 half{cs * 0.5, cs * 0.5};
-    // Clip to the map so the walk starts inside it.
-    double t0 = 0.0, t1 = 1.0;
-    const Vec2 lo = origin, hi = origin + Vec2{m->width() * cs, m->height() * cs};
-    bool inside = true;
-    for (int axis = 0; axis < 2 && inside; ++axis) {
-      double p = axis ? from.y : from.x, dv = axis ? d.y : d.x;
-      double l = axis ? lo.y : lo.x, h = axis ? hi.y : hi.x;
-      if (dv == 0.0) {
-        if (p < l || p > h) inside = false;
-        continue;
-      }
-      double a = (l - p) / dv, b = (h - p) / dv;
-      if (a > b) std::swap(a, b);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, b);
-      if (t0 > t1) inside = false;
+    ray_through_walls(*m, ray);
+  }
+  ray_through_bodies(to, exclude, mask, ray);
+  if (!ray.best_o) return std::nullopt;
+  return RayHit{ray.best_o, ray.best_o->handle(), from + d * ray.best_t, ray.best_n};
+}
+
+// Walks the cells the segment crosses, in order, and stops at the first solid one hit.
+void PhysicsWorld::ray_through_walls(TileMap& m, RayProbe& ray) {
+  const Vec2 from = ray.from, d = ray.d;
+  const double cs = m.cell_size;
+  const Vec2 origin = m.physics_position();
+  const Vec2 half{cs * 0.5, cs * 0.5};
+  // Clip to the map so the walk starts inside it.
+  double t0 = 0.0, t1 = 1.0;
+  const Vec2 lo = origin, hi = origin + Vec2{m.width() * cs, m.height() * cs};
+  for (int axis = 0; axis < 2; ++axis) {
+    double p = axis ? from.y : from.x, dv = axis ? d.y : d.x;
+    double l = axis ? lo.y : lo.x, h = axis ? hi.y : hi.x;
+    if (dv == 0.0) {
+      if (p < l || p > h) return;
+      continue;
     }
-    if (!inside) continue;
-    Vec2 p0 = from + d * t0 - origin;
-    int cx = std::clamp(static_cast<int>(std::floor(p0.x / cs)), 0, m->width() - 1);
-    int cy = std::clamp(static_cast<int>(std::floor(p0.y / cs)), 0, m->height() - 1);
-    int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
-    Vec2 lf = from - origin;
-    auto next_t = [&](int c, int s, double p, double dv) {
-      if (s == 0) return INF;
-      double edge = (s > 0 ? (c + 1) : c) * cs;
-      return (edge - p) / dv;
-    };
-    double tx = next_t(cx, sx, lf.x, d.x), ty = next_t(cy, sy, lf.y, d.y);
-    double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
-    // A segment crosses at most width + height + 2 cells of the map.
-    for (int guard = m->width() + m->height() + 4; guard > 0; --guard) {
-      if (m->is_solid(cx, cy)) {
-        Vec2 cc = origin + Vec2{(cx + 0.5) * cs, (cy + 0.5) * cs};
-        double before = best_t;
-        offer(geom::minkowski_box(point, cc, half), m);
-        if (best_t < before && best_o == m) break;
+    double a = (l - p) / dv, b = (h - p) / dv;
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return;
+  }
+  Vec2 p0 = from + d * t0 - origin;
+  int cx = std::clamp(static_cast<int>(std::floor(p0.x / cs)), 0, m.width() - 1);
+  int cy = std::clamp(static_cast<int>(std::floor(p0.y / cs)), 0, m.height() - 1);
+  int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
+  Vec2 lf = from - origin;
+  double tx = first_edge_t(cx, sx, lf.x, d.x, cs), ty = first_edge_t(cy, sy, lf.y, d.y, cs);
+  double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
+  // A segment crosses at most width + height + 2 cells of the map.
+  for (int guard = m.width() + m.height() + 4; guard > 0; --guard) {
+    if (m.is_solid(cx, cy)) {
+      Vec2 cc = origin + Vec2{(cx + 0.5) * cs, (cy + 0.5) * cs};
+      double before = ray.best_t;
+      ray.offer(geom::minkowski_box(ray.point, cc, half), &m);
+      if (ray.best_t < before && ray.best_o == &m) break;
+    }
+    if (std::min(tx, ty) > t1) break;
+    // Exact diagonal corners: look at both neighbours before moving on, so no corner is skipped.
+    if (tx == ty) {
+      if (m.is_solid(cx + sx, cy) || m.is_solid(cx, cy + sy)) {
+        for (Vec2i n : {Vec2i{cx + sx, cy}, Vec2i{cx, cy + sy}})
+          if (m.is_solid(n.x, n.y))
+            ray.offer(geom::minkowski_box(ray.point, origin + Vec2{(n.x + 0.5) * cs, (n.y + 0.5) * cs}, half), &m);
       }
-      if (std::min(tx, ty) > t1) break;
-      // Exact diagonal corners: look at both neighbours before moving on, so no corner is skipped.
-      if (tx == ty) {
-        if (m->is_solid(cx + sx, cy) || m->is_solid(cx, cy + sy)) {
-          for (Vec2i n : {Vec2i{cx + sx, cy}, Vec2i{cx, cy + sy}})
-            if (m->is_solid(n.x, n.y))
-              offer(geom::minkowski_box(point, origin + Vec2{(n.x + 0.5) * cs, (n.y + 0.5) * cs}, half), m);
-        }
-        cx += sx, cy += sy, tx += dtx, ty += dty;
-      } else if (tx < ty) {
-        cx += sx, tx += dtx;
-      } else {
-        cy += sy, ty += dty;
+      cx += sx, cy += sy, tx += dtx, ty += dty;
+    } else if (tx < ty) {
+      cx += sx, tx += dtx;
+    } else {
+      cy += sy, ty += dty;
+    }
+    if (cx < 0 || cy < 0 || cx >= m.width() || cy >= m.height()) break;
+  }
+}
+
+// Walks the broad-phase cells along the segment until a hit is nearer than the next cell.
+void PhysicsWorld::ray_through_bodies(Vec2 to, const ExcludeList& exclude, uint32_t mask, RayProbe& ray) const {
+  const Vec2 from = ray.from, d = ray.d;
+  const double cs = SparseGrid::CELL;
+  // Cell numbers and the walk's length are worked out in doubles first: far ends (or a long
+  // segment) must fall back to testing every body, not overflow an int.
+  const double fcx = std::floor(from.x / cs), fcy = std::floor(from.y / cs);
+  const double fex = std::floor(to.x / cs), fey = std::floor(to.y / cs);
+  const double walk = std::abs(fex - fcx) + std::abs(fey - fcy) + 1.0;
+  constexpr double CELL_RANGE = 1 << 30;
+  const bool walkable = walk <= static_cast<double>(bodies_.size()) && std::abs(fcx) < CELL_RANGE &&
+                        std::abs(fcy) < CELL_RANGE && std::abs(fex) < CELL_RANGE && std::abs(fey) < CELL_RANGE;
+  uint32_t stamp = ++stamp_;
+  if (!walkable) {
+    // A walk longer than the body list: testing every body is cheaper.
+    for (CollisionObject2D* o : bodies_)
+      if (o && !o->disabled && (mask & o->collision_layer) && !excluded(o, exclude))
+        ray.offer(geom::minkowski(ray.point, o->shape, o->pos_ + o->shape.offset), o);
+    return;
+  }
+  int cx = static_cast<int>(fcx), cy = static_cast<int>(fcy);
+  const int ex = static_cast<int>(fex), ey = static_cast<int>(fey);
+  int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
+  double tx = first_edge_t(cx, sx, from.x, d.x, cs), ty = first_edge_t(cy, sy, from.y, d.y, cs);
+  double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
+  double cell_entry = 0.0;
+  const int cells = static_cast<int>(walk);
+  for (int i = 0; i < cells && cell_entry <= ray.best_t; ++i) {
+    // A body sits in every cell its box touches, so the first cell holding the hit point is
+    // reached before any cell entered after that point.
+    if (const auto* cell = grids_->bodies.cell(cx, cy)) {
+      for (CollisionObject2D* o : *cell) {
+        if (o->stamp_ == stamp) continue;
+        o->stamp_ = stamp;
+        if (o->disabled || !(mask & o->collision_layer) || excluded(o, exclude)) continue;
+        ray.offer(geom::minkowski(ray.point, o->shape, o->pos_ + o->shape.offset), o);
       }
-      if (cx < 0 || cy < 0 || cx >= m->width() || cy >= m->height()) break;
+    }
+    if (cx == ex && cy == ey) break;
+    if (tx < ty) {
+      cell_entry = tx;
+      cx += sx, tx += dtx;
+    } else {
+      cell_entry = ty;
+      cy += sy, ty += dty;
     }
   }
-
-  // Bodies: walk the broad-phase cells along the segment until a hit is nearer than the cell.
-  {
-    const double cs = SparseGrid::CELL;
-    // Cell numbers and the walk's length are worked out in doubles first: far ends (or a long
-    // segment) must fall back to testing every body, not overflow an int.
-    const double fcx = std::floor(from.x / cs), fcy = std::floor(from.y / cs);
-    const double fex = std::floor(to.x / cs), fey = std::floor(to.y / cs);
-    const double walk = std::abs(fex - fcx) + std::abs(fey - fcy) + 1.0;
-    constexpr double CELL_RANGE = 1 << 30;
-    const bool walkable = walk <= static_cast<double>(bodies_.size()) && std::abs(fcx) < CELL_RANGE &&
-                          std::abs(fcy) < CELL_RANGE && std::abs(fex) < CELL_RANGE && std::abs(fey) < CELL_RANGE;
-    int cx = walkable ? static_cast<int>(fcx) : 0, cy = walkable ? static_cast<int>(fcy) : 0;
-    const int ex = walkable ? static_cast<int>(fex) : 0, ey = walkable ? static_cast<int>(fey) : 0;
-    int sx = d.x > 0 ? 1 : (d.x < 0 ? -1 : 0), sy = d.y > 0 ? 1 : (d.y < 0 ? -1 : 0);
-    auto next_t = [&](int c, int s, double p, double dv) {
-      if (s == 0) return INF;
-      double edge = (s > 0 ? (c + 1) : c) * cs;
-      return (edge - p) / dv;
-    };
-    double tx = next_t(cx, sx, from.x, d.x), ty = next_t(cy, sy, from.y, d.y);
-    double dtx = sx ? cs / std::abs(d.x) : INF, dty = sy ? cs / std::abs(d.y) : INF;
-    uint32_t stamp = ++stamp_;
-    double cell_entry = 0.0;
-    if (!walkable) {
-      // A walk longer than the body list: testing every body is cheaper.
-      for (CollisionObject2D* o : bodies_)
-        if (o && !o->disabled && (mask & o->collision_layer) && !excluded(o, exclude))
-          offer(geom::minkowski(point, o->shape, o->pos_ + o->shape.offset), o);
-    }
-    const int cells = walkable ? static_cast<int>(walk) : 0;
-    for (int i = 0; i < cells && cell_entry <= best_t; ++i) {
-      // A body sits in every cell its box touches, so the first cell holding the hit point is
-      // reached before any cell entered after that point.
-      if (const auto* cell = grids_->bodies.cell(cx, cy)) {
-        for (CollisionObject2D* o : *cell) {
-          if (o->stamp_ == stamp) continue;
-          o->stamp_ = stamp;
-          if (o->disabled || !(mask & o->collision_layer) || excluded(o, exclude)) continue;
-          offer(geom::minkowski(point, o->shape, o->pos_ + o->shape.offset), o);
-        }
-      }
-      if (cx == ex && cy == ey) break;
-      if (tx < ty) {
-        cell_entry = tx;
-        cx += sx, tx += dtx;
-      } else {
-        cell_entry = ty;
-        cy += sy, ty += dty;
-      }
-    }
-  }
-
-  if (!best_o) return std::nullopt;
-  return RayHit{best_o, best_o->handle(), from + d * best_t, best_n};
 }
 
 void PhysicsWorld::refresh_areas() const {

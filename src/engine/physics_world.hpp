@@ -21,6 +21,7 @@ class RayCast2D;
 class KinematicBody2D;
 struct KinematicCollision2D;
 struct CollisionGrids;
+struct AreaPass;
 
 using ExcludeList = std::vector<const Node*>;
 
@@ -72,7 +73,24 @@ class PhysicsWorld {
   void refresh_bodies() const;
   void refresh_areas() const;
   void compact();
+  // The overlap update after each tick, step by step (collision_overlaps.cpp).
+  struct OverlapPass;
   void update_overlaps();
+  void collect_tile_maps();
+  void mark_body_cells(OverlapPass& pass);
+  void place_areas(OverlapPass& pass);
+  void touch_walls(const OverlapPass& pass, Area2D* a, const AreaPass& p);
+  bool near_a_body(const OverlapPass& pass, const AreaPass& p) const;
+  void find_bodies(const OverlapPass& pass);
+  void find_areas(const OverlapPass& pass);
+  void found_overlap(const OverlapPass& pass, Area2D* a, std::vector<CollisionObject2D*>& into, CollisionObject2D* o);
+  void record_overlap_changes(uint32_t pass_id);
+  void report_overlap_changes();
+  static Vec2 recent_motion(const CollisionObject2D* b);  // since the last update; none after a jump
+  // The segment query's steps (collision_queries.cpp).
+  struct RayProbe;
+  static void ray_through_walls(TileMap& m, RayProbe& ray);
+  void ray_through_bodies(Vec2 to, const ExcludeList& exclude, uint32_t mask, RayProbe& ray) const;
   void emit_exits_for(CollisionObject2D* obj);
   bool excluded(const CollisionObject2D* other, const ExcludeList& exclude) const;
   static bool excepted(const CollisionObject2D* a, const CollisionObject2D* b);
