@@ -53,6 +53,10 @@ class SceneTree {
   // Engine bookkeeping, kept by the nodes concerned.
   std::vector<ObjectId> cameras;  // Camera2D nodes in the tree, in the order they were made current
   uint32_t next_voice_id = 1;     // AudioStreamPlayer voices
+  // Handles a layer above keeps for objects it finds once by name and then reaches every frame
+  // (the game's program-wide objects), in slots it numbers itself. Read through the handle
+  // table, so a freed object reads null and is looked up again.
+  mutable std::vector<ObjectId> kept_handles;
 
   uint64_t frame_count = 0;         // frames started so far; the current frame's number
   uint64_t physics_tick_count = 0;  // physics ticks run so far

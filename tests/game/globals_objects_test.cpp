@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/globals/all_globals.hpp"
+#include "game/globals/globals.hpp"
 #include "support/harness.hpp"
 
 using game::test::Harness;
@@ -14,6 +16,26 @@ TEST(GlobalsObjects, SevenObjectsAreTheRootsFirstChildrenInOrder) {
   EXPECT_TRUE(g.global_settings && g.character_stats && g.pause_manager && g.map_generator && g.game_saver &&
               g.audio_manager && g.ad_service);
   EXPECT_EQ(g.map_generator->tile_layer->name, "TileLayer");
+}
+
+// The objects are found once and then kept; a kept one that was freed, moved away from the root
+// or not there yet is looked up again, so the lookup never hands out a dead or stale object.
+TEST(GlobalsObjects, KeptHandlesFollowFreedReplacedAndLateObjects) {
+  td::SceneTree tree;
+  EXPECT_EQ(game::globals(tree).audio_manager, nullptr);  // not there yet
+  auto* first = tree.root()->make_child<game::AudioManager>();
+  EXPECT_EQ(game::globals(tree).audio_manager, first);
+  EXPECT_EQ(game::globals(tree).audio_manager, first);
+
+  first->queue_free();
+  tree.flush_deferred();
+  EXPECT_EQ(game::globals(tree).audio_manager, nullptr);
+  auto* second = tree.root()->make_child<game::AudioManager>();
+  EXPECT_EQ(game::globals(tree).audio_manager, second);
+
+  auto* elsewhere = tree.root()->make_child<td::Node>("Elsewhere");
+  elsewhere->add_child(tree.root()->remove_child(second));
+  EXPECT_EQ(game::globals(tree).audio_manager, nullptr);  // no longer a root child
 }
 
 TEST(GlobalsObjects, PauseMarksAreTheirOwn) {

@@ -25,7 +25,7 @@ struct Globals {
   AdService* ad_service = nullptr;
 };
 
-// Looks the objects up by name under the root of `tree` (a handful of root children: cheap).
+// Finds the objects by name under the root of `tree` once and keeps their handles in the tree.
 // Any of them may be null in a test that builds only part of the game.
 Globals globals(const td::SceneTree& tree);
 inline Globals globals(const td::Node& any) {
