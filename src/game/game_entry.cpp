@@ -46,17 +46,20 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
     }
     tree.console.print("não há corrida salva para continuar: começa uma corrida nova");
   }
+  // The flow of screens begins at the main menu; the run options skip it and start a run at once.
+  const bool starts_run = options.level || !options.character.empty() || options.master_mode || options.dump_map ||
+                          options.continue_saved_run;
+  // Before the saved run is discarded below: the menu offers to continue it.
+  if (!starts_run) {
+    game::open_screen(tree, "Scenes/MainMenu");
+    return;
+  }
+
   // A run started here is started as Play on the selection screen starts one: any saved run is
   // discarded, so a run quit during its first level leaves nothing to continue.
   saver.is_loading_existing_save = false;
   saver.clear_run_data();
 
-  // The flow of screens begins at the main menu; the run options skip it and start a run at once.
-  const bool starts_run = options.level || !options.character.empty() || options.master_mode || options.dump_map;
-  if (!starts_run) {
-    game::open_screen(tree, "Scenes/MainMenu");
-    return;
-  }
 
   // [Player work, additive] The chosen character's statistics reach CharacterStats before the
   // player is created, as Play on the selection screen does; without --character the player takes

@@ -52,6 +52,23 @@ TEST_F(MainMenuTest, WithASavedRunLoadStandsRightOfNewGameAndTheArrowsReachIt) {
   EXPECT_EQ(m->new_game->modulate, SELECTED_BUTTON_TINT);
 }
 
+TEST_F(MainMenuTest, ASavedRunOnNoStoryLevelCannotBeLoadedButNewGameStillAsks) {
+  for (int level : {0, 13, 50}) {
+    save_run(level, false);
+    MainMenu* m = start();
+    h.step();
+    EXPECT_FALSE(m->load_button->visible) << level;
+    m->_on_LoadButton_released();
+    EXPECT_EQ(h.tree.find_node("GameWorld"), nullptr) << level;
+    m->_on_NewGame_released();
+    h.step();
+    auto* prompt = find<CheckIfPlayerWantToContinueMenu>("CheckIfPlayerWantToContinueMenu");
+    ASSERT_NE(prompt, nullptr) << "a new run would discard it: the prompt asks";
+    prompt->queue_free();
+    h.step();
+  }
+}
+
 TEST_F(MainMenuTest, AttackOnAFreshMenuStartsANewGameAtOnce) {
   start();
   h.step();
@@ -126,7 +143,10 @@ TEST_F(MainMenuTest, BothUnlocksShowOnlyTheMasterModeNoticeAndNeitherTwice) {
 }
 
 TEST_F(MainMenuTest, HighscoreAndBankAreReadFromTheStoreEveryFrame) {
+  bank(9);
   start();
+  EXPECT_EQ(label("MenuCoinCounter/Label"), "Coins: 9") << "already on the frame the menu enters";
+  bank(0);
   h.step();
   EXPECT_EQ(label("HighscoreLabel"), "Highscore: 0") << "no highscore yet";
   EXPECT_EQ(label("MenuCoinCounter/Label"), "Coins: 0");

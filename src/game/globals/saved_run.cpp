@@ -45,7 +45,15 @@ bool continue_saved_run_now(td::SceneTree& tree) {
   tree.root()->make_child<GameWorld>();
   map.current_level = level;
   map.generate_map();
-  if (const PlayerCharacter* p = map.player.get()) {
+  print_continued_run(tree);
+  return true;
+}
+
+void print_continued_run(td::SceneTree& tree) {
+  const MapGenerator* mg = globals(tree).map_generator;
+  if (!mg) return;
+  const int level = mg->current_level;
+  if (const PlayerCharacter* p = mg->player.get()) {
     std::string power_ups;
     for (const std::string& id : p->collected_power_ups) power_ups += " " + id;
     tree.console.print("corrida salva continuada: nivel " + std::to_string(level) + ", " + p->character_name +
@@ -53,7 +61,6 @@ bool continue_saved_run_now(td::SceneTree& tree) {
                        ", moedas " + std::to_string(p->amount_of_coins) + ", vidas " +
                        std::to_string(p->amount_of_lives) + ", powerups:" + (power_ups.empty() ? " nenhum" : power_ups));
   }
-  return true;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
+#include "game/globals/saved_run.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/menu_tint.hpp"
 #include "game/menus/screen_flow.hpp"
@@ -48,10 +49,16 @@ bool MainMenu::has_saved_run() const {
   return saver && saver->config.has_section("run_data");
 }
 
+bool MainMenu::has_run_to_continue() const {
+  const GameSaver* saver = globals(*this).game_saver;
+  return saver && saved_run_level(*saver) > 0;
+}
+
 void MainMenu::_ready() {
   bind_children();
   if (td::SceneTree* tree = get_tree()) check_if_player_wants_to_continue_menu = tree->scenes.get("Scenes/CheckIfPlayerWantToContinueMenu");
-  const bool saved = has_saved_run();
+  // A damaged run whose level is no story level cannot be continued, only discarded by a new run.
+  const bool saved = has_run_to_continue();
   if (MenuButton* load = load_button.get()) {
     load->visible = saved;
     load->position = RIGHT_BUTTON_AT;
@@ -60,6 +67,7 @@ void MainMenu::_ready() {
   const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
   if (MenuButton* quit = quit_button.get()) quit->visible = !(gs && gs->is_mobile_version);
   show_unlock_notice();
+  refresh_labels();  // drawn once before the first update
 }
 
 void MainMenu::show_unlock_notice() {
@@ -124,26 +132,18 @@ void MainMenu::_on_NewGame_released() {
 
 void MainMenu::_on_LoadButton_released() {
   if (left_) return;
-  // Hidden without a saved run; a stale press must not start a run from nothing.
-  if (!has_saved_run()) return;
+  // Hidden without a run to continue; a stale press must not start a run from nothing.
+  if (!has_run_to_continue()) return;
   if (MenuButton* b = load_button.get()) b->put_label_back();
   play_ui_sound_1();
   td::SceneTree* tree = get_tree();
-  Globals g = globals(*this);
-  if (!tree || !g.map_generator || !g.game_saver) return;
-  const GameSaver& saver = *g.game_saver;
-  MapGenerator& mg = *g.map_generator;
-  mg.number_of_enemies_left_to_drop_heart_pickup =
-      static_cast<int>(saver.read_int("run_data", "left_to_heart", mg.number_of_enemies_left_to_drop_heart_pickup));
-  mg.number_of_enemies_left_to_drop_key =
-      static_cast<int>(saver.read_int("run_data", "left_to_key", mg.number_of_enemies_left_to_drop_key));
-  mg.number_of_enemies_left_to_drop_powerup =
-      static_cast<int>(saver.read_int("run_data", "left_to_powerup", mg.number_of_enemies_left_to_drop_powerup));
-  if (g.global_settings) g.global_settings->is_on_master_mode = saver.read_bool("run_data", "is_on_master_mode", false);
-  g.game_saver->is_loading_existing_save = true;
+  if (!tree) return;
+  const int level = prepare_saved_run(*tree);
+  MapGenerator* mg = globals(*this).map_generator;
+  if (level == 0 || !mg) return;
   std::unique_ptr<td::Node> world = tree->scenes.instance(game_world_scene);
-  mg.current_level = static_cast<int>(saver.read_int("run_data", "current_level", 1));
-  add_world_then_generate(*tree, std::move(world));
+  mg->current_level = level;
+  add_world_then_generate(*tree, std::move(world), print_continued_run);
   left_ = true;
   queue_free();
 }
@@ -201,11 +201,15 @@ std::string MainMenu::coin_counter_text(const GameSaver* saver) {
   return "Coins: " + std::to_string(coins);
 }
 
-void MainMenu::_process(double /*dt*/) {
-  if (left_) return;
+void MainMenu::refresh_labels() {
   const GameSaver* saver = globals(*this).game_saver;
   if (auto* l = get_node_as<td::Label>("HighscoreLabel")) l->text = highscore_text(saver);
   if (auto* l = get_node_as<td::Label>("MenuCoinCounter/Label")) l->text = coin_counter_text(saver);
+}
+
+void MainMenu::_process(double /*dt*/) {
+  if (left_) return;
+  refresh_labels();
   keyboard_selection();
   const MenuButton* sel = selected_button.get();
   for (MenuButton* b : {new_game.get(), load_button.get(), quit_button.get()})

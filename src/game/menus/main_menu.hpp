@@ -54,8 +54,10 @@ class MainMenu : public td::CanvasLayer {
 
  private:
   bool has_saved_run() const;
+  bool has_run_to_continue() const;
   void bind_children();
   void show_unlock_notice();
+  void refresh_labels();
   void select(MenuButton* b);
   void keyboard_selection();
   bool left_ = false;  // freed on its way to the next screen: no second action this frame

@@ -12,11 +12,18 @@ namespace {
 // and its player are in the tree.
 class LevelGenerationRequest : public td::Node {
  public:
-  LevelGenerationRequest() : td::Node("LevelGenerationRequest") { pause_mode = td::PauseMode::Process; }
+  explicit LevelGenerationRequest(std::function<void(td::SceneTree&)> generated)
+      : td::Node("LevelGenerationRequest"), generated_(std::move(generated)) {
+    pause_mode = td::PauseMode::Process;
+  }
   void _ready() override {
     if (MapGenerator* mg = globals(*this).map_generator) mg->generate_map();
+    if (generated_ && get_tree()) generated_(*get_tree());
     queue_free();
   }
+
+ private:
+  std::function<void(td::SceneTree&)> generated_;
 };
 
 }  // namespace
@@ -26,10 +33,11 @@ void open_screen(td::SceneTree& tree, std::string_view template_path) {
     tree.root()->add_child_deferred(std::move(screen));
 }
 
-void add_world_then_generate(td::SceneTree& tree, std::unique_ptr<td::Node> world) {
+void add_world_then_generate(td::SceneTree& tree, std::unique_ptr<td::Node> world,
+                             std::function<void(td::SceneTree&)> generated) {
   if (!world) return;
   tree.root()->add_child_deferred(std::move(world));
-  tree.root()->add_child_deferred(std::make_unique<LevelGenerationRequest>());
+  tree.root()->add_child_deferred(std::make_unique<LevelGenerationRequest>(std::move(generated)));
 }
 
 void open_coin_tally(td::SceneTree& tree, std::string_view tally_template) {
