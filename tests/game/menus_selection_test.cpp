@@ -6,6 +6,7 @@
 #include "game/menus/character_attributes_ui.hpp"
 #include "game/menus/character_selection_screen.hpp"
 #include "game/menus/menu_tint.hpp"
+#include "game/menus/screen_flow.hpp"
 #include "game/player/player_character.hpp"
 #include "support/menu_fixture.hpp"
 
@@ -304,6 +305,20 @@ TEST_F(TestModeSelectionTest, TheStartFieldChoosesTheFirstLevel) {
     h.tree.find_node("GameWorld")->queue_free();
     h.step();
   }
+}
+
+// A screen enters at the end of a frame and is drawn before its first update.
+TEST_F(SelectionTest, TheFirstDrawnFrameAlreadyShowsTheCharacter) {
+  bank(3);
+  open_screen(h.tree, "Scenes/CharacterSelectionScreen");
+  h.step();
+  CharacterSelectionScreen* s = screen();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(pips_shown(), 1);
+  EXPECT_EQ(cost(), "cost:5");
+  EXPECT_FALSE(s->get_node_as<td::Label>("LockedHint")->visible);
+  EXPECT_EQ(s->character_attributes_ui->shown_pips("Health"), 3);
+  EXPECT_EQ(s->get_node_as<td::Label>("MenuCoinCounter/Label")->text, "Coins: 3");
 }
 
 TEST_F(SelectionTest, OutsideTestModeTheStartFieldIsHiddenAndTheReturnButtonOnlyOnPhones) {

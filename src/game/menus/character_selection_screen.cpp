@@ -11,6 +11,7 @@
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/menus/character_attributes_ui.hpp"
+#include "game/menus/main_menu.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/screen_flow.hpp"
 #include "game/player/character_choice.hpp"
@@ -88,6 +89,9 @@ void CharacterSelectionScreen::_ready() {
   if (rank)
     for (const auto& pip : rank->get_children())
       if (auto* p = dynamic_cast<td::Node2D*>(pip.get())) p->scale = {0.0, 0.0};
+  // The screen is drawn once before its first update: it must already show its character.
+  refresh_display(0.0);
+  if (CharacterAttributesUI* ui = character_attributes_ui.get()) ui->_process(0.0);
 }
 
 void CharacterSelectionScreen::show_master_mode_state() {
@@ -292,18 +296,26 @@ void CharacterSelectionScreen::update_rank_pips(double dt) {
 
 void CharacterSelectionScreen::_process(double dt) {
   if (left_) return;
-  update_rank_pips(dt);
-  if (auto* hint = get_node_as<td::Label>("LockedHint")) hint->visible = keylock_sprite && keylock_sprite->visible;
-  if (td::Label* cost = cost_label.get()) {
-    const int r = shown_rank();
-    cost->text = r < MAX_RANK && !shown_is_locked() ? "cost:" + std::to_string(calculate_upgrade_cost(r)) : "cost = ---";
-  }
+  refresh_display(dt);
   const td::SceneTree* tree = get_tree();
   if (tree && tree->input.is_action_just_pressed("special")) {
     _on_ReturnButton_released();
     return;
   }
   keyboard_selection();
+}
+
+void CharacterSelectionScreen::refresh_display(double dt) {
+  update_rank_pips(dt);
+  const bool padlocked = keylock_sprite && keylock_sprite->visible;
+  if (auto* hint = get_node_as<td::Label>("LockedHint")) hint->visible = padlocked;
+  // A character still to be unlocked stands in shadow behind its padlock.
+  if (td::Sprite* image = selected_character.get()) image->self_modulate = padlocked ? LOCKED_TINT : td::Color{};
+  if (auto* coins = get_node_as<td::Label>("MenuCoinCounter/Label")) coins->text = MainMenu::coin_counter_text(globals(*this).game_saver);
+  if (td::Label* cost = cost_label.get()) {
+    const int r = shown_rank();
+    cost->text = r < MAX_RANK && !shown_is_locked() ? "cost:" + std::to_string(calculate_upgrade_cost(r)) : "cost = ---";
+  }
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/canvas_layer.hpp"
+#include "engine/math.hpp"
 #include "engine/packed_scene.hpp"
 #include "game/data/roster.hpp"
 #include "game/menus/swipe_detector.hpp"
@@ -25,6 +26,7 @@ class MenuButton;
 class CharacterSelectionScreen : public td::CanvasLayer, public SwipeTarget {
  public:
   static constexpr double PIP_GROWTH = 10.0;  // factor per second toward the pip's target scale
+  static constexpr td::Color LOCKED_TINT{0.3, 0.3, 0.4, 1.0};
   static constexpr const char* SWITCH_ON_TEXT = "on";
   static constexpr const char* SWITCH_OFF_TEXT = "           off";
 
@@ -79,6 +81,8 @@ class CharacterSelectionScreen : public td::CanvasLayer, public SwipeTarget {
   void show_master_mode_state();
   void browse(int step, const char* clip);
   void update_rank_pips(double dt);
+  // Pips, cost, padlock hint, shadow and bank: what the screen shows of its state.
+  void refresh_display(double dt);
   void keyboard_selection();
   void perform(MenuButton* b);
   void hover(MenuButton* b);

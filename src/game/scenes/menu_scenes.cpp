@@ -22,6 +22,9 @@ namespace look = menu_look;
 constexpr double COIN_SPIN_STEP = 0.12;
 constexpr double CHARACTER_IDLE_STEP = 0.2;  // 5 frames a second, as the characters idle in a run
 constexpr double NOTICE_PULSE = 1.2;         // seconds of one pulse of the unlock notice
+constexpr double TORCH_FLICKER_STEP = 0.11;
+
+}  // namespace
 
 // Coin icon and "Coins: N", top right; the text is read from the bank every frame.
 void add_coin_counter(td::Node& menu) {
@@ -33,12 +36,22 @@ void add_coin_counter(td::Node& menu) {
   add_menu_label(*counter, "Label", "Coins: 0", {10, 0}, td::Label::Align::Left, look::TEXT_WARM);
 }
 
+namespace {
+
 std::unique_ptr<td::Node> make_main_menu() {
   auto menu = std::make_unique<MainMenu>();
   add_menu_backdrop(*menu);
   auto* background = menu->make_child<td::Node2D>("MainMenuBackground");
   auto* title = background->make_child<td::Sprite>("Title", "Sprites/UI/Menu/Title.png");
   title->position = {320, 62};
+  for (double x : {180.0, 460.0}) {
+    auto* torch = background->make_child<td::Sprite>("Torch", "Sprites/UI/Menu/Torch.png");
+    torch->hframes = 4;
+    torch->position = {x, 58};
+    // The two flames flicker out of step.
+    add_frame_loop(*torch, "Default", TORCH_FLICKER_STEP, x < 320 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{2, 3, 0, 1})
+        ->autoplay = "Default";
+  }
   auto* pedestal = background->make_child<td::Sprite>("Pedestal", "Sprites/UI/Menu/Pedestal.png");
   pedestal->position = {320, 178};
   auto* character = background->make_child<td::Sprite>("CharSprite", "Sprites/UI/Menu/MenuCharacter.png");

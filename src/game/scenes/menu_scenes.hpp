@@ -11,5 +11,7 @@ namespace game {
 
 void register_menu_scenes(td::SceneLibrary& library);
 std::unique_ptr<td::Node> make_character_selection_screen();
+// The bank in the top right corner ("MenuCoinCounter": a spinning coin and its "Label").
+void add_coin_counter(td::Node& screen);
 
 }  // namespace game

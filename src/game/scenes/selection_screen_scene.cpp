@@ -82,6 +82,8 @@ std::unique_ptr<td::Node> make_character_selection_screen() {
   // that the touch was theirs.
   s.make_child<SwipeDetector>();
   add_menu_label(s, "Title", "Choose your character", {320, 12}, td::Label::Align::Center, look::TEXT_DIM);
+  // What an upgrade can be paid from.
+  add_coin_counter(s);
 
   auto* pedestal = s.make_child<td::Sprite>("Pedestal", "Sprites/UI/Menu/Pedestal.png");
   pedestal->position = {PORTRAIT_AT.x, PORTRAIT_AT.y + 30};

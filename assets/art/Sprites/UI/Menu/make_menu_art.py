@@ -259,6 +259,30 @@ def start_field():
     return named(f, "field")
 
 
+# ---------------------------------------------------------------- torch
+def torch(i):
+    """A wall torch, 16 x 32: an iron bracket and a flame that flickers over four frames."""
+    pix = {}
+    for y in range(18, 31):
+        for x in range(6, 10):
+            pix[(x, y)] = GREY_LIGHT if x == 6 else (GREY_MID if x < 9 else GREY)
+    for x in range(3, 13):
+        pix[(x, 17)] = GREY_MID
+        pix[(x, 18)] = GREY
+    sway = (0, 1, 0, -1)[i]
+    tall = (0, 1, 2, 1)[i]
+    for y in range(3 - tall, 17):
+        t = (y - (3 - tall)) / float(17 - (3 - tall))
+        half = 1.2 + 5.0 * t if t < 0.7 else 4.7 - 9 * (t - 0.7)
+        cx = 8 + sway * (1 - t)
+        for x in range(16):
+            d = abs(x + 0.5 - cx)
+            if d <= half:
+                core = d <= half * 0.45 and t > 0.35
+                pix[(x, y)] = PALE if core and t > 0.6 else (YELLOW if core else (AMBER if d < half * 0.8 else ORANGE))
+    return named(outlined(pix, skip=lambda p, c: c in (ORANGE, AMBER, YELLOW, PALE) and p[1] < 12), "flame%d" % i)
+
+
 # ---------------------------------------------------------------- the main menu's character
 def idle_portrait(fig, bob, blink):
     """The selection screen's picture of the character, breathing and blinking like its idle."""
@@ -314,6 +338,7 @@ def main():
     put("StatPip", [stat_pip(True)], 8, "One pip of an attribute bar")
     put("StatSlot", [stat_pip(False)], 8, "An empty place of an attribute bar")
     put("StartField", [start_field()], (30, 14), "Test mode's start-level field")
+    put("Torch", [torch(i) for i in range(4)], (16, 32), "Wall torch beside the title: 4 flicker frames")
     put("MenuCharacter", menu_character(), 48, "RD-001_Alpha idling behind the main menu: 4 frames")
     put("MasterModeSwitch", [switch(False)], (72, 20), "Master-mode switch, off", SWITCH_DIR)
     put("MasterModeSwitch2", [switch(True)], (72, 20), "Master-mode switch, on", SWITCH_DIR)
