@@ -91,6 +91,7 @@ enum class ConfigLoadResult {
 struct ConfigLoadStats {
   std::size_t lines_read = 0;
   std::size_t lines_skipped = 0;
+  std::string problem;  // why a file was not read at all (load only); empty when it was
 };
 
 struct ConfigSaveResult {
@@ -133,8 +134,10 @@ class ConfigFile {
   static constexpr std::size_t MAX_REPORTED_LINES = 10;
 
   // Replaces the store with the contents of the regular file at `path` (following symbolic links).
-  // Problems are reported on `console` (may be null): each malformed line, a file that cannot be read,
-  // is not a regular file, or is larger than MAX_FILE_BYTES.
+  // Each malformed line is reported on `console` (may be null). Why a file was not read at all (it
+  // cannot be read, is not a regular file, or is larger than MAX_FILE_BYTES) goes into
+  // `stats->problem` when `stats` is given, so the caller can say it in its own words, else on
+  // `console`.
   ConfigLoadResult load(const std::string& path, Console* console = nullptr, ConfigLoadStats* stats = nullptr);
   // Replaces the store with `text`; returns how many lines were skipped.
   std::size_t parse(std::string_view text, Console* console = nullptr, ConfigLoadStats* stats = nullptr);

@@ -385,33 +385,36 @@ using config_text::errno_text;
 ConfigLoadResult ConfigFile::load(const std::string& path, Console* console, ConfigLoadStats* stats) {
   clear();
   if (stats) *stats = {};
+  // Why the whole file was not read: to the caller that asked for it, else on the console.
   auto refuse = [&](ConfigLoadResult result, const std::string& why) {
-    if (console) console->printerr("o arquivo de configuração " + path + " " + why);
+    if (stats) stats->problem = why;
+    else if (console) console->printerr(why);
     return result;
   };
+  const std::string file = "o arquivo de configuração " + path;
   // Looked at before it is opened: opening a FIFO could wait for a writer forever, and a device
   // could be endless.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     int err = errno;
     if (err == ENOENT || err == ENOTDIR) return ConfigLoadResult::file_not_found;
-    return refuse(ConfigLoadResult::unreadable, "não pôde ser lido: " + errno_text(err));
+    return refuse(ConfigLoadResult::unreadable, file + " não pôde ser lido: " + errno_text(err));
   }
-  if (!S_ISREG(st.st_mode)) return refuse(ConfigLoadResult::not_a_file, "não é um arquivo comum e foi deixado como está");
-  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES)
-    return refuse(ConfigLoadResult::too_large, "passa de " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
-                                                   " MB e foi deixado como está");
+  if (!S_ISREG(st.st_mode))
+    return refuse(ConfigLoadResult::not_a_file, file + " não é um arquivo comum e foi deixado como está");
+  const std::string too_large = file + " passa de " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
+                                " MB e foi deixado como está";
+  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES) return refuse(ConfigLoadResult::too_large, too_large);
   // O_NONBLOCK: should the name be swapped for a FIFO after the look, the open still returns.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     int err = errno;
     if (err == ENOENT || err == ENOTDIR) return ConfigLoadResult::file_not_found;
-    if (console) console->printerr("não foi possível abrir o arquivo de configuração " + path + ": " + errno_text(err));
-    return ConfigLoadResult::unreadable;
+    return refuse(ConfigLoadResult::unreadable, file + " não pôde ser aberto: " + errno_text(err));
   }
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return refuse(ConfigLoadResult::not_a_file, "não é um arquivo comum e foi deixado como está");
+    return refuse(ConfigLoadResult::not_a_file, file + " não é um arquivo comum e foi deixado como está");
   }
   std::string data;
   char buf[65536];
@@ -421,15 +424,13 @@ ConfigLoadResult ConfigFile::load(const std::string& path, Console* console, Con
     if (n < 0) {
       int err = errno;
       ::close(fd);
-      if (console) console->printerr("não foi possível ler o arquivo de configuração " + path + ": " + errno_text(err));
-      return ConfigLoadResult::unreadable;
+      return refuse(ConfigLoadResult::unreadable, file + " não pôde ser lido: " + errno_text(err));
     }
     if (n == 0) break;
     data.append(buf, static_cast<std::size_t>(n));
     if (data.size() > MAX_FILE_BYTES) {  // it grew while being read
       ::close(fd);
-      return refuse(ConfigLoadResult::too_large, "passa de " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
-                                                     " MB e foi deixado como está");
+      return refuse(ConfigLoadResult::too_large, too_large);
     }
   }
   ::close(fd);

@@ -41,7 +41,8 @@ TEST_F(SaverFileTest, ADamagedFileIsKeptAsideWholeBeforeTheFirstWrite) {
   for (int i = 0; i < 3000; ++i) garbage += "not=a value\n";
   write(save_path(), garbage);
   open();
-  EXPECT_TRUE(h.printed("o arquivo de salvamento está muito danificado: uma cópia dele será guardada antes de salvar"));
+  EXPECT_TRUE(h.printed("o arquivo de salvamento " + save_path() +
+                        " está muito danificado: uma cópia dele será guardada antes de salvar"));
   size_t about_lines = 0;
   for (const auto& l : h.tree.console.texts())
     if (l.find("ignorada") != std::string::npos) ++about_lines;
@@ -78,7 +79,13 @@ TEST_F(SaverFileTest, AFileThatCannotBeReadIsKeptAsideNotReplaced) {
       {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
         open();
-        if (!h.printed("o arquivo de salvamento não pôde ser lido: uma cópia dele será guardada antes de salvar"))
+        // One line: what is wrong with the file, and what the game does about it.
+        size_t about_the_file = 0;
+        for (const auto& l : h.tree.console.lines)
+          if (l.text.find(save_path()) != std::string::npos) ++about_the_file;
+        if (about_the_file != 1 || !h.printed("o arquivo de configuração " + save_path() +
+                                              " não pôde ser aberto: Permission denied: uma cópia dele será "
+                                              "guardada antes de salvar"))
           std::_Exit(4);
         if (!saver().change_coin_amount(2)) std::_Exit(5);
         if (copies_kept().size() != 1) std::_Exit(6);
@@ -174,7 +181,9 @@ TEST_F(SaverFileTest, AFifoADeviceOrAFolderIsLeftAloneAndNeverWrittenOver) {
     GameSaver& s = *fresh.g().game_saver;
     s.read_save_file(dir.string());
     EXPECT_EQ(s.config.section_count(), 0u) << c.name;
-    EXPECT_EQ(fresh.tree.console.lines.size(), 1u) << c.name;
+    ASSERT_EQ(fresh.tree.console.lines.size(), 1u) << c.name;
+    EXPECT_NE(fresh.tree.console.lines[0].text.find(": o progresso não será salvo"), std::string::npos)
+        << fresh.tree.console.lines[0].text;
     EXPECT_TRUE(s.progress_is_not_saved) << c.name;
     s.change_coin_amount(3);
     s.unlock_master_mode();

@@ -74,16 +74,18 @@ void GameSaver::read_save_file(const std::string& data_dir) {
       // store would write, so it is kept aside before the first save replaces it.
       if (stats.lines_skipped > stats.lines_read) {
         unreadable_file_to_keep_ = true;
-        print("o arquivo de salvamento está muito danificado: uma cópia dele será guardada antes de salvar");
+        printerr("o arquivo de salvamento " + save_file_path +
+                 " está muito danificado: uma cópia dele será guardada antes de salvar");
       }
       break;
     case td::ConfigLoadResult::unreadable:
       unreadable_file_to_keep_ = true;
-      print("o arquivo de salvamento não pôde ser lido: uma cópia dele será guardada antes de salvar");
+      printerr(stats.problem + ": uma cópia dele será guardada antes de salvar");
       break;
     case td::ConfigLoadResult::not_a_file:
     case td::ConfigLoadResult::too_large:
       // Not ours to replace: the game plays on with an empty store and never writes there.
+      printerr(stats.problem + ": o progresso não será salvo");
       path_is_not_a_file_ = true;
       show_notice(true);
       break;
