@@ -46,6 +46,17 @@ judge() {
     }' "$file"
 }
 
+# How long a whole run to level 5 takes here (a sanitizer build or a busy machine is slower): the
+# kills are spread over that time.
+end=$(sed -n 's/.*level 5 begins on frame \([0-9]*\).*/\1/p' "$work/run.script")
+mkdir -p "$work/timing"; printf '%s' "$SEEDED" >"$work/timing/save-file.cfg"
+t0=$(date +%s%N)
+"$trapdoor" --headless --seed "$seed" --level 1 --character RD-001_Alpha --data-dir "$work/timing" \
+  --input-script "$work/run.script" --frames "$end" >/dev/null 2>&1 || { echo "the timing run failed"; exit 1; }
+span_ms=$(( ($(date +%s%N) - t0) / 1000000 + 1 ))
+[ "$(judge "$work/timing/save-file.cfg")" = "new 5" ] ||
+  { echo "the timing run did not save level 5: $(judge "$work/timing/save-file.cfg")"; exit 1; }
+
 old=0; new=0; temps=0
 for ((i = 1; i <= runs; i++)); do
   data="$work/data$i"; mkdir -p "$data"
@@ -53,8 +64,8 @@ for ((i = 1; i <= runs; i++)); do
   "$trapdoor" --headless --seed "$seed" --level 1 --character RD-001_Alpha --data-dir "$data" \
     --input-script "$work/run.script" >/dev/null 2>&1 &
   pid=$!
-  # Anywhere from the first frames to well past the fourth save.
-  delay=$((RANDOM % 1500))
+  # Anywhere from the start to the fourth save.
+  delay=$(( (RANDOM * 32768 + RANDOM) % span_ms ))
   sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
@@ -78,5 +89,5 @@ for ((i = 1; i <= runs; i++)); do
   fi
   rm -rf "$data"
 done
-echo "ok: $runs runs killed; $old left the old file, $new a new one; $temps left a temporary file"
+echo "ok: $runs runs killed within ${span_ms} ms; $old left the old file, $new a new one; $temps left a temporary file"
 [ "$new" -gt 0 ] || { echo "no run lived long enough to save: the test proves nothing"; exit 1; }
