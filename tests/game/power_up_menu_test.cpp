@@ -9,9 +9,11 @@
 #include "engine/label.hpp"
 #include "game/camera/player_camera_tuning.hpp"
 #include "game/data/power_up_catalogue.hpp"
+#include "game/globals/game_saver.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/player/choice_button.hpp"
 #include "game/player/power_up_menu.hpp"
+#include "game/scenes/player_character_scene.hpp"
 #include "game/player/power_up_grant.hpp"
 #include "support/level_fixture.hpp"
 
@@ -171,6 +173,21 @@ TEST_F(PowerUpMenuTest, ChickenHormonesLooksForTheChickenAtTheEndOfTheFrame) {
   h.step();
   EXPECT_EQ(h.printed_count("Erro: galinha sumiu, outra será spawnada no lugar!"), 1u);
   EXPECT_EQ(std::count(collected().begin(), collected().end(), "chicken_hormones"), 2);
+}
+
+TEST_F(PowerUpMenuTest, ASavedRunReplaysTwoDealsAndTheChickenThroughTheTable) {
+  GameSaver& saver = *h.g().game_saver;
+  saver.config.set_value("run_data", "base_max_health", 3);
+  const std::vector<std::string> saved = {"chicken_ally",        "chicken_hormones",    "deal_with_the_devil",
+                                          "deal_with_the_devil", "deal_with_the_devil", "deal_with_the_devil"};
+  for (size_t i = 0; i < saved.size(); ++i) saver.config.set_value("run_data", "powerup_" + std::to_string(i), saved[i]);
+  saver.is_loading_existing_save = true;
+  PlayerCharacter* continued = world->entity_layer->add(make_player_character());
+  EXPECT_EQ(continued->max_health, 1) << "three slots, four deals: never below one";
+  h.step();
+  EXPECT_EQ(continued->collected_power_ups.size(), saved.size());
+  EXPECT_EQ(std::count(continued->collected_power_ups.begin(), continued->collected_power_ups.end(), "chicken_hormones"), 1);
+  EXPECT_EQ(h.printed_count("Erro: galinha sumiu, outra será spawnada no lugar!"), 1u) << "no chicken exists yet";
 }
 
 // ------------------------------------------------------------------ the offer
