@@ -297,6 +297,8 @@ TEST_F(PowerUpMenuTest, ButtonsShowTheOfferedIconsNamesAndLines) {
     EXPECT_EQ(b.icon->texture_path, "Sprites/PowerUps/" + id + ".png");
     EXPECT_EQ(b.title->text, POWER_UP_CATALOGUE[static_cast<size_t>(*power_up_index(id))].title);
     EXPECT_FALSE(b.description->text.empty());
+    const bool unique = POWER_UP_CATALOGUE[static_cast<size_t>(*power_up_index(id))].unique;
+    EXPECT_EQ(b.kind->text, unique ? "once a run" : "stacks");
   }
 }
 

@@ -18,6 +18,7 @@ void ChoiceButton::show_power_up(std::string_view id) {
   const PowerUpInfo* info = index ? &POWER_UP_CATALOGUE[static_cast<size_t>(*index)] : nullptr;
   if (td::Label* t = title.get()) t->text = info ? std::string(info->title) : std::string(id);
   if (td::Label* d = description.get()) d->text = info ? std::string(info->description) : std::string();
+  if (td::Label* k = kind.get()) k->text = !info ? std::string() : (info->unique ? "once a run" : "stacks");
 }
 
 bool ChoiceButton::covers_screen_point(td::Vec2 screen) const {

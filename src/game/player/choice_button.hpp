@@ -25,8 +25,9 @@ class ChoiceButton : public td::Sprite {
   td::Ref<td::Sprite> icon;         // "Icon"
   td::Ref<td::Label> title;         // "Title"
   td::Ref<td::Label> description;   // "Description"
+  td::Ref<td::Label> kind;          // "Kind": whether taking it again adds up
 
-  // Shows a catalogue entry: its icon, name and line.
+  // Shows a catalogue entry: its icon, name, line and whether it stacks.
   void show_power_up(std::string_view id);
 
   // Whether a point in logical screen pixels falls on the panel as the current camera shows it.

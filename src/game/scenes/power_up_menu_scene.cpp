@@ -40,6 +40,7 @@ std::unique_ptr<PowerUpMenu> make_power_up_menu() {
     b->icon = icon;
     b->title = add_label(*b, "Title", look::TITLE_Y, hud_look::TEXT_PALE_YELLOW);
     b->description = add_label(*b, "Description", look::DESCRIPTION_Y, hud_look::TEXT_WHITE);
+    b->kind = add_label(*b, "Kind", look::KIND_Y, td::Color{0x8b / 255.0, 0x93 / 255.0, 0xaf / 255.0, 1.0});
   }
   auto* outline = menu->make_child<td::Sprite>("PowerUpOutline", "Sprites/UI/PowerUps/PowerUpOutline.png");
   outline->hframes = 2;

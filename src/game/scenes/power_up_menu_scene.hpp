@@ -20,6 +20,7 @@ inline constexpr double PANELS_Y = -36.0;
 inline constexpr double ICON_Y = -26.0;         // the icon's slot, from the panel's centre
 inline constexpr double TITLE_Y = -10.0;
 inline constexpr double DESCRIPTION_Y = 14.0;
+inline constexpr double KIND_Y = 32.0;          // the bottom line, dimmer: whether taking it again adds up
 inline constexpr double HEADING_Y = PANELS_Y - 70.0;
 inline constexpr double BACKDROP_TOP = HEADING_Y - 10.0;
 inline constexpr td::Vec2 BACKDROP_SIZE{640.0, PANELS_Y + PANEL_SIZE.y / 2.0 + 12.0 - BACKDROP_TOP};
