@@ -37,15 +37,16 @@ class PowerUpMenuTest : public LevelTest {
     menu().show_powerup_screen();
     h.step(40);  // 0.67 s
   }
-  // A touch put down and lifted on a panel, in screen pixels as the camera shows it.
-  void touch_panel(size_t k) {
+  // A touch (or a mouse click) put down and lifted on a panel, in screen pixels as the camera shows it.
+  void touch_panel(size_t k, bool mouse = false) {
+    using T = td::InputEvent::Type;
     ChoiceButton* b = menu().choice_buttons[k].get();
     const td::Camera2D* cam = td::current_camera(h.tree);
     ASSERT_NE(cam, nullptr);
     const td::Vec2 screen = cam->screen_transform().xform(b->global_position());
-    h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchDown, 0, screen));
+    h.tree.input.push(td::InputEvent::touch(mouse ? T::MouseDown : T::TouchDown, 0, screen));
     h.step();
-    h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchUp, 0, screen));
+    h.tree.input.push(td::InputEvent::touch(mouse ? T::MouseUp : T::TouchUp, 0, screen));
     h.step();
   }
 };
@@ -419,12 +420,18 @@ TEST_F(PowerUpMenuTest, AttackTakesTheSelectedChoiceButWithinTheGuardOnlyClearsT
   EXPECT_FALSE(menu().power_up_outline->visible);
 }
 
-TEST_F(PowerUpMenuTest, ATouchOnAPanelChoosesIt) {
+TEST_F(PowerUpMenuTest, ATouchOrAClickOnAPanelChoosesIt) {
   open_and_wait();
   const std::string second = menu().showing_power_ups[1];
   touch_panel(1);
   EXPECT_FALSE(menu().is_showing);
   EXPECT_EQ(collected(), std::vector<std::string>{second});
+  h.step(40);
+  open_and_wait();
+  const std::string third = menu().showing_power_ups[2];
+  touch_panel(2, true);
+  EXPECT_FALSE(menu().is_showing);
+  EXPECT_EQ(collected(), (std::vector<std::string>{second, third}));
   // Between the panels nothing is pressed.
   open_and_wait();
   const td::Camera2D* cam = td::current_camera(h.tree);

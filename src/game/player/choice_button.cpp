@@ -31,7 +31,9 @@ bool ChoiceButton::covers_screen_point(td::Vec2 screen) const {
 }
 
 void ChoiceButton::_input(const td::InputEvent& event) {
-  if (event.type != td::InputEvent::Type::TouchDown || !is_visible_in_tree()) return;
+  using T = td::InputEvent::Type;
+  // A finger put down, or the desktop mouse clicked, on the panel.
+  if ((event.type != T::TouchDown && event.type != T::MouseDown) || !is_visible_in_tree()) return;
   if (covers_screen_point(event.position)) pressed.emit();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One of the power-up menu's three choices: a panel with the power-up's icon, its name and a line
-// saying what it does. A finger (or the mouse acting as one) put down on the panel reports a press;
-// the menu decides whether the press counts. Runs during pause, like the menu.
+// saying what it does. A finger put down on the panel, or a click of the desktop mouse, reports a
+// press; the menu decides whether the press counts. Runs during pause, like the menu.
 #include <string_view>
 
 #include "engine/signal.hpp"
