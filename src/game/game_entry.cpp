@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/camera2d.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/game_options.hpp"
 #include "game/game_world.hpp"
@@ -61,13 +62,13 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   saver.clear_run_data();
 
 
-  // [Player work, additive] The chosen character's statistics reach CharacterStats before the
+  // The chosen character's statistics reach CharacterStats before the
   // player is created, as Play on the selection screen does; without --character the player takes
   // the first of the roster.
   if (!options.character.empty())
     game::write_character_stats(*game::globals(tree).character_stats, options.character);
 
-  // [Level flow, additive] A run starts in the chosen mode with both drop distances drawn anew,
+  // A run starts in the chosen mode with both drop distances drawn anew,
   // before its player exists.
   game::globals(tree).global_settings->is_on_master_mode = options.master_mode;
   game::reset_drop_counters_for_new_run(*game::globals(tree).map_generator);
@@ -75,7 +76,7 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // The world and its player exist before the level is generated, as at the start of a run.
   auto* world = tree.root()->make_child<game::GameWorld>();
   game::MapGenerator& map = *game::globals(tree).map_generator;
-  // [Level flow, additive] The bonus levels are loaded, never carved: the run begins on the first
+  // The bonus levels are loaded, never carved: the run begins on the first
   // level and the loader replaces it (or, while a bonus level does not exist, says so and keeps it).
   const int start_level = options.level.value_or(DEFAULT_START_LEVEL);
   const bool starts_on_bonus_level = game::level_ids::is_bonus_level(start_level);
@@ -83,7 +84,8 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   map.generate_map();
   if (start_level == game::level_ids::DESERT_LEVEL) map.load_desert_level();
   if (start_level == game::level_ids::DEPTHS_LEVEL) map.load_depths_level();
-  world->plan_scroll_over_level();
+  // The first frame is seen from over the start cell, where the player stands.
+  if (td::Camera2D* cam = world->camera.get()) cam->position = game::MapGenerator::cell_center(map.start_tile);
   dump_map_if_asked(tree, options);
 }
 

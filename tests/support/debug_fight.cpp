@@ -40,7 +40,6 @@ td::Vec2 random_heading(td::SceneTree& tree) {
 DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) {
   DebugFight fight;
   auto* world = tree.root()->make_child<GameWorld>();
-  world->scroll_view_over_cave = false;
   td::YSort* layer = world->entity_layer.get();
   if (td::Node2D* stand_in = world->player_character.get()) layer->remove_child(stand_in);
   PlayerCharacter* player = layer->add(make_player_character());

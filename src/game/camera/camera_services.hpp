@@ -22,7 +22,7 @@ class CameraServices {
   virtual void start_death_screenshake() = 0;
   virtual void start_fire_screenshake() = 0;
   virtual void start_heartbeat_screenshake() = 0;
-  // [Player shots, additive] The player's bomb burning out; a camera without it stays still.
+  // The player's bomb burning out; a camera without it stays still.
   virtual void start_bomb_screenshake() {}
   // Plays the score display's "ChangeScore" clip.
   virtual void play_change_score() = 0;

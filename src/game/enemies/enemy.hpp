@@ -33,7 +33,7 @@ class Enemy : public td::KinematicBody2D {
   bool is_red_from_taking_damage = false;
   double current_fire_cooldown = 0.0;
   td::Ref<PlayerCharacter> player;
-  // [Player shots, additive] Bosses set is_boss; is_active is false until a boss wakes. The
+  // Bosses set is_boss; is_active is false until a boss wakes. The
   // player's plain and split shots burst on a sleeping boss without hurting it.
   bool is_boss = false;
   bool is_active = false;

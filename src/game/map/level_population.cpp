@@ -237,7 +237,7 @@ void StoryLevelPopulation::decide_merchants(MapGenerator& g) {
   const bool boss_level = is_boss_level(g.current_level);
   td::Node* layer = entity_layer_of(*tree);
   auto bring = [&](const std::string& scene, td::Ref<td::Node>& slot) {
-    if (!layer || !has_template(g, scene)) return;  // the merchants join in later work
+    if (!layer || !has_template(g, scene)) return;  // a merchant with no template stays away
     std::unique_ptr<td::Node> merchant = tree->scenes.instance(scene);
     if (auto* m = dynamic_cast<td::Node2D*>(merchant.get())) m->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
     slot = td::Ref<td::Node>(merchant.get());

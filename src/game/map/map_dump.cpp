@@ -40,7 +40,7 @@ std::vector<std::string> map_dump_lines(const MapGenerator& gen) {
     spawn += cell_text(c, ',');
   }
   lines.push_back(std::move(spawn));
-  // [Level population, additive:] what was placed, in placement order, the boss last.
+  // What was placed, in placement order, the boss last.
   std::string enemies = labelled("enemies ", std::to_string(gen.placed_enemies.size()));
   for (const PlacedEnemy& e : gen.placed_enemies) {
     enemies += ' ';

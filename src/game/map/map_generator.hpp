@@ -33,13 +33,13 @@ class LevelPopulation {
   virtual void build_enemy_list(MapGenerator& /*generator*/) {}
   // After the spawn list is trimmed: enemies, boss, closing the door, the level not cleared.
   virtual void place_enemies_and_boss(MapGenerator& /*generator*/) {}
-  // [Level population, additive:] every unpaused frame: the enemy list, the cleared test, merchants.
+  // Every unpaused frame: the enemy list, the cleared test, merchants.
   virtual void per_frame_bookkeeping(MapGenerator& /*generator*/) {}
-  // [Level population, additive:] the last step of destroy_map (closing the trap door).
+  // The last step of destroy_map (closing the trap door).
   virtual void level_torn_down(MapGenerator& /*generator*/) {}
 };
 
-// [Level population, additive:] one placed enemy, for the map dump and tests.
+// One placed enemy, for the map dump and tests.
 struct PlacedEnemy {
   std::string kind;  // class name of the enemy actually created
   td::Vec2i cell;
@@ -94,13 +94,13 @@ class MapGenerator : public td::Node {
   int number_of_enemies_left_to_drop_key = 1;
   int number_of_enemies_left_to_drop_heart_pickup = 0;
   int number_of_enemies_left_to_drop_powerup = 0;
-  // [Added by the enemy work, additive: enemies draw the next drop distance at the moment they
-  // drop a heart or a power-up box; defined in map_generator_drop_counters.cpp.]
+  // Enemies draw the next drop distance at the moment they drop a heart or a power-up box
+  // (map_generator_drop_counters.cpp).
   void reset_heart_drop_count();
   void reset_powerup_drop_count();
   bool is_on_bonus_level = false;
   td::Ref<td::Node> bonus_level_reference;
-  // [Level population, additive: defined in map_generator_bonus_levels.cpp.]
+  // map_generator_bonus_levels.cpp
   void load_desert_level();
   void load_depths_level();
 
@@ -115,14 +115,14 @@ class MapGenerator : public td::Node {
   // What the last generation decided, for the map dump and for tests.
   int map_seed = -1;
   std::vector<td::Vec2i> spawn_tiles_after_trimming;
-  std::vector<PlacedEnemy> placed_enemies;  // [level population, additive] in placement order, boss last
+  std::vector<PlacedEnemy> placed_enemies;  // in placement order, boss last
 
   void generate_map();
   void create_grid();
   void destroy_map();
 
-  // [Level population, additive:] the drop distances are drawn when the generator is created; the
-  // bookkeeping runs every frame the tree is not paused.
+  // The drop distances are drawn when the generator is created; the bookkeeping runs every
+  // frame the tree is not paused.
   void _ready() override;
   void _process(double dt) override;
 

@@ -1,5 +1,4 @@
-// [Added by the enemy work, additive: the two drop-distance draws that a dying enemy triggers.
-// The map generator's owner may fold these into map_generator.cpp.]
+// The two drop-distance draws that a dying enemy triggers.
 #include <string>
 
 #include "engine/scene_tree.hpp"

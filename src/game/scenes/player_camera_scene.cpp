@@ -191,17 +191,13 @@ std::unique_ptr<PlayerCamera> make_player_camera() {
   cam->on_screen_area = area;
   cam->return_focus_to_player_timer = cam->add(one_shot("ReturnFocusToPlayerTimer"));
   cam->hitstun_freeze_timer = cam->add(one_shot("HitstunFreezeTimer"));
-  // [Display, additive: the on-screen display, drawn under the boss intro, bars, dialogue and touch controls.]
+  // The on-screen display, drawn under the boss intro, bars, dialogue and touch controls.
   add_display(*cam);
   build_boss_intro(*cam);
   build_boss_bars(*cam);
   build_dialogue(*cam);
   build_touch_controls(*cam);
   return cam;
-}
-
-void register_player_camera_scene(td::SceneLibrary& library) {
-  library.add(PLAYER_CAMERA_SCENE, [] { return std::unique_ptr<td::Node>(make_player_camera()); });
 }
 
 }  // namespace game

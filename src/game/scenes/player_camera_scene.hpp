@@ -10,17 +10,10 @@
 // bottom-left quarter, the two buttons the bottom-right (around (508, 230) and (572, 292) on screen).
 #include <memory>
 
-namespace td {
-class SceneLibrary;
-}
-
 namespace game {
 
 class PlayerCamera;
 
-inline constexpr const char* PLAYER_CAMERA_SCENE = "Scenes/PlayerCamera";
-
 std::unique_ptr<PlayerCamera> make_player_camera();
-void register_player_camera_scene(td::SceneLibrary& library);
 
 }  // namespace game

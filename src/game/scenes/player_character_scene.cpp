@@ -115,8 +115,4 @@ std::unique_ptr<PlayerCharacter> make_player_character() {
   return player;
 }
 
-void register_player_character_scene(td::SceneLibrary& library) {
-  library.add(PLAYER_CHARACTER_SCENE, [] { return std::unique_ptr<td::Node>(make_player_character()); });
-}
-
 }  // namespace game

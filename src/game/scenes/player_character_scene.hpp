@@ -6,20 +6,13 @@
 #include <string>
 #include <string_view>
 
-namespace td {
-class SceneLibrary;
-}
-
 namespace game {
 
 class PlayerCharacter;
-
-inline constexpr const char* PLAYER_CHARACTER_SCENE = "Scenes/PlayerCharacter";
 
 // Data path of a character's animation sheet ("Sprites/Character/Fish/Fish.png").
 std::string character_sheet_path(std::string_view character_name);
 
 std::unique_ptr<PlayerCharacter> make_player_character();
-void register_player_character_scene(td::SceneLibrary& library);
 
 }  // namespace game
