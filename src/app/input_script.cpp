@@ -69,7 +69,7 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     ev.line = line_no;
     if (!number(t[0], ev.frame) || ev.frame == 0)
       return fail("expected a frame number from 1, got '" + td::printable(t[0]) + "'");
-    if (t.size() < 2) return fail("expected press, release, touch or mouse after the frame number");
+    if (t.size() < 2) return fail("expected press, release, touch, mouse or text after the frame number");
     if (t[1] == "press" || t[1] == "release") {
       if (t.size() != 3) return fail("expected '<frame> " + std::string(t[1]) + " <action>'");
       if (!game::is_action(t[2])) {
@@ -100,6 +100,12 @@ bool InputScript::parse(std::string_view text, std::string& error) {
       td::Vec2 rel = finger_at.count(finger) ? p - finger_at[finger] : td::Vec2{};
       finger_at[finger] = p;
       ev.event = td::InputEvent::touch(type, finger, p, type == td::InputEvent::Type::TouchMove ? rel : td::Vec2{});
+    } else if (t[1] == "text") {
+      // Characters typed into a text field; "\b" in the script stands for the backspace key.
+      if (t.size() != 3) return fail("expected '<frame> text <characters>'");
+      std::string typed(t[2]);
+      for (size_t at; (at = typed.find("\\b")) != std::string::npos;) typed.replace(at, 2, "\b");
+      ev.event = td::InputEvent::text(std::move(typed));
     } else if (t[1] == "mouse") {
       if (t.size() != 5) return fail("expected '<frame> mouse down|up|move <x> <y>'");
       td::InputEvent::Type type{};
@@ -115,7 +121,7 @@ bool InputScript::parse(std::string_view text, std::string& error) {
                     std::to_string(td::SCREEN_HEIGHT) + " screen, got " + where);
       ev.event = td::InputEvent::mouse(type, {x, y});
     } else {
-      return fail("expected press, release, touch or mouse, got '" + td::printable(t[1]) + "'");
+      return fail("expected press, release, touch, mouse or text, got '" + td::printable(t[1]) + "'");
     }
     events_.push_back(std::move(ev));
     if (end == text.size()) break;

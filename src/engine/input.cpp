@@ -82,7 +82,8 @@ std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
       case InputEvent::Type::MouseMove:
       case InputEvent::Type::MouseDown:
       case InputEvent::Type::MouseUp:
-        break;  // the pointer has no held state of its own: its receivers track it
+      case InputEvent::Type::Text:
+        break;  // no held state: the pointer's and the text's receivers keep what they need
     }
   }
   return events;

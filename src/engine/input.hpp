@@ -16,9 +16,10 @@ namespace td {
 struct InputEvent {
   // Mouse*: the desktop pointer and its left button, apart from fingers so that a click never
   // drives the in-run touch controls; in the phone build the platform sends the mouse as finger 0.
-  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove, MouseMove, MouseDown, MouseUp };
+  // Text: characters typed on a keyboard, for a text field ("\b" is the backspace key).
+  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove, MouseMove, MouseDown, MouseUp, Text };
   Type type = Type::Action;
-  std::string action;     // Action
+  std::string action;     // Action; Text: the UTF-8 characters typed
   bool pressed = false;   // Action
   double strength = 1.0;  // Action: analog amount in [0, 1] (sticks); 1 for keys
   int finger = 0;         // Touch*: finger index
@@ -50,6 +51,12 @@ struct InputEvent {
     InputEvent e;
     e.type = t;
     e.position = pos;
+    return e;
+  }
+  static InputEvent text(std::string typed) {
+    InputEvent e;
+    e.type = Type::Text;
+    e.action = std::move(typed);
     return e;
   }
   bool is_touch() const { return type == Type::TouchDown || type == Type::TouchUp || type == Type::TouchMove; }

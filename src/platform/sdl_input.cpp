@@ -140,8 +140,13 @@ int SdlInput::finger_index(SDL_FingerID id, bool allocate) {
 
 void SdlInput::handle(const SDL_Event& e) {
   switch (e.type) {
+    case SDL_TEXTINPUT:
+      input_.push(InputEvent::text(e.text.text));
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // Backspace edits a text field; it is no action.
+      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input_.push(InputEvent::text("\b"));
       if (e.key.repeat) break;
       const uint8_t modifiers = (e.key.keysym.mod & KMOD_ALT) ? InputEvent::MOD_ALT : 0;
       for (const auto& [key, action] : keys_)

@@ -120,6 +120,8 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
     return false;
   }
   SDL_ShowWindow(m.window);
+  // Typed characters reach the game's text fields (test mode's start level) as text events.
+  SDL_StartTextInput();
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
   SDL_Rect usable{};

@@ -147,15 +147,29 @@ TEST(InputScript, MouseLinesArePointerEventsNotFingers) {
   for (const auto& e : ev) EXPECT_FALSE(e.event.is_touch());
 }
 
+TEST(InputScript, TextLinesAreTypedCharactersWithBackspaceWrittenAsBackslashB) {
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.parse("3 text 12\n4 text \\b5\n", err)) << err;
+  const auto& ev = s.events();
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].event.type, td::InputEvent::Type::Text);
+  EXPECT_EQ(ev[0].event.action, "12");
+  EXPECT_EQ(ev[1].event.action, "\b5");
+  std::string bad;
+  EXPECT_FALSE(s.parse("3 text\n", bad));
+  EXPECT_NE(bad.find("expected '<frame> text <characters>'"), std::string::npos) << bad;
+}
+
 TEST(InputScript, MalformedLinesNameTheirLine) {
   struct Case {
     std::string text, expect;
   } cases[] = {
-      {"1 press attack\n2 prss attack\n", "line 2: expected press, release, touch or mouse, got 'prss'"},
+      {"1 press attack\n2 prss attack\n", "line 2: expected press, release, touch, mouse or text, got 'prss'"},
       {"0 press attack\n", "line 1: expected a frame number from 1, got '0'"},
       {"x press attack\n", "line 1: expected a frame number from 1, got 'x'"},
       {"-3 press attack\n", "line 1: expected a frame number"},
-      {"\n\n5\n", "line 3: expected press, release, touch or mouse after the frame number"},
+      {"\n\n5\n", "line 3: expected press, release, touch, mouse or text after the frame number"},
       {"5 press\n", "line 1: expected '<frame> press <action>'"},
       {"5 release attack now\n", "line 1: expected '<frame> release <action>'"},
       {"5 press atack\n", "line 1: unknown action 'atack'"},
@@ -169,10 +183,10 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
       {"1 touch down 0 640.5 0\n", "line 1: x and y must lie on the 640 x 360 screen"},
       {"1 touch down 0 0 -0.5\n", "line 1: x and y must lie on the 640 x 360 screen"},
       // What is echoed is cut and escaped: no terminal control reaches stderr raw.
-      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch or mouse, got 'pr\\x1b[2J\\x00ss'"},
+      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch, mouse or text, got 'pr\\x1b[2J\\x00ss'"},
       {"1 " + std::string(1 << 20, 'p') + " attack\n", "got '" + std::string(64, 'p') + "... (1048576 bytes)'"},
       // A byte-order mark is skipped, so the message shows no invisible character.
-      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch or mouse, got 'prss'"},
+      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch, mouse or text, got 'prss'"},
       {"5 mouse click 1 1\n", "line 1: expected down, up or move after mouse, got 'click'"},
       {"5 mouse down 0 1 1\n", "line 1: expected '<frame> mouse down|up|move <x> <y>'"},
       {"5 mouse move 700 10\n", "line 1: x and y must lie on the 640 x 360 screen, got '700 10'"},

@@ -321,10 +321,24 @@ TEST_F(SelectionTest, TheFirstDrawnFrameAlreadyShowsTheCharacter) {
   EXPECT_EQ(s->get_node_as<td::Label>("MenuCoinCounter/Label")->text, "Coins: 3");
 }
 
+TEST_F(TestModeSelectionTest, TypedDigitsFillTheStartFieldAndBackspaceTakesThemBack) {
+  CharacterSelectionScreen* s = start();
+  for (const char* typed : {"1", "x", "2", "3", "\b", "7"}) {
+    h.tree.input.push(td::InputEvent::text(typed));
+    h.step();
+  }
+  EXPECT_EQ(s->start_from->text, "17") << "digits only, two at most";
+  tap("attack");
+  EXPECT_EQ(map().current_level, 17);
+}
+
 TEST_F(SelectionTest, OutsideTestModeTheStartFieldIsHiddenAndTheReturnButtonOnlyOnPhones) {
   CharacterSelectionScreen* s = start();
   EXPECT_FALSE(s->start_from_label->visible);
   EXPECT_FALSE(s->return_button->visible);
+  h.tree.input.push(td::InputEvent::text("5"));
+  h.step();
+  EXPECT_EQ(s->start_from->text, "") << "a hidden field takes nothing";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/animation_player.hpp"
+#include "engine/input.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -236,6 +237,16 @@ int CharacterSelectionScreen::start_level() const {
   }
   if (!any || field->text.front() == '-') return 1;
   return std::max<int>(1, static_cast<int>(value));
+}
+
+void CharacterSelectionScreen::_input(const td::InputEvent& event) {
+  td::Label* field = start_from.get();
+  const td::Node2D* shown = start_from_label.get();
+  if (event.type != td::InputEvent::Type::Text || !field || !shown || !shown->is_visible_in_tree()) return;
+  for (char c : event.action) {
+    if (c == '\b' && !field->text.empty()) field->text.pop_back();
+    else if (std::isdigit(static_cast<unsigned char>(c)) && field->text.size() < START_FROM_DIGITS) field->text += c;
+  }
 }
 
 void CharacterSelectionScreen::_on_PlayButton_released() {

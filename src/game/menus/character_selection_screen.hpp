@@ -13,6 +13,7 @@
 #include "game/menus/swipe_detector.hpp"
 
 namespace td {
+struct InputEvent;
 class Label;
 class Node2D;
 class Sprite;
@@ -73,8 +74,12 @@ class CharacterSelectionScreen : public td::CanvasLayer, public SwipeTarget {
   void _on_ReturnButton_released();
   void _on_MasterModeButton_pressed();
 
+  static constexpr size_t START_FROM_DIGITS = 2;  // every level a run can start on
+
   void _ready() override;
   void _process(double dt) override;
+  // Typed digits go into the start field while it is shown; backspace takes the last one back.
+  void _input(const td::InputEvent& event) override;
 
  private:
   void bind_children();

@@ -85,6 +85,7 @@ void MenuButton::_input(const td::InputEvent& event) {
       break;
     case T::TouchMove:
     case T::Action:
+    case T::Text:
       break;
   }
 }

@@ -85,6 +85,7 @@ void Analog::_input(const td::InputEvent& event) {
     case T::MouseMove:
     case T::MouseDown:
     case T::MouseUp:
+    case T::Text:
       return;  // not a finger: the stick keeps its state
   }
   direction_input = analog_direction * (analog_input_strength / analog_radius);
