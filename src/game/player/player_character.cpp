@@ -118,53 +118,71 @@ void PlayerCharacter::play_body_clip(const std::string& name) {
 }
 
 void PlayerCharacter::_process(double dt) {
-  Globals g = globals(*this);
+  const Globals g = globals(*this);
   read_keyboard_direction();
-
   time_since_game_started += dt;
   time_since_level_loaded += dt;
+  keep_fields_in_range();
+  use_special_without_camera(g);
+  if (!lose_a_life_at_no_health(g)) return;
+  hide_body_while_reviving();
+  if (is_dead || is_immovable) return;
+  if (is_frozen()) {
+    play_body_clip("Stand");
+    return;
+  }
+  aim_and_face(g);
+  fire_while_attack_held();
+  current_walk_speed = is_on_fire_cooldown ? max_walk_speed * attacking_speed_multiplier : max_walk_speed;
+  play_movement_clip(g);
+  beat_heart_on_the_last_heart(g, dt);
+  if (timer_left_on_toothlike_special >= 0.0) timer_left_on_toothlike_special -= dt;
+  if (timer_left_on_3eyes_special >= 0.0) timer_left_on_3eyes_special -= dt;
+  stay_on_the_bonus_screen(g);
+  read_test_mode_level_keys(g);
+}
 
+void PlayerCharacter::keep_fields_in_range() {
   current_special = std::clamp(current_special, 0.0, special_meter::FULL);
   if (current_health > max_health) current_health = max_health;
   if (attack_damage <= 0) attack_damage = 1;
+}
 
+void PlayerCharacter::use_special_without_camera(const Globals& g) {
   // The special button reads the "special" action while a camera carries it; a player without one
   // (a bare level, tools) reads it here so the move stays at hand.
   if (!camera() && !is_dead && get_tree() && get_tree()->input.is_action_just_pressed("special") &&
       (current_special == special_meter::FULL || (g.global_settings && g.global_settings->is_on_test_mode)))
     special_move();
+}
 
-  if (current_health <= 0 && !is_dead) {
-    amount_of_lives -= 1;
-    if (amount_of_lives <= 0) {
-      is_dead = true;
-      play_body_clip("Death");
-      if (td::Sprite* b = body.get()) b->modulate = tune::BODY_NORMAL;
-      if (g.game_saver) g.game_saver->clear_run_data();
-      return;
-    }
-    current_health = 2;
-    if (g.audio_manager) g.audio_manager->play_revive_sound();
-    if (td::AnimationPlayer* fx = special_effect_player.get()) fx->play("revive");
+bool PlayerCharacter::lose_a_life_at_no_health(const Globals& g) {
+  if (current_health > 0 || is_dead) return true;
+  amount_of_lives -= 1;
+  if (amount_of_lives <= 0) {
+    is_dead = true;
+    play_body_clip("Death");
+    if (td::Sprite* b = body.get()) b->modulate = tune::BODY_NORMAL;
+    if (g.game_saver) g.game_saver->clear_run_data();
+    return false;
   }
+  current_health = 2;
+  if (g.audio_manager) g.audio_manager->play_revive_sound();
+  if (td::AnimationPlayer* fx = special_effect_player.get()) fx->play("revive");
+  return true;
+}
 
+void PlayerCharacter::hide_body_while_reviving() {
   if (td::Sprite* b = body.get()) {
     const td::AnimationPlayer* fx = special_effect_player.get();
     b->visible = !(fx && fx->assigned_animation() == "revive");
   }
+}
 
-  if (is_dead || is_immovable) return;
-
-  if (is_frozen()) {
-    play_body_clip("Stand");
-    return;
-  }
-
+void PlayerCharacter::aim_and_face(const Globals& g) {
   const MapGenerator* map = g.map_generator;
-  const int level = map ? map->current_level : 0;
   const td::Vec2 here = global_position();
   CameraServices* cam = camera();
-
   if (map && map->is_on_bonus_level) {
     looking_target = here + td::Vec2{5.0, 0.0};
   } else if (const Enemy* e = cam ? cam->closest_enemy.get() : nullptr; e && !e->has_died) {
@@ -173,20 +191,23 @@ void PlayerCharacter::_process(double dt) {
   } else {
     looking_target = here + stick().last_non_zero_direction_input * 10000.0;
   }
-
   if (td::Sprite* b = body.get()) {
     if (looking_target.x > here.x + 0.1)
       b->flip_h = false;
     else if (looking_target.x < here.x - 0.1)
       b->flip_h = true;
   }
+}
 
+void PlayerCharacter::fire_while_attack_held() {
+  const CameraServices* cam = camera();
   const bool fire_held = (get_tree() && get_tree()->input.is_action_pressed("attack")) ||
                          (cam && cam->is_fire_button_pressed);
   if (fire_held && !is_on_fire_cooldown) fire();
+}
 
-  current_walk_speed = is_on_fire_cooldown ? max_walk_speed * attacking_speed_multiplier : max_walk_speed;
-
+void PlayerCharacter::play_movement_clip(const Globals& g) {
+  const int level = g.map_generator ? g.map_generator->current_level : 0;
   if (level == level_ids::DESERT_LEVEL) {
     play_body_clip("Plane");
   } else if (level == level_ids::DEPTHS_LEVEL) {
@@ -200,28 +221,28 @@ void PlayerCharacter::_process(double dt) {
       clip += still ? "Stand" : "Walk";
     play_body_clip(clip);
   }
+}
 
-  if (current_health == 1 && max_health != 1) {
-    heart_beat_timer -= dt;
-    if (heart_beat_timer <= 0.0) {
-      if (g.audio_manager) g.audio_manager->play_heart_beat();
-      if (cam) cam->start_heartbeat_screenshake();
-      heart_beat_timer = 1.0;
-    }
+void PlayerCharacter::beat_heart_on_the_last_heart(const Globals& g, double dt) {
+  if (current_health != 1 || max_health == 1) return;
+  heart_beat_timer -= dt;
+  if (heart_beat_timer <= 0.0) {
+    if (g.audio_manager) g.audio_manager->play_heart_beat();
+    if (CameraServices* cam = camera()) cam->start_heartbeat_screenshake();
+    heart_beat_timer = 1.0;
   }
+}
 
-  if (timer_left_on_toothlike_special >= 0.0) timer_left_on_toothlike_special -= dt;
-  if (timer_left_on_3eyes_special >= 0.0) timer_left_on_3eyes_special -= dt;
+void PlayerCharacter::stay_on_the_bonus_screen(const Globals& g) {
+  if (!g.map_generator || !g.map_generator->is_on_bonus_level) return;
+  position.x = std::clamp(position.x, -tune::BONUS_HALF_WIDTH, tune::BONUS_HALF_WIDTH);
+  position.y = std::clamp(position.y, -tune::BONUS_HALF_HEIGHT, tune::BONUS_HALF_HEIGHT);
+}
 
-  if (map && map->is_on_bonus_level) {
-    position.x = std::clamp(position.x, -tune::BONUS_HALF_WIDTH, tune::BONUS_HALF_WIDTH);
-    position.y = std::clamp(position.y, -tune::BONUS_HALF_HEIGHT, tune::BONUS_HALF_HEIGHT);
-  }
-
-  if (g.global_settings && g.global_settings->is_on_test_mode && g.map_generator && get_tree()) {
-    if (get_tree()->input.is_action_just_pressed("load_depths")) g.map_generator->load_depths_level();
-    if (get_tree()->input.is_action_just_pressed("load_desert")) g.map_generator->load_desert_level();
-  }
+void PlayerCharacter::read_test_mode_level_keys(const Globals& g) {
+  if (!g.global_settings || !g.global_settings->is_on_test_mode || !g.map_generator || !get_tree()) return;
+  if (get_tree()->input.is_action_just_pressed("load_depths")) g.map_generator->load_depths_level();
+  if (get_tree()->input.is_action_just_pressed("load_desert")) g.map_generator->load_desert_level();
 }
 
 void PlayerCharacter::fire() {

@@ -17,6 +17,7 @@ class Timer;
 namespace game {
 
 class CameraServices;
+struct Globals;
 
 class PlayerCharacter : public td::KinematicBody2D {
  public:
@@ -125,6 +126,17 @@ class PlayerCharacter : public td::KinematicBody2D {
   void bind_children();
   void hurt(int damage, bool freezing_attack, bool loses_points);
   void read_keyboard_direction();
+  // The steps of _process, in order.
+  void keep_fields_in_range();
+  void use_special_without_camera(const Globals& g);
+  bool lose_a_life_at_no_health(const Globals& g);  // false once the last life is gone
+  void hide_body_while_reviving();
+  void aim_and_face(const Globals& g);
+  void fire_while_attack_held();
+  void play_movement_clip(const Globals& g);
+  void beat_heart_on_the_last_heart(const Globals& g, double dt);
+  void stay_on_the_bonus_screen(const Globals& g);
+  void read_test_mode_level_keys(const Globals& g);
   void play_body_clip(const std::string& name);
   void fire();
   void fire_homing_special();
