@@ -80,11 +80,6 @@ AnimationClip* AnimationPlayer::clip() {
   return it == clips.end() ? nullptr : &it->second;
 }
 
-double AnimationPlayer::current_length() const {
-  auto it = clips.find(current_);
-  return it == clips.end() ? 0.0 : it->second.length;
-}
-
 void AnimationPlayer::_engine_enter_tree() {
   if (!autoplayed_ && !autoplay.empty()) {
     autoplayed_ = true;

@@ -68,7 +68,6 @@ class AnimationPlayer : public Node {
   const std::string& current_animation() const { return playing_ ? current_ : empty_; }
   const std::string& assigned_animation() const { return current_; }
   double current_position() const { return pos_; }
-  double current_length() const;
   // Jumps to a time in the current clip; keys between are skipped, frames take the value at t.
   void seek(double time);
 
@@ -84,7 +83,6 @@ class AnimationPlayer : public Node {
   void apply_frames_at(AnimationClip& c, double t);
   void apply_properties_at(AnimationClip& c, double t);
   Sprite* resolve(AnimationClip::FrameTrack& tr);
-  bool still_mine(uint64_t gen) const;
 
   std::string current_;
   static inline const std::string empty_;

@@ -50,14 +50,6 @@ class CollisionObject2D : public Node2D {
   std::vector<ObjectId> exceptions_;
 
  public:
-  Kind collision_kind() const { return kind_; }
-  bool is_body() const { return kind_ != Kind::Area; }
-
-  bool get_collision_layer_bit(int bit) const { return (collision_layer >> bit) & 1u; }
-  bool get_collision_mask_bit(int bit) const { return (collision_mask >> bit) & 1u; }
-  void set_collision_layer_bit(int bit, bool on) { set_bit(collision_layer, bit, on); }
-  void set_collision_mask_bit(int bit, bool on) { set_bit(collision_mask, bit, on); }
-
   // Objects this one passes through whatever the masks say (a shot and its shooter).
   void add_collision_exception_with(const Node* other);
   void remove_collision_exception_with(const Node* other);
@@ -82,12 +74,6 @@ class CollisionObject2D : public Node2D {
   CollisionObject2D(std::string name, Kind kind) : Node2D(std::move(name)), kind_(kind) {}
   void _engine_enter_tree() override;
   void _engine_exit_tree() override;
-
- private:
-  static void set_bit(uint32_t& v, int bit, bool on) {
-    if (bit < 0 || bit > 31) return;
-    v = on ? (v | (1u << bit)) : (v & ~(1u << bit));
-  }
 };
 
 }  // namespace td

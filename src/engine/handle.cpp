@@ -17,7 +17,6 @@ ObjectId HandleTable::acquire(Node* n) {
     entries_.push_back(Entry{});
   }
   entries_[slot].node = n;
-  ++live_;
   return {slot, entries_[slot].generation};
 }
 
@@ -29,7 +28,6 @@ void HandleTable::release(ObjectId id) {
   ++e.generation;
   if (e.generation == 0) e.generation = 1;
   free_.push_back(id.slot);
-  --live_;
 }
 
 }  // namespace td

@@ -14,7 +14,6 @@ struct ObjectId {
   uint32_t slot = 0;  // 0 is never a live slot
   uint32_t generation = 0;
   constexpr bool operator==(const ObjectId&) const = default;
-  constexpr bool is_null() const { return slot == 0; }
 };
 
 class HandleTable {
@@ -27,7 +26,6 @@ class HandleTable {
     const Entry& e = entries_[id.slot];
     return e.generation == id.generation ? e.node : nullptr;
   }
-  size_t live_count() const { return live_; }
 
  private:
   struct Entry {
@@ -36,7 +34,6 @@ class HandleTable {
   };
   std::vector<Entry> entries_{Entry{}};
   std::vector<uint32_t> free_;
-  size_t live_ = 0;
 };
 
 template <class T>

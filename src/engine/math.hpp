@@ -44,7 +44,6 @@ struct Vec2 {
     return {x / l, y / l};
   }
   double angle() const { return std::atan2(y, x); }
-  double angle_to_point(Vec2 p) const { return std::atan2(y - p.y, x - p.x); }
   double distance_to(Vec2 o) const { return (*this - o).length(); }
   constexpr double distance_squared_to(Vec2 o) const { return (*this - o).length_squared(); }
   Vec2 direction_to(Vec2 o) const { return (o - *this).normalized(); }
@@ -52,7 +51,6 @@ struct Vec2 {
     double c = std::cos(a), s = std::sin(a);
     return {x * c - y * s, x * s + y * c};
   }
-  constexpr Vec2 lerp(Vec2 to, double t) const { return {x + (to.x - x) * t, y + (to.y - y) * t}; }
   // Reflection of a heading off a surface with the given unit normal.
   constexpr Vec2 bounce(Vec2 n) const { return *this - n * (2.0 * dot(n)); }
   constexpr Vec2 slide(Vec2 n) const { return *this - n * dot(n); }
@@ -73,9 +71,6 @@ struct Rect2 {
   Vec2 size;
   constexpr Vec2 end() const { return position + size; }
   constexpr Vec2 center() const { return position + size * 0.5; }
-  constexpr bool has_point(Vec2 p) const {
-    return p.x >= position.x && p.y >= position.y && p.x < position.x + size.x && p.y < position.y + size.y;
-  }
   constexpr bool intersects(const Rect2& o) const {
     return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&
            position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
@@ -92,7 +87,6 @@ struct Transform2D {
     return {cs * scl.x, -sn * scl.y, sn * scl.x, cs * scl.y, pos.x, pos.y};
   }
   constexpr Vec2 xform(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
-  constexpr Vec2 basis_xform(Vec2 p) const { return {a * p.x + b * p.y, c * p.x + d * p.y}; }
   constexpr Transform2D operator*(const Transform2D& o) const {
     return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
             a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};

@@ -108,12 +108,6 @@ Node* Node::find_node(std::string_view n) const {
   return nullptr;
 }
 
-bool Node::is_a_parent_of(const Node* other) const {
-  for (const Node* p = other ? other->parent_ : nullptr; p; p = p->parent_)
-    if (p == this) return true;
-  return false;
-}
-
 PauseMode Node::resolved_pause_mode() const {
   for (const Node* n = this; n; n = n->parent_)
     if (n->pause_mode != PauseMode::Inherit) return n->pause_mode;

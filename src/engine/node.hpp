@@ -92,7 +92,6 @@ class Node {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  bool is_a_parent_of(const Node* other) const;
 
   // Resolved pause behaviour: does this node update now?
   PauseMode resolved_pause_mode() const;
@@ -101,10 +100,6 @@ class Node {
   ObjectId handle() const { return id_; }
   CanvasRole canvas_role() const { return canvas_role_; }
   bool is_node2d() const { return canvas_role_ == CanvasRole::Item || canvas_role_ == CanvasRole::YSort; }
-  template <class T>
-  Ref<T> ref_as() {
-    return Ref<T>(dynamic_cast<T*>(this));
-  }
 
  protected:
   CanvasRole canvas_role_ = CanvasRole::None;  // set by the constructors of Node2D, YSort, CanvasLayer

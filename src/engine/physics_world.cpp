@@ -18,9 +18,6 @@ PhysicsWorld::~PhysicsWorld() = default;
 size_t PhysicsWorld::body_count() const {
   return static_cast<size_t>(std::count_if(bodies_.begin(), bodies_.end(), [](auto* b) { return b; }));
 }
-size_t PhysicsWorld::area_count() const {
-  return static_cast<size_t>(std::count_if(areas_.begin(), areas_.end(), [](auto* a) { return a; }));
-}
 
 // ---------------------------------------------------------------------------------------------
 // Registration

@@ -54,7 +54,6 @@ class PhysicsWorld {
                                      size_t max_results = 64) const;
 
   size_t body_count() const;
-  size_t area_count() const;
 
   // Registration, called by the collision nodes as they enter and leave the tree.
   void add(CollisionObject2D* obj);

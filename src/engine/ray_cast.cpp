@@ -20,10 +20,6 @@ void RayCast2D::add_exception(const Node* node) {
     exceptions_.push_back(node->handle());
 }
 
-void RayCast2D::remove_exception(const Node* node) {
-  if (node) std::erase(exceptions_, node->handle());
-}
-
 void RayCast2D::force_raycast_update() {
   SceneTree* t = get_tree();
   if (!t || !t->physics) {

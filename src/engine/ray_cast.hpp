@@ -18,8 +18,6 @@ class RayCast2D : public Node2D {
   bool exclude_parent = true;
 
   void add_exception(const Node* node);
-  void remove_exception(const Node* node);
-  void clear_exceptions() { exceptions_.clear(); }
 
   void force_raycast_update();
   bool is_colliding() const { return colliding_; }

@@ -19,13 +19,6 @@ class Signal {
     for (auto& s : slots_)
       if (s.id == id) s.fn = nullptr;
   }
-  void disconnect_all() {
-    if (depth_ == 0) {
-      slots_.clear();
-      return;
-    }
-    for (auto& s : slots_) s.fn = nullptr;  // mid-emit: clear in place, compact later
-  }
   bool has_connections() const {
     for (auto& s : slots_)
       if (s.fn) return true;
