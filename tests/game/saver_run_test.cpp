@@ -87,6 +87,7 @@ TEST_F(SaverRunTest, AContinuedRunIsRestoredWithItsPowerUpsReplayedInOrder) {
 
   EXPECT_EQ(p.character_name, "Coinlike");
   EXPECT_EQ(p.max_health, 3 + 2) << "the saved base and the two adenines replayed on it";
+  EXPECT_EQ(p.attack_damage, 3 + 1) << "steroids replayed on the saved base";
   EXPECT_EQ(p.max_walk_speed, 140);
   EXPECT_EQ(p.fire_cooldown, 0.21);
   EXPECT_EQ(p.greed_level, 1);
