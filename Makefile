@@ -11,7 +11,7 @@ ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: deps build debug run test test-release test-asan test-compilers bench fuzz clean
+.PHONY: deps build debug run test test-release test-asan test-compilers bench soak fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -55,8 +55,12 @@ test:
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-compilers
 
+# The memory soak (a million frames, about a minute) runs on its own: `make soak`.
 bench: build
-	$(RELEASE)/trapdoor_bench $(BENCH_ARGS)
+	$(RELEASE)/trapdoor_bench --benchmark_filter=-Soak $(BENCH_ARGS)
+
+soak: build
+	$(RELEASE)/trapdoor_bench --benchmark_filter=Soak $(BENCH_ARGS)
 
 fuzz: deps
 	cmake -S . -B $(FUZZDIR) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
