@@ -103,8 +103,17 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     } else if (t[1] == "text") {
       // Characters typed into a text field; "\b" in the script stands for the backspace key.
       if (t.size() != 3) return fail("expected '<frame> text <characters>'");
-      std::string typed(t[2]);
-      for (size_t at; (at = typed.find("\\b")) != std::string::npos;) typed.replace(at, 2, "\b");
+      // One pass: replacing in place would cost the square of the length on a long line.
+      std::string typed;
+      typed.reserve(t[2].size());
+      for (size_t i = 0; i < t[2].size(); ++i) {
+        if (t[2][i] == '\\' && i + 1 < t[2].size() && t[2][i + 1] == 'b') {
+          typed += '\b';
+          ++i;
+        } else {
+          typed += t[2][i];
+        }
+      }
       ev.event = td::InputEvent::text(std::move(typed));
     } else if (t[1] == "mouse") {
       if (t.size() != 5) return fail("expected '<frame> mouse down|up|move <x> <y>'");

@@ -22,6 +22,20 @@ size_t utf8_length(std::string_view s, size_t i) {
   return n;
 }
 
+char32_t decode(std::string_view s, size_t i, size_t n) {
+  const auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+  if (n == 2) return ((b(0) & 0x1f) << 6) | (b(1) & 0x3f);
+  if (n == 3) return ((b(0) & 0x0f) << 12) | ((b(1) & 0x3f) << 6) | (b(2) & 0x3f);
+  return ((b(0) & 0x07) << 18) | ((b(1) & 0x3f) << 12) | ((b(2) & 0x3f) << 6) | (b(3) & 0x3f);
+}
+
+// Characters a terminal shows as nothing, or that turn the text around them (a byte-order mark,
+// zero-width spaces, direction overrides): a message must show that they are there.
+bool invisible(char32_t c) {
+  return (c >= 0x200b && c <= 0x200f) || (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) ||
+         c == 0xfeff || (c >= 0xfff9 && c <= 0xfffb);
+}
+
 }  // namespace
 
 std::string printable(std::string_view text, size_t limit) {
@@ -36,7 +50,12 @@ std::string printable(std::string_view text, size_t limit) {
       continue;
     }
     if (size_t n = c >= 0x80 ? utf8_length(text, i) : 0; n > 0 && i + n <= limit) {
-      out.append(text.substr(i, n));
+      if (const char32_t cp = decode(text, i, n); invisible(cp)) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += HEX[(cp >> shift) & 0xf];
+      } else {
+        out.append(text.substr(i, n));
+      }
       i += n;
       continue;
     } else if (n > 0) {

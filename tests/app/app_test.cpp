@@ -185,7 +185,7 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
       // What is echoed is cut and escaped: no terminal control reaches stderr raw.
       {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch, mouse or text, got 'pr\\x1b[2J\\x00ss'"},
       {"1 " + std::string(1 << 20, 'p') + " attack\n", "got '" + std::string(64, 'p') + "... (1048576 bytes)'"},
-      // A byte-order mark is skipped, so the message shows no invisible character.
+      // A byte-order mark is skipped: line 1 is read from its first real character.
       {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch, mouse or text, got 'prss'"},
       {"5 mouse click 1 1\n", "line 1: expected down, up or move after mouse, got 'click'"},
       {"5 mouse down 0 1 1\n", "line 1: expected '<frame> mouse down|up|move <x> <y>'"},

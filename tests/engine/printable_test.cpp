@@ -4,7 +4,7 @@
 
 using td::printable;
 
-TEST(Printable, ControlBytesAreEscapedAndTextKept) {
+TEST(Printable, ControlBytesAndInvisibleCharactersAreEscapedAndTextKept) {
   const struct {
     std::string in, out;
   } cases[] = {
@@ -13,7 +13,9 @@ TEST(Printable, ControlBytesAreEscapedAndTextKept) {
       {"tab\there\r\n", "tab\\x09here\\x0d\\x0a"},
       {"\x7f", "\\x7f"},
       {"coração", "coração"},                        // UTF-8 letters stay as they are
-      {"\xef\xbb\xbfx", "\xef\xbb\xbfx"},            // a visible-or-not mark is still text
+      {"\xef\xbb\xbfx", "\\ufeffx"},                  // a byte-order mark shows nothing: named
+      {"abc\xe2\x80\xae" "evil", "abc\\u202eevil"},       // nor may a direction override turn the line
+      {"zero\xe2\x80\x8bwidth", "zero\\u200bwidth"},
       {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},             // C1 control (CSI) steers terminals too
       {"\xff\xfe bad", "\\xff\\xfe bad"},            // not UTF-8
       {"\xe2\x82", "\\xe2\\x82"},                    // cut short
