@@ -38,6 +38,15 @@ double RecordingAudioBackend::stream_length(const std::string& stream) const {
   return 0.0;
 }
 
+void RecordingAudioBackend::set_stream_length(const std::string& stream, double seconds) {
+  for (auto& [name, len] : lengths)
+    if (name == stream) {
+      len = seconds;
+      return;
+    }
+  lengths.emplace_back(stream, seconds);
+}
+
 void RecordingAudioBackend::update(double dt) {
   ++frame;
   for (auto& v : voices_) v.left -= dt;

@@ -19,6 +19,9 @@ class AudioBackend {
   virtual void set_volume(uint32_t voice, double volume_db) = 0;
   // Length in seconds of a stream, 0 when unknown.
   virtual double stream_length(const std::string& stream) const = 0;
+  // What the program knows of a stream's length, for a backend that plays nothing and so cannot
+  // measure it; a real device reads it from the sound and ignores this.
+  virtual void set_stream_length(const std::string& /*stream*/, double /*seconds*/) {}
   // Called once a frame by the tree's owner with the frame's Δt.
   virtual void update(double /*dt*/) {}
 };
@@ -37,6 +40,8 @@ class RecordingAudioBackend : public AudioBackend {
   bool is_playing(uint32_t voice) const override;
   void set_volume(uint32_t voice, double volume_db) override;
   double stream_length(const std::string& stream) const override;
+  // Overwrites a length already known, so telling it twice changes nothing.
+  void set_stream_length(const std::string& stream, double seconds) override;
   void update(double dt) override;
 
   // Known lengths let is_playing end as a real device would; unknown streams play 0.5 s.

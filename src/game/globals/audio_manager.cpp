@@ -5,6 +5,7 @@
 
 #include "engine/audio_backend.hpp"
 #include "engine/scene_tree.hpp"
+#include "generated/sound_lengths.hpp"
 
 namespace game {
 
@@ -20,73 +21,85 @@ constexpr double KEYBOARD_DB = CUE_DB - 5.0;
 // Menu cues are tiny clicks heard at rest, no need for full level.
 constexpr double UI_DB = CUE_DB - 3.0;
 
-// Lengths are those of the rendered WAVs (22050 Hz), rounded up to the millisecond.
+// A player of the manager, with the length the asset build measured on the rendered file.
+constexpr AudioSoundEntry sound(std::string_view name, std::string_view stream, double volume_db) {
+  return {name, stream, volume_db, sound_lengths::of(stream)};
+}
+
 constexpr AudioSoundEntry SOUNDS[] = {
-    {"LevelMusic1", "Music/LevelMusic1.wav", MUSIC_DB, 38.400},
-    {"LevelMusic2", "Music/LevelMusic2.wav", MUSIC_DB, 40.000},
-    {"LevelMusic3", "Music/LevelMusic3.wav", MUSIC_DB, 45.715},
-    {"BossMusic1", "Music/BossMusic1.wav", MUSIC_DB, 38.400},
-    {"BossMusic2", "Music/BossMusic2.wav", MUSIC_DB, 36.000},
-    {"BossMusic3", "Music/BossMusic3.wav", MUSIC_DB, 33.883},
+    sound("LevelMusic1", "Music/LevelMusic1.wav", MUSIC_DB),
+    sound("LevelMusic2", "Music/LevelMusic2.wav", MUSIC_DB),
+    sound("LevelMusic3", "Music/LevelMusic3.wav", MUSIC_DB),
+    sound("BossMusic1", "Music/BossMusic1.wav", MUSIC_DB),
+    sound("BossMusic2", "Music/BossMusic2.wav", MUSIC_DB),
+    sound("BossMusic3", "Music/BossMusic3.wav", MUSIC_DB),
 
-    {"KeyboardSound1", "Sounds/KeyboardSound1.wav", KEYBOARD_DB, 0.026},
-    {"KeyboardSound2", "Sounds/KeyboardSound2.wav", KEYBOARD_DB, 0.031},
-    {"KeyboardSound3", "Sounds/KeyboardSound3.wav", KEYBOARD_DB, 0.024},
-    {"KeyboardSound4", "Sounds/KeyboardSound4.wav", KEYBOARD_DB, 0.034},
-    {"KeyboardSound5", "Sounds/KeyboardSound5.wav", KEYBOARD_DB, 0.028},
-    {"KeyboardSound6", "Sounds/KeyboardSound6.wav", KEYBOARD_DB, 0.036},
+    sound("KeyboardSound1", "Sounds/KeyboardSound1.wav", KEYBOARD_DB),
+    sound("KeyboardSound2", "Sounds/KeyboardSound2.wav", KEYBOARD_DB),
+    sound("KeyboardSound3", "Sounds/KeyboardSound3.wav", KEYBOARD_DB),
+    sound("KeyboardSound4", "Sounds/KeyboardSound4.wav", KEYBOARD_DB),
+    sound("KeyboardSound5", "Sounds/KeyboardSound5.wav", KEYBOARD_DB),
+    sound("KeyboardSound6", "Sounds/KeyboardSound6.wav", KEYBOARD_DB),
 
-    {"ReviveSound", "Sounds/ReviveSound.wav", CUE_DB, 0.901},
-    {"PlayerAttack", "Sounds/PlayerAttack.wav", CUE_DB - 2.0, 0.097},
-    {"UnderwaterPlayerAttack", "Sounds/UnderwaterPlayerAttack.wav", CUE_DB - 2.0, 0.153},
-    {"PlayerHurt", "Sounds/PlayerHurt.wav", CUE_DB, 0.232},
-    {"PlayerSelfHurt", "Sounds/PlayerSelfHurt.wav", CUE_DB, 0.252},
-    {"FreezeDamage", "Sounds/FreezeDamage.wav", CUE_DB, 0.306},
-    {"BreakIceSound", "Sounds/BreakIceSound.wav", CUE_DB, 0.247},
-    {"HeartBeat", "Sounds/HeartBeat.wav", CUE_DB - 1.0, 0.304},
-    {"RecoverHeart", "Sounds/RecoverHeart.wav", CUE_DB, 0.320},
-    {"ToothlikeSpecialSound", "Sounds/ToothlikeSpecialSound.wav", CUE_DB, 0.312},
-    {"BubbleSound", "Sounds/BubbleSound.wav", CUE_DB - 1.0, 0.213},
-    {"OpenChest", "Sounds/OpenChest.wav", CUE_DB, 0.571},
-    {"CoinPickup", "Sounds/CoinPickup.wav", CUE_DB - 1.0, 0.193},
-    {"CoinDrop", "Sounds/CoinDrop.wav", CUE_DB - 1.0, 0.227},
-    {"SheetOfPaper", "Sounds/SheetOfPaper.wav", CUE_DB - 1.0, 0.211},
-    {"KeyDrop", "Sounds/KeyDrop.wav", CUE_DB, 0.252},
-    {"KeyPickup", "Sounds/KeyPickup.wav", CUE_DB, 0.303},
-    {"DoorLock", "Sounds/DoorLock.wav", CUE_DB, 0.176},
-    {"Chain", "Sounds/Chain.wav", CUE_DB, 0.372},
-    {"HighPitchSound2", "Sounds/HighPitchSound2.wav", CUE_DB - 2.0, 1.500},
-    {"EnemyDeath", "Sounds/EnemyDeath.wav", CUE_DB - 1.0, 0.252},
-    {"BossDeath", "Sounds/BossDeath.wav", CUE_DB, 1.756},
-    {"DropHeart", "Sounds/DropHeart.wav", CUE_DB, 0.291},
-    {"DropChest", "Sounds/DropChest.wav", CUE_DB, 0.324},
-    {"SlimeAttack", "Sounds/SlimeAttack.wav", CUE_DB - 2.0, 0.163},
-    {"AgentFire", "Sounds/AgentFire.wav", CUE_DB - 2.0, 0.132},
-    {"ScienceBullet", "Sounds/ScienceBullet.wav", CUE_DB - 2.0, 0.215},
-    {"ChargeSound", "Sounds/ChargeSound.wav", CUE_DB, 0.381},
-    {"BombExplosion", "Sounds/BombExplosion.wav", CUE_DB, 0.563},
-    {"BackpackSound", "Sounds/BackpackSound.wav", CUE_DB - 1.0, 0.253},
-    {"FrogCroak", "Sounds/FrogCroak.wav", CUE_DB, 0.286},
-    {"ShotgunFire", "Sounds/ShotgunFire.wav", CUE_DB, 0.362},
-    {"ShotgunReload", "Sounds/ShotgunReload.wav", CUE_DB - 1.0, 0.262},
-    {"BulletFallingOnTheFloor", "Sounds/BulletFallingOnTheFloor.wav", CUE_DB - 2.0, 0.235},
-    {"AgentInSuitJump", "Sounds/AgentInSuitJump.wav", CUE_DB, 0.191},
-    {"AgentInSuitLand", "Sounds/AgentInSuitLand.wav", CUE_DB, 0.212},
-    {"BrainTeleport", "Sounds/BrainTeleport.wav", CUE_DB, 0.360},
-    {"GhostLaugh", "Sounds/GhostLaugh.wav", CUE_DB, 0.711},
-    {"PiranhaRushSound", "Sounds/PiranhaRushSound.wav", CUE_DB, 0.440},
-    {"EnterBossIntro", "Sounds/EnterBossIntro.wav", CUE_DB, 0.754},
-    {"ExitBossIntro", "Sounds/ExitBossIntro.wav", CUE_DB, 0.360},
-    {"CamelSound", "Sounds/CamelSound.wav", CUE_DB, 0.522},
-    {"DealerSound", "Sounds/DealerSound.wav", CUE_DB, 0.532},
-    {"UISound1", "Sounds/UISound1.wav", UI_DB, 0.062},
-    {"UISound2", "Sounds/UISound2.wav", UI_DB, 0.035},
-    {"ErrorSound", "Sounds/ErrorSound.wav", UI_DB, 0.143},
-    {"CharacterUpgradeSound", "Sounds/CharacterUpgradeSound.wav", CUE_DB, 0.660},
-    {"CrateBreak", "Sounds/CrateBreak.wav", CUE_DB, 0.212},
-    {"HighPitchSound", "Sounds/HighPitchSound.wav", CUE_DB - 2.0, 0.391},
+    sound("ReviveSound", "Sounds/ReviveSound.wav", CUE_DB),
+    sound("PlayerAttack", "Sounds/PlayerAttack.wav", CUE_DB - 2.0),
+    sound("UnderwaterPlayerAttack", "Sounds/UnderwaterPlayerAttack.wav", CUE_DB - 2.0),
+    sound("PlayerHurt", "Sounds/PlayerHurt.wav", CUE_DB),
+    sound("PlayerSelfHurt", "Sounds/PlayerSelfHurt.wav", CUE_DB),
+    sound("FreezeDamage", "Sounds/FreezeDamage.wav", CUE_DB),
+    sound("BreakIceSound", "Sounds/BreakIceSound.wav", CUE_DB),
+    sound("HeartBeat", "Sounds/HeartBeat.wav", CUE_DB - 1.0),
+    sound("RecoverHeart", "Sounds/RecoverHeart.wav", CUE_DB),
+    sound("ToothlikeSpecialSound", "Sounds/ToothlikeSpecialSound.wav", CUE_DB),
+    sound("BubbleSound", "Sounds/BubbleSound.wav", CUE_DB - 1.0),
+    sound("OpenChest", "Sounds/OpenChest.wav", CUE_DB),
+    sound("CoinPickup", "Sounds/CoinPickup.wav", CUE_DB - 1.0),
+    sound("CoinDrop", "Sounds/CoinDrop.wav", CUE_DB - 1.0),
+    sound("SheetOfPaper", "Sounds/SheetOfPaper.wav", CUE_DB - 1.0),
+    sound("KeyDrop", "Sounds/KeyDrop.wav", CUE_DB),
+    sound("KeyPickup", "Sounds/KeyPickup.wav", CUE_DB),
+    sound("DoorLock", "Sounds/DoorLock.wav", CUE_DB),
+    sound("Chain", "Sounds/Chain.wav", CUE_DB),
+    sound("HighPitchSound2", "Sounds/HighPitchSound2.wav", CUE_DB - 2.0),
+    sound("EnemyDeath", "Sounds/EnemyDeath.wav", CUE_DB - 1.0),
+    sound("BossDeath", "Sounds/BossDeath.wav", CUE_DB),
+    sound("DropHeart", "Sounds/DropHeart.wav", CUE_DB),
+    sound("DropChest", "Sounds/DropChest.wav", CUE_DB),
+    sound("SlimeAttack", "Sounds/SlimeAttack.wav", CUE_DB - 2.0),
+    sound("AgentFire", "Sounds/AgentFire.wav", CUE_DB - 2.0),
+    sound("ScienceBullet", "Sounds/ScienceBullet.wav", CUE_DB - 2.0),
+    sound("ChargeSound", "Sounds/ChargeSound.wav", CUE_DB),
+    sound("BombExplosion", "Sounds/BombExplosion.wav", CUE_DB),
+    sound("BackpackSound", "Sounds/BackpackSound.wav", CUE_DB - 1.0),
+    sound("FrogCroak", "Sounds/FrogCroak.wav", CUE_DB),
+    sound("ShotgunFire", "Sounds/ShotgunFire.wav", CUE_DB),
+    sound("ShotgunReload", "Sounds/ShotgunReload.wav", CUE_DB - 1.0),
+    sound("BulletFallingOnTheFloor", "Sounds/BulletFallingOnTheFloor.wav", CUE_DB - 2.0),
+    sound("AgentInSuitJump", "Sounds/AgentInSuitJump.wav", CUE_DB),
+    sound("AgentInSuitLand", "Sounds/AgentInSuitLand.wav", CUE_DB),
+    sound("BrainTeleport", "Sounds/BrainTeleport.wav", CUE_DB),
+    sound("GhostLaugh", "Sounds/GhostLaugh.wav", CUE_DB),
+    sound("PiranhaRushSound", "Sounds/PiranhaRushSound.wav", CUE_DB),
+    sound("EnterBossIntro", "Sounds/EnterBossIntro.wav", CUE_DB),
+    sound("ExitBossIntro", "Sounds/ExitBossIntro.wav", CUE_DB),
+    sound("CamelSound", "Sounds/CamelSound.wav", CUE_DB),
+    sound("DealerSound", "Sounds/DealerSound.wav", CUE_DB),
+    sound("UISound1", "Sounds/UISound1.wav", UI_DB),
+    sound("UISound2", "Sounds/UISound2.wav", UI_DB),
+    sound("ErrorSound", "Sounds/ErrorSound.wav", UI_DB),
+    sound("CharacterUpgradeSound", "Sounds/CharacterUpgradeSound.wav", CUE_DB),
+    sound("CrateBreak", "Sounds/CrateBreak.wav", CUE_DB),
+    sound("HighPitchSound", "Sounds/HighPitchSound.wav", CUE_DB - 2.0),
 };
 constexpr int SOUND_COUNT = static_cast<int>(sizeof(SOUNDS) / sizeof(SOUNDS[0]));
+
+constexpr bool every_sound_is_rendered() {
+  for (const AudioSoundEntry& e : SOUNDS)
+    if (e.length <= 0.0) return false;
+  return true;
+}
+// A player whose sound has no source under assets/sound stops the build here.
+static_assert(every_sound_is_rendered(), "a sound of the table has no rendered file");
 
 // The music tracks open the table: index 0..2 are the world tracks, 3..5 the boss tracks.
 constexpr int FIRST_BOSS_TRACK = 3;
@@ -107,24 +120,14 @@ AudioManager::AudioManager() : td::Node("AudioManager") {
 }
 
 void AudioManager::_enter_tree() {
-  if (auto* recording = dynamic_cast<td::RecordingAudioBackend*>(get_tree()->audio.get()))
-    register_stream_lengths(*recording);
+  if (td::AudioBackend* audio = get_tree()->audio.get()) register_stream_lengths(*audio);
 }
 
 const AudioSoundEntry* AudioManager::sound_table() { return SOUNDS; }
 int AudioManager::sound_table_size() { return SOUND_COUNT; }
 
-void AudioManager::register_stream_lengths(td::RecordingAudioBackend& backend) {
-  for (const AudioSoundEntry& e : SOUNDS) {
-    std::string stream(e.stream);
-    bool known = false;
-    for (auto& [name, len] : backend.lengths)
-      if (name == stream) {
-        len = e.length;
-        known = true;
-      }
-    if (!known) backend.lengths.emplace_back(std::move(stream), e.length);
-  }
+void AudioManager::register_stream_lengths(td::AudioBackend& backend) {
+  for (const AudioSoundEntry& e : SOUNDS) backend.set_stream_length(std::string(e.stream), e.length);
 }
 
 td::AudioStreamPlayer* AudioManager::sound_player(std::string_view player_name) const {

@@ -11,7 +11,7 @@
 #include "engine/node.hpp"
 
 namespace td {
-class RecordingAudioBackend;
+class AudioBackend;
 }
 
 namespace game {
@@ -21,7 +21,7 @@ struct AudioSoundEntry {
   std::string_view name;
   std::string_view stream;
   double volume_db;
-  // Rendered length in seconds (what the recording backend needs to end the sound on time).
+  // Rendered length in seconds, as the asset build measured it (generated/sound_lengths.hpp).
   double length;
 };
 
@@ -102,9 +102,9 @@ class AudioManager : public td::Node {
   // Every sound player this object holds, music first, then the keyboard sounds, then the cues.
   static const AudioSoundEntry* sound_table();
   static int sound_table_size();
-  // Tells a recording backend how long each sound lasts, so a cue ends there as on a device.
-  // Idempotent: lengths already listed are overwritten, not duplicated.
-  static void register_stream_lengths(td::RecordingAudioBackend& backend);
+  // Tells the backend how long each sound lasts (a recording backend ends a cue there, as a device
+  // would). Telling it again changes nothing.
+  static void register_stream_lengths(td::AudioBackend& backend);
 
  private:
   void play_cue(std::string_view player_name);
