@@ -232,9 +232,15 @@ TEST(PhoneMainMenu, HasNoQuitButtonAndTheFingerPushesTheLabel) {
   h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchDown, 0, m->new_game->global_position()));
   h.step();
   EXPECT_EQ(text->position.y, rest + MenuButton::LABEL_PUSH);
-  h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchUp, 0, m->new_game->global_position()));
+  // Lifted off the button: the label comes back and nothing happens.
+  h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchUp, 0, m->new_game->global_position() + td::Vec2{0, 40}));
   h.step();
   EXPECT_EQ(text->position.y, rest);
+  ASSERT_EQ(h.tree.find_node("MainMenu"), m);
+  h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchDown, 0, m->new_game->global_position()));
+  h.step();
+  h.tree.input.push(td::InputEvent::touch(td::InputEvent::Type::TouchUp, 0, m->new_game->global_position()));
+  h.step();
   EXPECT_NE(h.tree.find_node("CharacterSelectionScreen"), nullptr);
 }
 
