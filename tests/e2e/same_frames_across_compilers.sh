@@ -25,6 +25,7 @@ run_case() {
 run_case fight-level2 --seed 21 --level 2 --character Toothlike --frames 3000 --input-script "$here/long_walk.script"
 run_case fight-level6 --seed 5 --level 6 --character Fish --frames 1500 --input-script "$here/long_walk.script"
 run_case master-level11 --seed 8 --level 11 --character RD-001_Alpha --master-mode --frames 1200 --input-script "$here/long_walk.script"
+run_case menus-to-level1 --seed 6 --frames 400 --input-script "$here/menus.script"
 run_case dump-level12 --seed 3 --level 12 --dump-map --frames 1
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
