@@ -1,8 +1,10 @@
 #pragma once
 // Timed input for replays and end-to-end tests. One event a line, '#' starts a comment:
 //   <frame> press <action> | <frame> release <action> | <frame> touch down|up|move <finger> <x> <y>
+//   | <frame> mouse down|up|move <x> <y> | <frame> focus lost|gained (the window's focus)
 // Frames count from 1; a frame's events are applied before that frame's update, in file order.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@ class InputScript {
     uint64_t frame = 0;
     int line = 0;
     td::InputEvent event;
+    // A "focus" line: the window losing (false) or getting back (true) its focus; no event then.
+    std::optional<bool> focus;
   };
 
   // False with "line N: <what is wrong>" in `error` on the first malformed line.

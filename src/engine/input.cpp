@@ -47,6 +47,11 @@ Vec2 Input::touch_position(int finger) const {
 
 std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
   frame_ = frame;
+  for (bool focused : pending_focus_) {
+    if (focused_ && !focused) focus_lost_frame_ = frame;
+    focused_ = focused;
+  }
+  pending_focus_.clear();
   std::vector<InputEvent> events;
   events.swap(pending_);
   // A touch without a finite place is no touch: it would turn every direction read from it

@@ -89,6 +89,13 @@ class Input {
   // Focus loss: every held action and finger is let go (as events, so handlers hear it).
   void release_all();
 
+  // The window losing focus (or being minimised or hidden) and getting it back, as the platform
+  // reports them; applied at the start of the next frame, in order, with the other events.
+  void focus_changed(bool focused) { pending_focus_.push_back(focused); }
+  bool has_focus() const { return focused_; }
+  // The focus went this frame (it may have come back within the same frame).
+  bool focus_just_lost() const { return focus_lost_frame_ == frame_; }
+
  private:
   struct ActionState {
     bool pressed = false;
@@ -101,6 +108,9 @@ class Input {
   std::map<std::string, ActionState, std::less<>> actions_;
   std::map<int, Vec2> touches_;
   std::vector<InputEvent> pending_;
+  std::vector<bool> pending_focus_;
+  bool focused_ = true;
+  uint64_t focus_lost_frame_ = UINT64_MAX;
   uint64_t frame_ = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "game/scenes/item_scenes.hpp"
 #include "game/scenes/player_camera_scene.hpp"
 #include "game/scenes/player_character_scene.hpp"
+#include "game/scenes/in_run_menu_scenes.hpp"
+#include "game/player/death_menu.hpp"
 
 namespace game {
 
@@ -21,6 +23,8 @@ GameWorld::GameWorld() : td::Node2D("GameWorld") {
   // The arrow to a far key hangs under the player, so it stays centred on it.
   player_character->add_child(make_key_pickup_indicator());
   player_character->add_child(make_screen_fading_node());
+  // The player's death menu, over its fade.
+  player_character->add_child(make_death_menu());
   camera = add(make_player_camera());
 }
 

@@ -57,6 +57,7 @@ struct SdlPlatform::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlRenderBackend> backend;
   std::unique_ptr<SdlInput> input;
+  Input* engine_input = nullptr;  // the engine side of `input`, for what is no key or finger
   SdlWindowControl control;
   Uint64 last_counter = 0;
   bool clock_started = false;
@@ -148,6 +149,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   }
   m.control.window = m.window;
   m.input = std::make_unique<SdlInput>(input, bindings);
+  m.engine_input = &input;
   m.input->mouse_is_finger = s.mouse_is_finger;
   m.input->window_to_logical = [&m](Vec2 p) { return m.backend->output_to_logical(m.window_to_output(p)); };
   m.input->normalized_to_logical = [&m](double nx, double ny) {
@@ -179,9 +181,18 @@ bool SdlPlatform::poll_events() {
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-      if (m.input) m.input->release_all();
-      continue;
+    if (e.type == SDL_WINDOWEVENT) {
+      const Uint8 w = e.window.event;
+      // Minimised or hidden counts as away too: some window managers send no focus loss then.
+      if (w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED || w == SDL_WINDOWEVENT_HIDDEN) {
+        if (m.input) m.input->release_all();
+        if (m.engine_input) m.engine_input->focus_changed(false);
+        continue;
+      }
+      if (w == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        if (m.engine_input) m.engine_input->focus_changed(true);
+        continue;
+      }
     }
     if (m.input) m.input->handle(e);
   }

@@ -161,15 +161,36 @@ TEST(InputScript, TextLinesAreTypedCharactersWithBackspaceWrittenAsBackslashB) {
   EXPECT_NE(bad.find("expected '<frame> text <characters>'"), std::string::npos) << bad;
 }
 
+TEST(InputScript, FocusLinesLetGoOfKeysAndReachTheInput) {
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.parse("1 press attack\n3 focus lost\n5 focus gained\n", err)) << err;
+  td::Input input;
+  std::vector<bool> focus, held, lost;
+  for (uint64_t f = 1; f <= 6; ++f) {
+    s.apply(f, input);
+    input.begin_frame(f);
+    focus.push_back(input.has_focus());
+    held.push_back(input.is_action_pressed("attack"));
+    lost.push_back(input.focus_just_lost());
+  }
+  EXPECT_EQ(focus, (std::vector<bool>{true, true, false, false, true, true}));
+  EXPECT_EQ(held, (std::vector<bool>{true, true, false, false, false, false}));
+  EXPECT_EQ(lost, (std::vector<bool>{false, false, true, false, false, false}));
+  InputScript bad;
+  EXPECT_FALSE(bad.parse("2 focus away\n", err));
+  EXPECT_NE(err.find("line 1: expected '<frame> focus lost|gained'"), std::string::npos) << err;
+}
+
 TEST(InputScript, MalformedLinesNameTheirLine) {
   struct Case {
     std::string text, expect;
   } cases[] = {
-      {"1 press attack\n2 prss attack\n", "line 2: expected press, release, touch, mouse or text, got 'prss'"},
+      {"1 press attack\n2 prss attack\n", "line 2: expected press, release, touch, mouse, text or focus, got 'prss'"},
       {"0 press attack\n", "line 1: expected a frame number from 1, got '0'"},
       {"x press attack\n", "line 1: expected a frame number from 1, got 'x'"},
       {"-3 press attack\n", "line 1: expected a frame number"},
-      {"\n\n5\n", "line 3: expected press, release, touch, mouse or text after the frame number"},
+      {"\n\n5\n", "line 3: expected press, release, touch, mouse, text or focus after the frame number"},
       {"5 press\n", "line 1: expected '<frame> press <action>'"},
       {"5 release attack now\n", "line 1: expected '<frame> release <action>'"},
       {"5 press atack\n", "line 1: unknown action 'atack'"},
@@ -183,10 +204,10 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
       {"1 touch down 0 640.5 0\n", "line 1: x and y must lie on the 640 x 360 screen"},
       {"1 touch down 0 0 -0.5\n", "line 1: x and y must lie on the 640 x 360 screen"},
       // What is echoed is cut and escaped: no terminal control reaches stderr raw.
-      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch, mouse or text, got 'pr\\x1b[2J\\x00ss'"},
+      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch, mouse, text or focus, got 'pr\\x1b[2J\\x00ss'"},
       {"1 " + std::string(1 << 20, 'p') + " attack\n", "got '" + std::string(64, 'p') + "... (1048576 bytes)'"},
       // A byte-order mark is skipped: line 1 is read from its first real character.
-      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch, mouse or text, got 'prss'"},
+      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch, mouse, text or focus, got 'prss'"},
       {"5 mouse click 1 1\n", "line 1: expected down, up or move after mouse, got 'click'"},
       {"5 mouse down 0 1 1\n", "line 1: expected '<frame> mouse down|up|move <x> <y>'"},
       {"5 mouse move 700 10\n", "line 1: x and y must lie on the 640 x 360 screen, got '700 10'"},

@@ -119,3 +119,25 @@ TEST(Input, FingersAreTrackedByIndexThroughDownDragAndUp) {
     EXPECT_EQ(log->seen[i].relative, sent[i].relative) << i;
   }
 }
+
+TEST(Input, FocusChangesApplyAtTheNextFrameAndTheLossIsSeenOnce) {
+  SceneTree tree;
+  EXPECT_TRUE(tree.input.has_focus());
+  tree.input.focus_changed(false);
+  EXPECT_TRUE(tree.input.has_focus());  // not before the frame starts
+  tree.frame(SceneTree::PHYSICS_DT);
+  EXPECT_FALSE(tree.input.has_focus());
+  EXPECT_TRUE(tree.input.focus_just_lost());
+  tree.input.focus_changed(false);  // a second report while away (minimised after the loss)
+  tree.frame(SceneTree::PHYSICS_DT);
+  EXPECT_FALSE(tree.input.focus_just_lost());
+  tree.input.focus_changed(true);
+  tree.frame(SceneTree::PHYSICS_DT);
+  EXPECT_TRUE(tree.input.has_focus());
+  // Away and back within one frame: the loss still shows for that frame.
+  tree.input.focus_changed(false);
+  tree.input.focus_changed(true);
+  tree.frame(SceneTree::PHYSICS_DT);
+  EXPECT_TRUE(tree.input.has_focus());
+  EXPECT_TRUE(tree.input.focus_just_lost());
+}

@@ -22,6 +22,7 @@
 #include "game/camera/player_camera.hpp"
 #include "game/camera/player_camera_tuning.hpp"
 #include "game/touch/special_button.hpp"
+#include "game/scenes/in_run_menu_scenes.hpp"
 
 namespace game {
 
@@ -197,6 +198,7 @@ std::unique_ptr<PlayerCamera> make_player_camera() {
   build_boss_bars(*cam);
   build_dialogue(*cam);
   build_touch_controls(*cam);
+  add_leave_the_game_menu(*cam);
   return cam;
 }
 

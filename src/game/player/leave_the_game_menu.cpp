@@ -1,0 +1,141 @@
+#include "game/player/leave_the_game_menu.hpp"
+
+#include "engine/scene_tree.hpp"
+#include "engine/timer.hpp"
+#include "game/globals/all_globals.hpp"
+#include "game/globals/globals.hpp"
+#include "game/menus/menu_button.hpp"
+#include "game/menus/menu_tint.hpp"
+#include "game/menus/screen_flow.hpp"
+#include "game/player/player_character.hpp"
+
+namespace game {
+
+void apply_fire_guard(PlayerCharacter& player) {
+  if (player.is_on_fire_cooldown) return;
+  player.is_on_fire_cooldown = true;
+  if (td::Timer* t = player.fire_cooldown_timer.get()) t->start(FIRE_GUARD_TIME);
+}
+
+LeaveTheGameMenu::LeaveTheGameMenu() : td::Node2D("LeaveTheGameMenu") {
+  pause_mode = td::PauseMode::Process;
+  visible = false;
+}
+
+void LeaveTheGameMenu::_ready() {
+  if (!yes) yes = get_node_as<MenuButton>("Yes");
+  if (!no) no = get_node_as<MenuButton>("No");
+  if (!pause_button)
+    if (td::Node* parent = get_parent()) pause_button = parent->get_node_as<MenuButton>("PauseButton");
+  if (MenuButton* b = yes.get()) b->on_released = [this] { _on_Yes_released(); };
+  if (MenuButton* b = no.get()) b->on_released = [this] { _on_No_released(); };
+  if (MenuButton* b = pause_button.get()) {
+    const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
+    b->visible = gs && gs->is_mobile_version;
+    // Pressing does nothing; the release is what counts.
+    b->on_pressed = [] {};
+    b->on_released = [this] { _on_PauseButton_released(); };
+  }
+}
+
+PlayerCharacter* LeaveTheGameMenu::player() const {
+  const MapGenerator* mg = globals(*this).map_generator;
+  PlayerCharacter* p = mg ? mg->player.get() : nullptr;
+  if (!p && get_tree()) p = dynamic_cast<PlayerCharacter*>(get_tree()->find_node("PlayerCharacter"));
+  return p;
+}
+
+bool LeaveTheGameMenu::may_open() const {
+  const td::SceneTree* tree = get_tree();
+  if (!tree || tree->paused || visible) return false;
+  // Between the last life and the pause the death clip raises the game still runs: the run is
+  // over all the same, and only the death menu may end it.
+  const PlayerCharacter* p = player();
+  return !(p && p->is_dead);
+}
+
+void LeaveTheGameMenu::_process(double /*dt*/) {
+  td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  Globals g = globals(*this);
+  PauseManager* pm = g.pause_manager;
+  const td::Input& in = tree->input;
+  const bool asked = in.is_action_just_pressed("esc") || pause_button_just_released;
+
+  if (in.focus_just_lost()) open_when_possible = true;
+  if (in.has_focus()) open_when_possible = false;
+
+  if (asked && pm && pm->showing_menu_on_screen && visible) {
+    pm->showing_menu_on_screen = false;
+    if (g.audio_manager) g.audio_manager->play_ui_sound_1();
+    visible = false;
+    if (PlayerCharacter* p = player()) apply_fire_guard(*p);
+  }
+  if ((asked || open_when_possible) && may_open()) open();
+
+  if (visible) {
+    if (in.is_action_just_pressed("ui_right")) select(Selection::No);
+    else if (in.is_action_just_pressed("ui_left")) select(Selection::Yes);
+    else if (selected_button == Selection::None && (in.is_action_just_pressed("ui_up") || in.is_action_just_pressed("ui_down")))
+      select(Selection::No);
+    tint_buttons();
+    if (in.is_action_just_pressed("attack")) {
+      if (selected_button == Selection::Yes) _on_Yes_released();
+      else if (selected_button == Selection::No) _on_No_released();
+    }
+  }
+  pause_button_just_released = false;
+}
+
+void LeaveTheGameMenu::open() {
+  open_when_possible = false;
+  if (PauseManager* pm = globals(*this).pause_manager) pm->showing_menu_on_screen = true;
+  visible = true;
+}
+
+void LeaveTheGameMenu::select(Selection s) {
+  selected_button = s;
+  if (AudioManager* am = globals(*this).audio_manager) am->play_ui_sound_2();
+}
+
+void LeaveTheGameMenu::tint_buttons() {
+  if (MenuButton* b = yes.get()) tint_button(*b, selected_button == Selection::Yes);
+  if (MenuButton* b = no.get()) tint_button(*b, selected_button == Selection::No);
+}
+
+void LeaveTheGameMenu::close_and_play_on() {
+  selected_button = Selection::None;
+  Globals g = globals(*this);
+  if (g.pause_manager) g.pause_manager->showing_menu_on_screen = false;
+  if (g.audio_manager) g.audio_manager->play_ui_sound_1();
+}
+
+void LeaveTheGameMenu::_on_Yes_released() {
+  td::SceneTree* tree = get_tree();
+  if (!visible || !tree) return;
+  close_and_play_on();
+  visible = false;  // the world goes at the end of the frame; nothing here may act again
+  Globals g = globals(*this);
+  PlayerCharacter* p = player();
+  if (g.game_saver) {
+    if (p) {
+      g.game_saver->record_leaving(*p);
+    } else {
+      g.game_saver->clear_run_data();
+      g.game_saver->coins_collected_on_last_run = 0;
+    }
+  }
+  if (g.audio_manager) g.audio_manager->stop_music();
+  if (p) apply_fire_guard(*p);
+  open_coin_tally(*tree, coin_earner_scene);
+}
+
+void LeaveTheGameMenu::_on_No_released() {
+  if (!visible) return;
+  close_and_play_on();
+  visible = false;
+  tint_buttons();
+  if (PlayerCharacter* p = player()) apply_fire_guard(*p);
+}
+
+}  // namespace game
