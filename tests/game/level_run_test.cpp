@@ -81,7 +81,7 @@ TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
 }
 
 // Through the three worlds (their later kinds stood in for by the first world's) to the level-12
-// door, whose victory ends the run; without the coin tally a fresh run begins at level 1.
+// door, whose victory ends the run: the tally counts the coins into the bank, then the main menu.
 TEST(LevelRun, AutopilotWinsTheRunAndTheTallyLeadsBackToTheMainMenu) {
   Played run(3);
   run.play_until_level(12, FRAME_BUDGET * 4);
