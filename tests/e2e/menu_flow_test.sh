@@ -3,7 +3,8 @@
 # The screens of the real program on one fresh data folder, by keys alone. First run: the main
 # menu, the selection (Epsilon_201-B), level 1 with a power-up, the trap door, level 2 (saved),
 # then the program ends. Second run: the main menu offers Load, which continues on level 2 with the
-# same character, coins and power-ups. Third run: a level-12 win banks its coins through the tally
+# same character, coins and power-ups; leaving from the pause menu then banks those coins through
+# the tally, back to the main menu, with nothing left to continue. Third run: a level-12 win banks its coins through the tally
 # back to the main menu, where New Game and Upgrade buy RD-001_Alpha's second rank, and Play starts
 # a run with it.
 set -u
@@ -30,13 +31,18 @@ health=$(value current_health); coins=$(value amount_of_coins); lives=$(value am
 power_ups=$(sed -n 's/^powerup_[0-9]*="\(.*\)"$/\1/p' "$save" | tr '\n' ' ' | sed 's/ $//')
 [ -n "$power_ups" ] || { echo "the saved run has no power-up"; cat "$save"; exit 1; }
 
-# Right selects Load (shown only with a saved run), attack presses it.
-printf '2 press ui_right\n3 release ui_right\n5 press attack\n6 release attack\n' >"$work/load.script"
-"$trapdoor" --headless --test-mode --seed "$seed" --data-dir "$data" --input-script "$work/load.script" --frames 20 \
+# Right selects Load (shown only with a saved run), attack presses it; later esc opens the pause
+# menu, left selects Yes and attack leaves the run.
+printf '%s\n' '2 press ui_right' '3 release ui_right' '5 press attack' '6 release attack' \
+  '40 press esc' '41 release esc' '50 press ui_left' '51 release ui_left' '53 press attack' '54 release attack' \
+  >"$work/load.script"
+"$trapdoor" --headless --test-mode --seed "$seed" --data-dir "$data" --input-script "$work/load.script" --frames 400 \
   >"$work/second.out" 2>"$work/second.err" || { echo "second run failed"; cat "$work/second.err"; exit 1; }
 want="corrida salva continuada: nivel 2, Epsilon_201-B, vida $health/6, moedas $coins, vidas $lives, powerups: $power_ups"
 grep -qxF "$want" "$work/second.out" || { echo "wanted: '$want'"; cat "$work/second.out"; exit 1; }
-if grep -q '^\[run_data\]' "$save"; then echo "the continued run is still saved"; exit 1; fi
+if grep -q '^\[run_data\]' "$save"; then echo "the left run is still saved"; exit 1; fi
+[ "$(value coin_amount)" = "$coins" ] || { echo "bank $(value coin_amount) after leaving, wanted $coins"; cat "$save"; exit 1; }
+[ -z "$(value highscore)" ] || { echo "leaving recorded a highscore"; exit 1; }
 
 seed=$(pick_seed win) || { echo "no seed wins level 12"; cat "$work/win.err"; exit 1; }
 done_at=$(sed -n 's/.*done on frame \([0-9]*\).*/\1/p' "$work/win.script")
@@ -49,4 +55,4 @@ before=$(value coin_amount); before=${before:-0}
 [ "$(value coin_amount)" = $((before + banked - 5)) ] ||
   { echo "bank $(value coin_amount), wanted $before + $banked - 5"; cat "$save"; exit 1; }
 [ "$(value is_unlocked)" = true ] || { echo "the win did not unlock master mode"; exit 1; }
-echo "ok: level 2 continued with $coins coins and $power_ups; $banked coins banked, 5 spent on RD-001_Alpha's rank 2"
+echo "ok: level 2 continued with $coins coins and $power_ups, then left; $banked coins won, 5 spent on RD-001_Alpha's rank 2"
