@@ -92,30 +92,31 @@ void GameSaver::read_save_file(const std::string& data_dir) {
   }
 }
 
-bool GameSaver::keep_unreadable_file_aside() {
-  if (!unreadable_file_to_keep_) return true;
+std::string GameSaver::keep_unreadable_file_aside() {
+  if (!unreadable_file_to_keep_) return {};
   std::string reason;
   const std::string copy = td::ConfigFile::keep_copy_aside(save_file_path, reason);
-  if (copy.empty()) {
-    printerr("não foi possível guardar uma cópia do arquivo de salvamento " + save_file_path + ": " + reason);
-    return false;
-  }
+  if (copy.empty())
+    return "não foi possível guardar uma cópia do arquivo de salvamento " + save_file_path + ": " + reason;
   unreadable_file_to_keep_ = false;
   print("cópia do arquivo de salvamento ilegível guardada em " + copy);
-  return true;
+  return {};
 }
 
 bool GameSaver::write_save_file() {
   if (save_file_path.empty()) return true;
   if (path_is_not_a_file_) return false;
   const bool was_failing = progress_is_not_saved;
-  bool ok = keep_unreadable_file_aside();
+  // The file is never replaced while a copy of it that has to be kept could not be made.
+  std::string reason = keep_unreadable_file_aside();
+  bool ok = reason.empty();
   if (ok) {
     td::ConfigSaveResult result = config.save(save_file_path);
     ok = result.ok;
-    // One line when saving starts to fail, not one per change while it keeps failing.
-    if (!ok && !was_failing) printerr("o progresso não foi salvo: " + result.reason);
+    reason = result.reason;
   }
+  // One line when saving starts to fail, not one per change while it keeps failing.
+  if (!ok && !was_failing) printerr("o progresso não foi salvo: " + reason);
   if (ok && was_failing) print("o progresso voltou a ser salvo em " + save_file_path);
   show_notice(!ok);
   return ok;

@@ -81,8 +81,8 @@ class GameSaver : public td::Node {
   void print(const std::string& line) const;
   void printerr(const std::string& line) const;
   void show_notice(bool shown);
-  // Puts an unreadable file aside before the first write replaces it; false if that failed.
-  bool keep_unreadable_file_aside();
+  // Keeps a copy of an unreadable file before the first write replaces it; why that failed, or empty.
+  std::string keep_unreadable_file_aside();
 
   td::Ref<td::Label> notice_;
   bool unreadable_file_to_keep_ = false;  // the file was there but could not (mostly) be read
