@@ -124,6 +124,18 @@ TEST_F(SaverRunTest, TheReplayStopsAtTheFirstMissingIndexAndSkipsUnknownNames) {
   EXPECT_EQ(h.printed_count("terminou de carregar os powerups"), 1u);
 }
 
+TEST_F(SaverRunTest, AHugeOrControlLadenNameFromADamagedSaveIsEchoedCutAndEscaped) {
+  mid_run({});
+  saver().save_game();
+  const std::string huge = "\x1b]0;" + std::string(100000, 'q');
+  saver().config.set_value("run_data", "powerup_0", huge);
+  continue_run();
+  const std::string shown = "\\x1b]0;" + std::string(60, 'q') + "... (100004 bytes)";
+  EXPECT_TRUE(h.printed(shown));
+  EXPECT_TRUE(h.printed("powerup desconhecido ignorado: " + shown));
+  for (const std::string& line : h.tree.console.texts()) EXPECT_LT(line.size(), 400u);
+}
+
 TEST_F(SaverRunTest, WrongKindsInTheSavedRunReadAsMissingNeverAsNonsense) {
   mid_run({});
   saver().save_game();

@@ -2,6 +2,7 @@
 // is continued, and the saver's steps at each end of a run.
 #include <string>
 
+#include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/globals/character_stats.hpp"
 #include "game/globals/game_saver.hpp"
@@ -90,8 +91,9 @@ void GameSaver::load_player_stats() {
       break;
     }
     const std::string identifier = read_string(RUN, key, "");
-    print(identifier);
-    if (!grant_power_up(*p, identifier)) printerr("powerup desconhecido ignorado: " + identifier);
+    // Read from a file that may be damaged: echoed cut and escaped (a real identifier shows as is).
+    print(td::printable(identifier));
+    if (!grant_power_up(*p, identifier)) printerr("powerup desconhecido ignorado: " + td::printable(identifier));
   }
 
   // After the replay, so that the saved figures win over what the power-ups did to them.

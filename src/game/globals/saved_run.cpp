@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/game_saver.hpp"
@@ -56,7 +57,7 @@ void print_continued_run(td::SceneTree& tree) {
   if (const PlayerCharacter* p = mg->player.get()) {
     std::string power_ups;
     for (const std::string& id : p->collected_power_ups) power_ups += " " + id;
-    tree.console.print("corrida salva continuada: nivel " + std::to_string(level) + ", " + p->character_name +
+    tree.console.print("corrida salva continuada: nivel " + std::to_string(level) + ", " + td::printable(p->character_name) +
                        ", vida " + std::to_string(p->current_health) + "/" + std::to_string(p->max_health) +
                        ", moedas " + std::to_string(p->amount_of_coins) + ", vidas " +
                        std::to_string(p->amount_of_lives) + ", powerups:" + (power_ups.empty() ? " nenhum" : power_ups));
