@@ -383,6 +383,40 @@ TEST_F(SdlRenderer, MissingPicturesAreSkippedNotFatal) {
   EXPECT_EQ(at(px, 1, 1), 0xffffffu);
 }
 
+// A picture whose header claims more than any sheet of the game is refused unread (a small file
+// can claim gigabytes of pixels), a damaged one after the decoder fails; each line names its file.
+TEST_F(SdlRenderer, OversizedOrDamagedPicturesAreRefusedNamingTheirFile) {
+  std::vector<unsigned char> good;
+  std::string err;
+  ASSERT_TRUE(tdtools::encode_png(8, 8, std::vector<uint8_t>(8 * 8 * 4, 200), good, err));
+  std::string bomb(good.begin(), good.begin() + 33);  // signature and IHDR, then 20000 x 20000
+  for (int i : {16, 20}) {
+    bomb[static_cast<size_t>(i)] = 0;
+    bomb[static_cast<size_t>(i) + 1] = 0;
+    bomb[static_cast<size_t>(i) + 2] = static_cast<char>(20000 >> 8);
+    bomb[static_cast<size_t>(i) + 3] = static_cast<char>(20000 & 0xff);
+  }
+  std::string damaged(good.begin(), good.end());
+  damaged.resize(damaged.size() / 2);  // the pixels cut short
+  ASSERT_TRUE(tdtools::write_file((dir / "bomb.png").string(), std::vector<unsigned char>(bomb.begin(), bomb.end()), err));
+  ASSERT_TRUE(
+      tdtools::write_file((dir / "damaged.png").string(), std::vector<unsigned char>(damaged.begin(), damaged.end()), err));
+  DrawList list;
+  for (const char* name : {"bomb.png", "damaged.png"}) {
+    DrawCommand sprite;
+    sprite.kind = DrawKind::Sprite;
+    sprite.texture = textures.add(name, {8, 8});
+    sprite.src = {{0, 0}, {8, 8}};
+    sprite.size = {8, 8};
+    list.commands.push_back(sprite);
+  }
+  ::testing::internal::CaptureStderr();
+  draw(list);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("bomb.png: larger than 4096 x 4096 pixels"), std::string::npos) << said;
+  EXPECT_NE(said.find("damaged.png: damaged picture"), std::string::npos) << said;
+}
+
 namespace {
 
 // A cave of opaque pieces none of which has the clear colour, seen through a camera.
