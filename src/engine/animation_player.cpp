@@ -75,10 +75,32 @@ AnimationClip& AnimationPlayer::add_clip(std::string name, double length, bool l
   return c;
 }
 
-AnimationClip* AnimationPlayer::clip() {
-  auto it = clips.find(current_);
-  return it == clips.end() ? nullptr : &it->second;
+AnimationClip& ClipMap::operator[](std::string_view name) {
+  if (auto it = map_.find(name); it != map_.end()) return it->second;
+  ++version_;
+  return map_.emplace(std::string(name), AnimationClip{}).first->second;
 }
+
+bool ClipMap::erase(std::string_view name) {
+  auto it = map_.find(name);
+  if (it == map_.end()) return false;
+  map_.erase(it);
+  ++version_;
+  return true;
+}
+
+AnimationClip* ClipMap::find_id(NameId name) {
+  if (by_id_version_ != version_) {
+    by_id_.clear();
+    for (auto& [text, c] : map_) by_id_.emplace_back(intern(text), &c);
+    std::sort(by_id_.begin(), by_id_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    by_id_version_ = version_;
+  }
+  auto it = std::lower_bound(by_id_.begin(), by_id_.end(), name, [](const auto& e, NameId n) { return e.first < n; });
+  return it != by_id_.end() && it->first == name ? it->second : nullptr;
+}
+
+AnimationClip* AnimationPlayer::clip() { return clips.find_id(current_id_); }
 
 void AnimationPlayer::_engine_enter_tree() {
   if (!autoplayed_ && !autoplay.empty()) {
@@ -96,6 +118,7 @@ void AnimationPlayer::play(std::string_view name) {
     return;
   }
   current_ = std::string(name);
+  current_id_ = intern(current_);
   pos_ = 0.0;
   include_start_ = true;
   playing_ = true;

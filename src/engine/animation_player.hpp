@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/interned_name.hpp"
 #include "engine/node.hpp"
 #include "engine/signal.hpp"
 #include "engine/sprite.hpp"
@@ -48,11 +49,35 @@ struct AnimationClip {
                           bool interpolate = true);
 };
 
+// Clips by name, in name order. Adding or removing a clip moves the version, so a player can
+// find the clip it plays by interned name and rebuild that index only after such a change.
+class ClipMap {
+ public:
+  using Map = std::map<std::string, AnimationClip, std::less<>>;
+  AnimationClip& operator[](std::string_view name);
+  Map::iterator find(std::string_view name) { return map_.find(name); }
+  Map::const_iterator find(std::string_view name) const { return map_.find(name); }
+  Map::iterator begin() { return map_.begin(); }
+  Map::iterator end() { return map_.end(); }
+  Map::const_iterator begin() const { return map_.begin(); }
+  Map::const_iterator end() const { return map_.end(); }
+  size_t size() const { return map_.size(); }
+  bool erase(std::string_view name);
+  // The clip of an interned name; null when there is none.
+  AnimationClip* find_id(NameId name);
+
+ private:
+  Map map_;
+  uint64_t version_ = 0;
+  std::vector<std::pair<NameId, AnimationClip*>> by_id_;  // sorted by id
+  uint64_t by_id_version_ = UINT64_MAX;
+};
+
 class AnimationPlayer : public Node {
  public:
   explicit AnimationPlayer(std::string name = "AnimationPlayer") : Node(std::move(name)) {}
 
-  std::map<std::string, AnimationClip, std::less<>> clips;
+  ClipMap clips;
   std::string autoplay;  // clip started when the player first enters a tree
   double playback_speed = 1.0;  // negative counts as 0
   Signal<const std::string&> animation_finished;
@@ -85,6 +110,7 @@ class AnimationPlayer : public Node {
   Sprite* resolve(AnimationClip::FrameTrack& tr);
 
   std::string current_;
+  NameId current_id_ = NO_NAME;
   static inline const std::string empty_;
   double pos_ = 0.0;
   bool include_start_ = false;  // keys at pos_ itself are still due (a fresh start or a wrap)

@@ -2,28 +2,23 @@
 
 namespace td {
 
-const Input::ActionState* Input::find(std::string_view name) const {
-  auto it = actions_.find(name);
-  return it == actions_.end() ? nullptr : &it->second;
-}
-
-bool Input::is_action_pressed(std::string_view name) const {
-  auto* s = find(name);
+bool Input::is_action_pressed(NameId action) const {
+  auto* s = find(action);
   return s && s->pressed;
 }
 
-bool Input::is_action_just_pressed(std::string_view name) const {
-  auto* s = find(name);
+bool Input::is_action_just_pressed(NameId action) const {
+  auto* s = find(action);
   return s && s->pressed_frame == frame_;
 }
 
-bool Input::is_action_just_released(std::string_view name) const {
-  auto* s = find(name);
+bool Input::is_action_just_released(NameId action) const {
+  auto* s = find(action);
   return s && s->released_frame == frame_;
 }
 
-double Input::get_action_strength(std::string_view name) const {
-  auto* s = find(name);
+double Input::get_action_strength(NameId action) const {
+  auto* s = find(action);
   return s && s->pressed ? s->strength : 0.0;
 }
 
@@ -62,7 +57,9 @@ std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
   for (auto& e : events) {
     switch (e.type) {
       case InputEvent::Type::Action: {
-        ActionState& s = actions_[e.action];
+        const NameId id = intern(e.action);
+        if (id >= actions_.size()) actions_.resize(id + 1);
+        ActionState& s = actions_[id];
         e.strength = e.strength > 1.0 ? 1.0 : (e.strength > 0.0 ? e.strength : 0.0);
         if (e.pressed) {
           if (!s.pressed) s.pressed_frame = frame;
@@ -99,7 +96,8 @@ void Input::release_all() {
   // let go as well, or it would stick until the key is pressed again.
   std::map<std::string, bool, std::less<>> held;
   std::map<int, Vec2> fingers = touches_;
-  for (auto& [name, s] : actions_) held[name] = s.pressed;
+  for (size_t id = 1; id < actions_.size(); ++id)
+    if (actions_[id].pressed) held[std::string(name_text(static_cast<NameId>(id)))] = true;
   for (const InputEvent& e : pending_) {
     if (e.type == InputEvent::Type::Action) held[e.action] = e.pressed;
     else if (e.type == InputEvent::Type::TouchUp) fingers.erase(e.finger);

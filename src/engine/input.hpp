@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/interned_name.hpp"
 #include "engine/math.hpp"
 
 namespace td {
@@ -71,10 +72,16 @@ class Input {
   }
   void action_release(std::string_view name) { push(InputEvent::action_event(std::string(name), false)); }
 
-  bool is_action_pressed(std::string_view name) const;
-  bool is_action_just_pressed(std::string_view name) const;
-  bool is_action_just_released(std::string_view name) const;
-  double get_action_strength(std::string_view name) const;
+  // Actions are kept by interned name: a caller that asks every frame may hold the id
+  // (td::intern("attack")) and skip even the hash of the text.
+  bool is_action_pressed(std::string_view name) const { return is_action_pressed(find_name(name)); }
+  bool is_action_just_pressed(std::string_view name) const { return is_action_just_pressed(find_name(name)); }
+  bool is_action_just_released(std::string_view name) const { return is_action_just_released(find_name(name)); }
+  double get_action_strength(std::string_view name) const { return get_action_strength(find_name(name)); }
+  bool is_action_pressed(NameId action) const;
+  bool is_action_just_pressed(NameId action) const;
+  bool is_action_just_released(NameId action) const;
+  double get_action_strength(NameId action) const;
   // The modifiers (InputEvent::MOD_*) that came with the action's latest press, while it is held
   // or was pressed this frame (a tap shorter than a frame); 0 otherwise.
   uint8_t action_press_modifiers(std::string_view name) const;
@@ -104,8 +111,11 @@ class Input {
     uint64_t pressed_frame = UINT64_MAX;
     uint64_t released_frame = UINT64_MAX;
   };
-  const ActionState* find(std::string_view name) const;
-  std::map<std::string, ActionState, std::less<>> actions_;
+  const ActionState* find(NameId action) const {
+    return action != NO_NAME && action < actions_.size() ? &actions_[action] : nullptr;
+  }
+  const ActionState* find(std::string_view name) const { return find(find_name(name)); }
+  std::vector<ActionState> actions_;  // by NameId
   std::map<int, Vec2> touches_;
   std::vector<InputEvent> pending_;
   std::vector<bool> pending_focus_;

@@ -187,3 +187,24 @@ TEST(AnimationPlayer, MissingTargetIsReportedOnce) {
   r.run(60);
   EXPECT_EQ(r.tree.console.lines.size(), 1u);
 }
+
+// The playing clip is reached by interned name through an index the set of clips rebuilds when it
+// changes: clips added while one plays, and the playing one removed, are seen at once.
+TEST(AnimationPlayer, ClipSetChangesWhilePlayingAreSeen) {
+  Rig r;
+  r.mark(r.anim->add_clip("Walk", 0.5, /*loop=*/true), 0.25, "walk mid");
+  r.anim->play("Walk");
+  r.run(10);
+  for (const char* extra : {"Idle", "Atk", "Zed", "Hurt"}) r.mark(r.anim->add_clip(extra, 0.1), 0.0, extra);
+  r.run(10);  // past 0.25 s: the playing clip is still the one found
+  EXPECT_EQ(r.log, std::vector<std::string>{"walk mid"});
+  r.anim->play("Zed");
+  r.run(1);
+  EXPECT_EQ(r.log.back(), "Zed");
+  EXPECT_TRUE(r.anim->clips.erase("Zed"));
+  EXPECT_FALSE(r.anim->clips.erase("Zed"));
+  r.run(10);  // nothing left to play: it stops without a report
+  EXPECT_FALSE(r.anim->is_playing());
+  EXPECT_EQ(r.log.back(), "Zed");
+  EXPECT_EQ(r.anim->clips.size(), 4u);
+}
