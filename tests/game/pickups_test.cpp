@@ -85,12 +85,21 @@ TEST_F(PickupTest, EachPickupIsTakenWithItsEffectItsSoundAndItsListRule) {
     EXPECT_EQ(ref.get(), nullptr) << "freed at the end of the frame it is taken in";
     EXPECT_EQ(cue_count(r.cue), cues + 1);
     EXPECT_EQ(listed(id), !r.leaves_pickup_references);
-    if (r.scene == paths::HEART) EXPECT_EQ(p.current_health, health + 1);
-    if (r.scene == paths::COIN) EXPECT_EQ(p.amount_of_coins, coins + 1);
-    if (r.scene == paths::SACK_OF_COINS) EXPECT_EQ(p.amount_of_coins, coins + 10);
-    if (r.scene == paths::EMBRYO) EXPECT_EQ(p.amount_of_lives, lives + 1);
-    if (r.scene == paths::MANA_POTION)
+    if (r.scene == paths::HEART) {
+      EXPECT_EQ(p.current_health, health + 1);
+    }
+    if (r.scene == paths::COIN) {
+      EXPECT_EQ(p.amount_of_coins, coins + 1);
+    }
+    if (r.scene == paths::SACK_OF_COINS) {
+      EXPECT_EQ(p.amount_of_coins, coins + 10);
+    }
+    if (r.scene == paths::EMBRYO) {
+      EXPECT_EQ(p.amount_of_lives, lives + 1);
+    }
+    if (r.scene == paths::MANA_POTION) {
       EXPECT_DOUBLE_EQ(p.current_special, std::min(100.0, 100.0 * p.special_recover_multiplier));
+    }
     if (r.scene == paths::POWER_UP) {
       auto* menu = p.get_node_as<PowerUpMenu>("PowerUpMenu");
       EXPECT_TRUE(menu->is_showing);

@@ -68,8 +68,9 @@ TEST_F(PowerUpMenuTest, OffersNeverRepeatNorHoldCollectedUniquesNorTheDevil) {
       seen.insert(id);
       EXPECT_NE(id, "deal_with_the_devil");
       const auto& uniques = menu().power_ups_that_cant_be_duplicates;
-      if (std::find(uniques.begin(), uniques.end(), id) != uniques.end())
+      if (std::find(uniques.begin(), uniques.end(), id) != uniques.end()) {
         EXPECT_EQ(std::count(collected().begin(), collected().end(), id), 0) << id;
+      }
     }
   }
   EXPECT_TRUE(seen.count("steroids") && seen.count("chicken_hormones") && seen.count("self_love"))

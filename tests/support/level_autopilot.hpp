@@ -87,14 +87,19 @@ class LevelAutopilot : public td::Node {
     }
     const td::Vec2 here = player->global_position();
 
-    // The key first, then the door, else the nearest enemy.
+    // Pickups when collecting, then the key, then the door, else the nearest enemy.
     std::optional<td::Vec2> goal;
     if (settings.collect_pickups) goal = nearest_pickup(*map, *player);
     const td::Node* key = g.global_settings ? g.global_settings->key_pickup_reference.get() : nullptr;
     auto* door = dynamic_cast<TrapDoor*>(map->trap_door.get());
+    const auto* k = dynamic_cast<const td::Node2D*>(key);
     if (goal) {
-    } else if (auto* k = dynamic_cast<const td::Node2D*>(key); k && !k->is_queued_for_deletion()) goal = k->global_position();
-    else if (door && (player->has_key || door->is_open)) goal = door->global_position();
+      // already chosen
+    } else if (k && !k->is_queued_for_deletion()) {
+      goal = k->global_position();
+    } else if (door && (player->has_key || door->is_open)) {
+      goal = door->global_position();
+    }
 
     Enemy* target = nullptr;
     double best = 1e18;
