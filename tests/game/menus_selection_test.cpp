@@ -253,6 +253,15 @@ TEST_F(SelectionTest, LockedMasterModeHidesTheSwitchAndTheKeyboardSkipsIt) {
   EXPECT_FALSE(h.settings().is_on_master_mode);
 }
 
+TEST_F(SelectionTest, OpeningStopsTheMusic) {
+  AudioManager& am = *h.g().audio_manager;
+  am.play_level_music(5);
+  h.step();
+  ASSERT_TRUE(am.sound_player("LevelMusic2")->is_playing());
+  start();
+  EXPECT_FALSE(am.sound_player("LevelMusic2")->is_playing());
+}
+
 TEST_F(SelectionTest, SpecialOrReturnGoBackToTheMainMenu) {
   start();
   tap("special");
