@@ -376,7 +376,7 @@ std::size_t ConfigFile::parse(std::string_view text, Console* console, ConfigLoa
     console->printerr("outras " + std::to_string(skipped - MAX_REPORTED_LINES) +
                       " linhas ignoradas no arquivo de configuração");
   }
-  if (stats) *stats = ConfigLoadStats{read, skipped};
+  if (stats) *stats = ConfigLoadStats{read, skipped, {}};
   return skipped;
 }
 

@@ -51,7 +51,7 @@ TEST_F(SelectionTest, WithoutConditionsOnlyTheFirstTwoCanBePlayedOrUpgraded) {
     EXPECT_EQ(s->keylock_sprite->visible, locked) << i;
     EXPECT_EQ(s->character_attributes_ui->visible, !locked) << i;
     EXPECT_EQ(cost(), locked ? "cost = ---" : "cost:5") << i;
-    if (i > 0) EXPECT_EQ(h.g().character_stats->character_name, ROSTER[static_cast<size_t>(i)].char_name) << "browsing names it";
+    if (i > 0) { EXPECT_EQ(h.g().character_stats->character_name, ROSTER[static_cast<size_t>(i)].char_name) << "browsing names it"; }
   }
   show(3);
   const size_t errors = cue_count("ErrorSound");
@@ -117,7 +117,7 @@ TEST_F(SelectionTest, TooFewCoinsOrNoBankRefuseTheUpgradeAndKeepTheCoins) {
     press_and_release(*s->upgrade_button.get());
     EXPECT_EQ(cue_count("ErrorSound"), errors + 1) << coins;
     EXPECT_EQ(saver().config.has_section_key("persistent", "coin_amount"), coins >= 0);
-    if (coins >= 0) EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 4);
+    if (coins >= 0) { EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 4); }
     EXPECT_EQ(saver().character_rank("RD-001_Alpha"), 1);
     s->queue_free();
     h.step();
