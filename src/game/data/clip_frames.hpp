@@ -162,5 +162,34 @@ inline constexpr SheetLook EFFECT_SHEET{"Sprites/Player/SpecialMoveVisualEffect.
 inline constexpr ClipFrames EFFECT_CLIPS[] = {
     {"standard", 0, 1, 0.1, true}, {"special", 1, 6, 0.06, false, 0}, {"revive", 7, 8, 0.1, false, 0}};
 
+// Hazards.
+inline constexpr double FIRE_STEP = 0.08;  // a quick flicker: it is burning
+inline constexpr SheetLook FIRE_SHEET{"Sprites/Enemies/Hazards/Fire.png", 4};
+inline constexpr ClipFrames FIRE_CLIPS[] = {{"Standard", 0, 4, FIRE_STEP, true}};
+inline constexpr double BEAM_STEP = 0.05;  // the bands run fast along the beam: it reads as live
+struct LaserLook {
+  SheetLook start, mid, end;
+};
+inline constexpr LaserLook LASER_LOOK{{"Sprites/Enemies/Hazards/LaserStart.png", 4},
+                                      {"Sprites/Enemies/Hazards/LaserMid.png", 4},
+                                      {"Sprites/Enemies/Hazards/LaserEnd.png", 4}};
+inline constexpr LaserLook LARGE_LASER_LOOK{{"Sprites/Enemies/Hazards/LargeLaserStart.png", 4},
+                                            {"Sprites/Enemies/Hazards/LargeLaserMid.png", 4},
+                                            {"Sprites/Enemies/Hazards/LargeLaserEnd.png", 4}};
+inline constexpr LaserLook ICE_LASER_LOOK{{"Sprites/Enemies/Hazards/IceLaserStart.png", 4},
+                                          {"Sprites/Enemies/Hazards/IceLaserMid.png", 4},
+                                          {"Sprites/Enemies/Hazards/IceLaserEnd.png", 4}};
+// Enemy bombs: frames 0-3 the fuse, 4 its white blink, then the blast.
+inline constexpr double ENEMY_FUSE_STEP = 0.1;
+inline constexpr double BOMB_FUSE_TIME = 2.0;        // a dropped bomb leaves time to step out of its blast
+inline constexpr double SUPER_BOMB_FUSE_TIME = 1.5;  // a thrown one mostly goes off by touch anyway
+inline constexpr double ENEMY_FUSE_BLINK_LAST = 0.5; // the last half second blinks white: get away
+inline constexpr int ENEMY_FUSE_FRAMES = 4, ENEMY_FUSE_BLINK_FRAME = 4;
+inline constexpr double ENEMY_BLAST_STEP = 0.05;     // seven frames, a third of a second
+inline constexpr double ENEMY_BLAST_DAMAGE_AT = 0.05; // the flash's first expansion hurts
+inline constexpr SheetLook ENEMY_BOMB_SHEET{"Sprites/Enemies/Hazards/Bomb.png", 12};
+inline constexpr SheetLook SUPER_BOMB_SHEET{"Sprites/Enemies/Hazards/SuperBomb.png", 12};
+inline constexpr ClipFrames ENEMY_BOMB_BLAST_CLIP{"Explode", 5, 7, ENEMY_BLAST_STEP};
+
 }  // namespace clip_frames
 }  // namespace game

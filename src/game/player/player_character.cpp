@@ -18,6 +18,7 @@
 #include "game/shots/shot.hpp"
 #include "game/data/level_ids.hpp"
 #include "game/data/special_meter.hpp"
+#include "game/enemies/hazards/test_mode_hazards.hpp"
 
 namespace game {
 
@@ -243,6 +244,7 @@ void PlayerCharacter::read_test_mode_level_keys(const Globals& g) {
   if (!g.global_settings || !g.global_settings->is_on_test_mode || !g.map_generator || !get_tree()) return;
   if (get_tree()->input.is_action_just_pressed("load_depths")) g.map_generator->load_depths_level();
   if (get_tree()->input.is_action_just_pressed("load_desert")) g.map_generator->load_desert_level();
+  if (get_tree()->input.is_action_just_pressed("test_hazard")) place_test_mode_hazard(*this, test_hazards_placed++);
 }
 
 void PlayerCharacter::fire() {

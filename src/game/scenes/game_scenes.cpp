@@ -1,6 +1,7 @@
 #include "game/scenes/game_scenes.hpp"
 
 #include "game/scenes/enemy_scenes.hpp"
+#include "game/scenes/hazard_scenes.hpp"
 #include "game/scenes/item_scenes.hpp"
 #include "game/scenes/menu_scenes.hpp"
 #include "game/scenes/pickup_scenes.hpp"
@@ -10,6 +11,7 @@ namespace game {
 
 void register_game_scenes(td::SceneLibrary& library) {
   register_enemy_scenes(library);
+  register_hazard_scenes(library);
   register_item_scenes(library);
   register_pickup_scenes(library);
   register_player_shot_scenes(library);
