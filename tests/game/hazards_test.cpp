@@ -71,7 +71,9 @@ TEST_F(HazardTest, ABombGoesOffOnAWallOrAnEnemyButNotOnItsThrower) {
     h.step(140);  // past the fuse of two seconds and the blast
     EXPECT_EQ(camera->count(c.shake), shakes + 1);
     EXPECT_TRUE(all_of<Bomb>().empty());
-    if (other) EXPECT_EQ(damage_taken(other), 1);
+    if (other) {
+      EXPECT_EQ(damage_taken(other), 1);
+    }
     // The blast still hurts the thrower standing in it, though it did not set the bomb off.
     EXPECT_EQ(damage_taken(thrower), c.thrower_on_it ? 1 : 0);
     EXPECT_EQ(cue_count("BombExplosion"), blasts + 1);
