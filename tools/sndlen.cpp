@@ -6,37 +6,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "tools/lib/wav_file.hpp"
 
 namespace {
 
-// Whole milliseconds of audio in a PCM WAV file, rounded up; negative when it cannot be read.
+// Whole milliseconds of audio in a WAV file the sound compilers wrote, rounded up; negative when it
+// cannot be read.
 long long wav_milliseconds(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  char riff[12];
-  if (!in.read(riff, 12) || std::string(riff, 4) != "RIFF" || std::string(riff + 8, 4) != "WAVE") return -1;
-  uint32_t rate = 0, bytes_per_frame = 0;
-  for (;;) {
-    char id[4];
-    unsigned char le[4];
-    if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(le), 4)) return -1;
-    const uint32_t size = le[0] | le[1] << 8 | le[2] << 16 | static_cast<uint32_t>(le[3]) << 24;
-    const std::string tag(id, 4);
-    if (tag == "fmt ") {
-      unsigned char fmt[16];
-      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return -1;
-      rate = fmt[4] | fmt[5] << 8 | fmt[6] << 16 | static_cast<uint32_t>(fmt[7]) << 24;
-      bytes_per_frame = fmt[12] | fmt[13] << 8;
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (tag == "data") {
-      if (rate == 0 || bytes_per_frame == 0) return -1;
-      const long long frames = size / bytes_per_frame;
-      return (frames * 1000 + rate - 1) / rate;
-    } else {
-      in.seekg(size + (size & 1), std::ios::cur);
-    }
-  }
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<float> samples;
+  int rate = 0;
+  if (!in || !tdtools::decode_wav(bytes, samples, rate) || rate <= 0) return -1;
+  const long long frames = static_cast<long long>(samples.size());
+  return (frames * 1000 + rate - 1) / rate;
 }
 
 }  // namespace

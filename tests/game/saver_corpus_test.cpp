@@ -2,27 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "../../fuzz/save_file_check.hpp"
+#include "support/corpus_replay.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::size_t replay_folder(const fs::path& dir) {
-  std::size_t count = 0;
-  for (auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || name.front() == '.' || name == "README.md") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(td::fuzz::check_save_file(bytes.str()), "") << entry.path();
-    ++count;
-  }
-  return count;
+  return support::replay_corpus_folder(dir, [](const std::string& text) { return td::fuzz::check_save_file(text); });
 }
 
 }  // namespace

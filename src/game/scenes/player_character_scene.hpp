@@ -1,7 +1,7 @@
 #pragma once
 // The player's template: the shadow, Body with its clip player and every character's clips, the ice
-// block, the special effect, the four countdowns and the power-up menu. The other run menus
-// (ScreenFadingNode, DeathMenu) are added by their own builders.
+// block, the special effect, the four countdowns and the power-up menu. ScreenFadingNode and
+// DeathMenu have builders of their own; the game world adds them to the player it creates.
 #include <memory>
 #include <string>
 #include <string_view>
