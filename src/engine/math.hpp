@@ -1,9 +1,12 @@
 #pragma once
 // Plain value types shared by every layer. Doubles everywhere: the simulation must give
-// the same numbers on every compiler, so nothing here is approximated.
+// the same numbers on every compiler and platform, so nothing here is approximated and angles go
+// through our own td::sin, td::cos and td::atan2 of same_math.hpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/same_math.hpp"
 
 namespace td {
 
@@ -43,18 +46,18 @@ struct Vec2 {
     }
     return {x / l, y / l};
   }
-  double angle() const { return std::atan2(y, x); }
+  double angle() const { return td::atan2(y, x); }
   double distance_to(Vec2 o) const { return (*this - o).length(); }
   constexpr double distance_squared_to(Vec2 o) const { return (*this - o).length_squared(); }
   Vec2 direction_to(Vec2 o) const { return (o - *this).normalized(); }
   Vec2 rotated(double a) const {
-    double c = std::cos(a), s = std::sin(a);
+    double c = td::cos(a), s = td::sin(a);
     return {x * c - y * s, x * s + y * c};
   }
   // Reflection of a heading off a surface with the given unit normal.
   constexpr Vec2 bounce(Vec2 n) const { return *this - n * (2.0 * dot(n)); }
   constexpr Vec2 slide(Vec2 n) const { return *this - n * dot(n); }
-  static Vec2 from_angle(double a) { return {std::cos(a), std::sin(a)}; }
+  static Vec2 from_angle(double a) { return {td::cos(a), td::sin(a)}; }
 };
 
 constexpr Vec2 operator*(double s, Vec2 v) { return {v.x * s, v.y * s}; }
@@ -83,7 +86,7 @@ struct Transform2D {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Transform2D make(Vec2 pos, double rot, Vec2 scl) {
-    double cs = std::cos(rot), sn = std::sin(rot);
+    double cs = td::cos(rot), sn = td::sin(rot);
     return {cs * scl.x, -sn * scl.y, sn * scl.x, cs * scl.y, pos.x, pos.y};
   }
   constexpr Vec2 xform(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
@@ -98,7 +101,7 @@ struct Transform2D {
     return {ia, ib, ic, id, -(ia * tx + ib * ty), -(ic * tx + id * ty)};
   }
   constexpr Vec2 origin() const { return {tx, ty}; }
-  double rotation() const { return std::atan2(c, a); }
+  double rotation() const { return td::atan2(c, a); }
   Vec2 scale() const {
     double sx = std::sqrt(a * a + c * c);
     double sy = std::sqrt(b * b + d * d);

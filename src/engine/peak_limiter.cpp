@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/same_math.hpp"
+
 namespace td {
 
 PeakLimiter::PeakLimiter(double ceiling, double sample_rate, double release_seconds)
-    : ceiling_(ceiling), release_(std::exp(-1.0 / std::max(1.0, release_seconds * sample_rate))) {}
+    : ceiling_(ceiling), release_(td::exp(-1.0 / std::max(1.0, release_seconds * sample_rate))) {}
 
 void PeakLimiter::process(float* samples, size_t frames, int channels) {
   for (size_t f = 0; f < frames; ++f) {

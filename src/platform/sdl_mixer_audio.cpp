@@ -7,6 +7,7 @@
 
 #include "engine/asset_check.hpp"
 #include "engine/printable.hpp"
+#include "engine/same_math.hpp"
 
 namespace td {
 
@@ -28,7 +29,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& asset_dir,
   a->channels_out_ = channels > 0 ? channels : 2;
   Mix_AllocateChannels(CHANNELS);
   if (a->format_ == AUDIO_F32SYS) {
-    a->limiter_ = std::make_unique<PeakLimiter>(std::pow(10.0, MIX_CEILING_DBFS / 20.0), a->frequency_,
+    a->limiter_ = std::make_unique<PeakLimiter>(td::pow(10.0, MIX_CEILING_DBFS / 20.0), a->frequency_,
                                                 MIX_RELEASE_SECONDS);
     Mix_SetPostMix(&SdlMixerAudio::limit, a.get());
   }
@@ -52,7 +53,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 int SdlMixerAudio::mixer_volume(double volume_db) {
   if (!std::isfinite(volume_db) || volume_db <= -80.0) return 0;
-  double gain = std::pow(10.0, volume_db / 20.0);
+  double gain = td::pow(10.0, volume_db / 20.0);
   long v = std::lround(gain * MIX_MAX_VOLUME);
   return static_cast<int>(v < 0 ? 0 : (v > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : v));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/pixel_font.hpp"
 #include "engine/printable.hpp"
+#include "engine/same_math.hpp"
 
 namespace td {
 
@@ -291,7 +292,7 @@ void SdlRenderBackend::draw_command(const DrawCommand& cmd) {
       int base = static_cast<int>(verts_.size());
       for (int i = 0; i <= segments; ++i) {
         double a = cmd.start_angle + sweep * i / segments;
-        Vec2 dir{std::cos(a), std::sin(a)};
+        Vec2 dir{td::cos(a), td::sin(a)};
         Vec2 in = cmd.xform.xform(dir * cmd.inner_radius), out = cmd.xform.xform(dir * cmd.outer_radius);
         verts_.push_back({{float(in.x), float(in.y)}, colour, {uv[0], uv[1]}});
         verts_.push_back({{float(out.x), float(out.y)}, colour, {uv[0], uv[1]}});

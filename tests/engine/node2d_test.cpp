@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/canvas_layer.hpp"
 #include "engine/node2d.hpp"
 #include "engine/scene_tree.hpp"
@@ -50,7 +52,8 @@ TEST(Node2D, LookAtTurnsTowardAPointInWorldTerms) {
     p->rotation = 0.3;
     auto* gun = p->make_child<Node2D>("Gun");
     gun->look_at(c.target);
-    EXPECT_NEAR(gun->global_rotation(), c.want, 1e-9) << c.target.x << "," << c.target.y;
+    // -pi and pi are the same heading: which one the rounding gives is not the question.
+    EXPECT_NEAR(std::remainder(gun->global_rotation() - c.want, TAU), 0.0, 1e-9) << c.target.x << "," << c.target.y;
   }
 }
 

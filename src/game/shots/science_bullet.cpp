@@ -4,6 +4,7 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/same_math.hpp"
 #include "game/shots/shot_rules.hpp"
 #include "engine/timer.hpp"
 #include "game/map/map_generator.hpp"
@@ -31,7 +32,7 @@ void ScienceBullet::_process(double dt) {
     td::Vec2 to_player = (p->global_position() - global_position()).normalized();
     direction = direction + (to_player - direction) * (direction_adjustment_rate * dt);
     center_position += direction * (speed * dt * speed_multiplier());
-    offset_position = td::Vec2{std::sin(t), std::cos(t)} * 7.0;
+    offset_position = td::Vec2{td::sin(t), td::cos(t)} * 7.0;
     position = center_position + offset_position;
     t += dt * speed * 0.0538;
   } else {

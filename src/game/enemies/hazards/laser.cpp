@@ -5,6 +5,7 @@
 
 #include "engine/audio_stream_player.hpp"
 #include "engine/ray_cast.hpp"
+#include "engine/same_math.hpp"
 #include "engine/sprite.hpp"
 #include "game/shots/shot_rules.hpp"
 
@@ -50,9 +51,9 @@ void Laser::look(double t) {
     start = thick = t / GROW_TIME;
     end = t / END_GROW_TIME;
   } else {
-    end = 1.0 + 0.3 * std::sin(20.0 * t + 5.0);
-    start = 1.0 + 0.3 * std::sin(20.0 * t);
-    thick = 1.0 + 0.3 * std::sin(20.0 * t + 8.0);
+    end = 1.0 + 0.3 * td::sin(20.0 * t + 5.0);
+    start = 1.0 + 0.3 * td::sin(20.0 * t);
+    thick = 1.0 + 0.3 * td::sin(20.0 * t + 8.0);
   }
   if (s) s->scale = {start, start};
   if (e) e->scale = {end, end};
@@ -78,7 +79,7 @@ void Laser::place_beam() {
     const td::Vec2 from = s ? s->position : origin;
     m->position = (from + end_at) * 0.5;
     const double c = std::clamp(direction.x, -1.0, 1.0);
-    const double degrees = direction.y < 0.0 ? std::acos(-c) * DEGREES_PER_RADIAN : std::acos(c) * DEGREES_PER_RADIAN;
+    const double degrees = direction.y < 0.0 ? td::acos(-c) * DEGREES_PER_RADIAN : td::acos(c) * DEGREES_PER_RADIAN;
     m->rotation = degrees / DEGREES_PER_RADIAN;
     m->scale.x = (end_at - from).length() / MID_PICTURE_LENGTH;
   }
