@@ -83,7 +83,7 @@ TEST_F(LevelTest, BossLevelCounterRunsBelowZeroAndOnlyTheBossDropsTheKey) {
   ASSERT_EQ(map().placed_enemies.size(), 6u);
   EXPECT_EQ(map().placed_enemies.back().cell, (td::Vec2i{16, 16}));
   EXPECT_EQ(map().enemy_references.size(), 6u);
-  EXPECT_EQ(map().boss_intro_text, map().placed_enemies.back().kind);
+  EXPECT_EQ(map().boss_intro_text, "Stand-in Boss") << "the intro names the boss by its own name";
   map().number_of_enemies_left_to_drop_powerup = 100;
   map().number_of_enemies_left_to_drop_heart_pickup = 100;
   for (int expected : {-2, -3}) {
@@ -250,6 +250,9 @@ TEST_F(LevelTest, MerchantDecisionByLevelKindAndPowerUps) {
         h.step();
         continue;
       }
+      // The list drops one dead entry a frame: the kills come no faster, so the last enemy left
+      // is seen alone in the list, as in play.
+      for (int i = 0; i < 40 && map().enemy_references.size() > living_enemies().size(); ++i) h.step();
       kill(e);
     }
     for (int i = 0; i < 40 && !map().has_defeated_all_enemies; ++i) h.step();

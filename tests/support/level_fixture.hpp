@@ -12,6 +12,8 @@
 
 #include "engine/audio_backend.hpp"
 
+#include "game/enemies/bosses/boss.hpp"
+#include "game/enemies/bosses/boss_states.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/enemies/slime.hpp"
 #include "game/enemies/small_slime.hpp"
@@ -23,14 +25,23 @@
 
 namespace game::test {
 
-// Stands still and dies by the boss routine, so a boss level can be played before the bosses exist.
-class StandInBoss : public Enemy {
+// A boss with one state in which it stands still. It wakes on its first update (seen or not), so
+// a level test can kill it at once; its intro then pauses the game for a while.
+class StandInBoss : public Boss {
  public:
-  StandInBoss() : Enemy("StandInBoss") { max_health = 200; }
-  void _physics_process(double /*dt*/) override { death_check(); }
+  StandInBoss() : Boss("StandInBoss") {
+    boss_name = "Stand-in Boss";
+    max_health = 200;
+    timer_to_become_active = 0.0;
+    current_state = "stand";
+  }
+  void stand(double /*dt*/) {}
 
  protected:
-  void run_death_routine() override { boss_death(); }
+  bool call_state(std::string_view state, double dt) override {
+    static constexpr BossState<StandInBoss> STATES[] = {{"stand", &StandInBoss::stand}};
+    return run_state(STATES, *this, state, dt);
+  }
 };
 
 class LevelTest : public ::testing::Test {
@@ -66,11 +77,14 @@ class LevelTest : public ::testing::Test {
       if (!dynamic_cast<StandInBoss*>(e) && !dynamic_cast<Slime*>(e) && !dynamic_cast<SmallSlime*>(e)) return e;
     return nullptr;
   }
-  // Kills one enemy by a hit that takes all its health, and runs the frame of its death.
+  // Kills one enemy by a hit that takes all its health, and runs the frame of its death (after a
+  // boss intro's pause, if one holds the game still).
   void kill(Enemy* e) {
     ASSERT_NE(e, nullptr);
+    td::Ref<Enemy> victim(e);
     e->current_health = 0;
     h.step();
+    for (int f = 0; f < 600 && victim.get() && !victim->has_died; ++f) h.step();
   }
   size_t keys_lying() {
     size_t n = 0;

@@ -50,10 +50,9 @@ constexpr std::string_view enemy_kind_stand_in(std::string_view kind) {
   return {};
 }
 
-// Bosses: a boss level none of whose bosses has a template gives the key to an ordinary enemy.
+// Bosses: a boss level none of whose bosses has a template under "Scenes/Bosses/" (levels 8 and
+// 12 until theirs are registered) gives the key to an ordinary enemy.
 inline constexpr std::string_view NO_BOSS_LINE = "o chefe deste nivel ainda não existe: a key cai do inimigo numero ";
-// Bosses carry no name of their own yet: the intro shows the kind.
-inline std::string boss_intro_text(const std::string& kind) { return kind; }
 
 // The bonus levels: without the level's template the run stays on the story level.
 inline std::string missing_bonus_level_line(std::string_view scene) {

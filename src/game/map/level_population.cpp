@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene_tree.hpp"
+#include "game/enemies/bosses/boss.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
@@ -192,11 +193,14 @@ void StoryLevelPopulation::place_boss(MapGenerator& g, td::Node* layer) {
   }
   // Only one of a pair may exist yet: the other one stands in.
   if (!has_template(g, boss_scene_prefix + kind)) kind = available_bosses(g).front();
-  std::unique_ptr<Enemy> boss = tree->scenes.instance_as<Enemy>(boss_scene_prefix + kind);
-  if (!boss) return;
+  std::unique_ptr<Boss> boss = tree->scenes.instance_as<Boss>(boss_scene_prefix + kind);
+  if (!boss) {
+    tree->console.printerr("o template do chefe " + kind + " não cria um Boss");
+    return;
+  }
   boss->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
   if (is_on_master_mode(g)) boss->max_health = static_cast<int>(boss->max_health * rules::BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE);
-  g.boss_intro_text = unbuilt::boss_intro_text(kind);
+  g.boss_intro_text = boss->boss_name;
   g.enemy_references.emplace_back(boss.get());
   g.placed_enemies.push_back({kind, rules::ROOM_CENTER_TILE});
   layer->add_child_deferred(std::move(boss));

@@ -1,0 +1,42 @@
+#include "game/scenes/boss_scenes.hpp"
+
+#include <string>
+
+#include "engine/animation_player.hpp"
+#include "engine/area.hpp"
+#include "engine/scene_library.hpp"
+#include "engine/sprite.hpp"
+#include "engine/timer.hpp"
+#include "game/data/collision_layers.hpp"
+#include "game/data/enemy_stats.hpp"
+#include "game/enemies/bosses/boss.hpp"
+#include "game/scenes/scene_parts.hpp"
+
+namespace game {
+
+namespace boss_scene_parts {
+
+void boss_children(Boss& boss, double radius, td::Vec2 shape_offset) {
+  boss.shape = td::Shape2D::circle(radius, shape_offset);
+  boss.collision_layer = layers::ENEMY;
+  boss.collision_mask = layers::WALL | layers::PLAYER | layers::CRATE | layers::MERCHANT;
+  boss.make_child<td::Timer>("RedSpriteTimer", enemy_stats::RED_FLASH_TIME, true);
+  auto* hitbox = boss.make_child<td::Area2D>("TouchHitbox");
+  hitbox->shape = td::Shape2D::circle(radius + enemy_stats::TOUCH_MARGIN, shape_offset);
+  hitbox->collision_layer = 0;
+  hitbox->collision_mask = layers::PLAYER | layers::ALLY;
+  hitbox->monitorable = false;
+}
+
+td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span<const ClipFrames> clips) {
+  td::Sprite* body = scene_parts::add_sprite(boss, "Body", sheet);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  scene_parts::add_clips(*ap, clips);
+  return *ap;
+}
+
+}  // namespace boss_scene_parts
+
+void register_boss_scenes(td::SceneLibrary& /*library*/) {}
+
+}  // namespace game

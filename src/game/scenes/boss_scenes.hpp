@@ -1,0 +1,35 @@
+#pragma once
+// Templates of the bosses. Each boss's template lives in its own file (scenes/<boss>_scene.cpp)
+// and is registered here under "Scenes/Bosses/<class name>", the path the level spawner and the
+// `next_boss_part` settings name. The helpers give every boss the same children.
+#include <span>
+#include <string_view>
+
+#include "engine/math.hpp"
+#include "game/data/clip_frames.hpp"
+
+namespace td {
+class AnimationPlayer;
+class SceneLibrary;
+}  // namespace td
+
+namespace game {
+
+class Boss;
+
+namespace boss_scene_paths {
+inline constexpr std::string_view PREFIX = "Scenes/Bosses/";
+}  // namespace boss_scene_paths
+
+namespace boss_scene_parts {
+// What every boss carries besides its picture: the body shape on the enemy layer (sliding along
+// walls, pushing the player), "RedSpriteTimer" and "TouchHitbox".
+void boss_children(Boss& boss, double radius, td::Vec2 shape_offset);
+// The "Body" sprite cut from `sheet` with its "Body/AnimationPlayer" and the rows' clips; the
+// boss's clip-end handler is connected when it enters the level.
+td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span<const ClipFrames> clips);
+}  // namespace boss_scene_parts
+
+void register_boss_scenes(td::SceneLibrary& library);
+
+}  // namespace game
