@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/math.hpp"
+#include "game/data/boss_stats.hpp"
 #include "game/enemies/enemy.hpp"
 
 namespace td {
@@ -38,7 +39,7 @@ class Boss : public Enemy {
 
   std::string boss_name;  // set at construction: the spawner reads it before the boss enters the level
   std::string current_state;
-  double timer_to_become_active = 0.5;
+  double timer_to_become_active = boss_stats::SECONDS_SEEN_TO_WAKE;
   std::string intro_sprite;           // picture path shown by the intro
   std::string unlock_condition;       // empty: this boss unlocks nothing
   std::string next_boss_part;         // template created by the hand-over
