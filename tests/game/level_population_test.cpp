@@ -346,17 +346,5 @@ TEST_F(LevelTest, TeardownFreesEveryEnemyAndItemAndClosesTheDoor) {
   EXPECT_TRUE(living_enemies().empty());
 }
 
-TEST_F(LevelTest, BonusLevelsThatDoNotExistYetLeaveTheLevelAsItIs) {
-  start(3);
-  const size_t enemies = map().enemy_references.size();
-  map().load_desert_level();
-  map().load_depths_level();
-  EXPECT_TRUE(h.printed("a fase bônus Scenes/DesertLevel ainda não existe: continua no nivel atual"));
-  EXPECT_TRUE(h.printed("a fase bônus Scenes/DepthsLevel ainda não existe: continua no nivel atual"));
-  EXPECT_EQ(map().current_level, 3);
-  EXPECT_FALSE(map().is_on_bonus_level);
-  EXPECT_EQ(map().enemy_references.size(), enemies);
-}
-
 }  // namespace
 }  // namespace game::test

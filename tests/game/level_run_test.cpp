@@ -149,8 +149,8 @@ TEST(LevelRun, KeyboardPressesAloneCarryTheRunFromLevelOne) {
   EXPECT_EQ(replayed.frames, recorded.frames);
 }
 
-// A bonus level is loaded over a generated first level, never carved itself; until it exists the
-// run stays on level 1 with a floor to stand on.
+// A bonus level is loaded over a generated first level, never carved itself: the first level's
+// enemies are freed and the bonus level takes the generator's place.
 TEST(LevelRun, AStartOnABonusLevelLoadsItOverTheFirstLevel) {
   for (int level : {50, 60}) {
     SCOPED_TRACE(level);
@@ -160,13 +160,14 @@ TEST(LevelRun, AStartOnABonusLevelLoadsItOverTheFirstLevel) {
     trapdoor::GameOptions options;
     options.level = level;
     trapdoor::start_game(tree, options);
+    tree.frame(td::SceneTree::PHYSICS_DT);
     game::MapGenerator& map = *game::globals(tree).map_generator;
-    EXPECT_EQ(map.current_level, 1);
-    EXPECT_EQ(tree.console.texts().back(), std::string("a fase bônus Scenes/") +
-                                               (level == 50 ? "DesertLevel" : "DepthsLevel") +
-                                               " ainda não existe: continua no nivel atual");
-    EXPECT_EQ(map.cell(map.start_tile), game::MapGenerator::FLOOR);
-    EXPECT_FALSE(map.enemy_references.empty());
+    EXPECT_EQ(map.current_level, level);
+    EXPECT_TRUE(map.is_on_bonus_level);
+    EXPECT_TRUE(map.enemy_references.empty());
+    ASSERT_NE(map.bonus_level_reference.get(), nullptr);
+    EXPECT_EQ(map.bonus_level_reference.get()->name, level == 50 ? "DesertLevel" : "DepthsLevel");
+    EXPECT_TRUE(tree.console.contains("deleta o Slime")) << "the first level was torn down";
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/node2d.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
@@ -22,17 +21,14 @@ constexpr const char* DEPTHS_LEVEL_SCENE = "Scenes/DepthsLevel";
 void load_bonus_level(MapGenerator& g, int level, const char* scene) {
   td::SceneTree* tree = g.get_tree();
   if (!tree) return;
-  if (!tree->scenes.has(scene)) {
-    // Tearing the story level down with nothing to replace it would strand the run.
-    tree->console.print(unbuilt::missing_bonus_level_line(scene));
-    return;
-  }
+  // Made first: a missing template (the library reports it) must not strand the run on a torn-down level.
+  std::unique_ptr<td::Node> bonus = tree->scenes.instance(scene);
+  if (!bonus) return;
   g.destroy_map();
   if (auto* p = dynamic_cast<td::Node2D*>(tree->find_node("PlayerCharacter"))) p->set_global_position({0.0, 0.0});
   g.current_level = level;
   g.is_on_bonus_level = true;
   show_level_sign(g);
-  std::unique_ptr<td::Node> bonus = tree->scenes.instance(scene);
   g.bonus_level_reference = td::Ref<td::Node>(bonus.get());
   if (AudioManager* audio = globals(g).audio_manager) audio->play_level_music(level);
   g.add_child_deferred(std::move(bonus));

@@ -256,7 +256,7 @@ void PlayerCharacter::fire() {
     td::Vec2 d = looking_target - global_position();
     shoot(d.length() > 0.0 ? d.normalized() : td::Vec2{1.0, 0.0});
   }
-  if (level == level_ids::DEPTHS_LEVEL) spawn_shot(get_parent(), depths_bubble, {.position = position, .direction = td::Vec2{0.0, -1.0}});
+  if (level == level_ids::DEPTHS_LEVEL) release_depths_bubble();
 
   is_on_fire_cooldown = true;
   const double wait = timer_left_on_toothlike_special > 0.0 ? fire_cooldown * 0.6 : fire_cooldown;
@@ -269,6 +269,16 @@ void PlayerCharacter::fire() {
     else
       g.audio_manager->play_player_attack();
   }
+}
+
+void PlayerCharacter::release_depths_bubble() {
+  td::Node* parent = get_parent();
+  if (!parent || !get_tree()) return;
+  std::unique_ptr<td::Node> bubble = get_tree()->scenes.instance(depths_bubble);
+  auto* b = dynamic_cast<td::Node2D*>(bubble.get());
+  if (!b) return;
+  b->position = position;
+  parent->add_child_deferred(std::move(bubble));
 }
 
 void PlayerCharacter::shoot(td::Vec2 direction) {

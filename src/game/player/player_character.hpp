@@ -103,6 +103,8 @@ class PlayerCharacter : public td::KinematicBody2D {
   void add_to_score(int amount);
   void special_move();
   void shoot(td::Vec2 direction);
+  // On the Depths every shot also lets a bubble rise from the player (beside it, at the end of the frame).
+  void release_depths_bubble();
   void shoot_multishot();
   void pause_game_after_death();
 

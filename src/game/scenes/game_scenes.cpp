@@ -1,5 +1,6 @@
 #include "game/scenes/game_scenes.hpp"
 
+#include "game/scenes/bonus_level_scenes.hpp"
 #include "game/scenes/boss_scenes.hpp"
 #include "game/scenes/enemy_scenes.hpp"
 #include "game/scenes/hazard_scenes.hpp"
@@ -18,6 +19,7 @@ void register_game_scenes(td::SceneLibrary& library) {
   register_pickup_scenes(library);
   register_player_shot_scenes(library);
   register_menu_scenes(library);
+  register_bonus_level_scenes(library);
 }
 
 }  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The Desert: the bonus level behind the camel shop's secret place. The player flies a plane.
+#include <string>
+
+#include "game/bonus/bonus_level.hpp"
+
+namespace game {
+
+class DesertLevel : public BonusLevel {
+ public:
+  DesertLevel() : BonusLevel("DesertLevel") {}
+
+  std::string war_helicopter = "Scenes/Bosses/WarHelicopter";
+
+  const std::string& boss_template() const override { return war_helicopter; }
+};
+
+}  // namespace game
