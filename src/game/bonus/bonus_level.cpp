@@ -1,9 +1,9 @@
 #include "game/bonus/bonus_level.hpp"
 
-#include <cmath>
 #include <memory>
 #include <numbers>
 
+#include "engine/same_math.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/data/unbuilt.hpp"
 #include "game/enemies/enemy.hpp"
@@ -65,7 +65,7 @@ void BonusLevel::create_coin_rain() {
       std::unique_ptr<td::Node> sack = tree->scenes.instance(sack_of_coins_scene);
       auto* s = dynamic_cast<td::Node2D*>(sack.get());
       if (!s) return;
-      s->position = {RAIN_COLUMN_SPACING * c + RAIN_WAVE * std::sin(2.0 * r / std::numbers::pi),
+      s->position = {RAIN_COLUMN_SPACING * c + RAIN_WAVE * td::sin(2.0 * r / std::numbers::pi),
                      -(RAIN_ROW_SPACING * r) - RAIN_TOP};
       layer->add_child_deferred(std::move(sack));
     }

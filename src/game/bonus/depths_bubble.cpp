@@ -1,9 +1,9 @@
 #include "game/bonus/depths_bubble.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/animation_player.hpp"
+#include "engine/same_math.hpp"
 #include "engine/scene_tree.hpp"
 
 namespace game {
@@ -19,7 +19,7 @@ void DepthsBubble::_ready() {
 void DepthsBubble::_process(double dt) {
   const double age = time_since_spawned;
   wobbling_range = std::max(WOBBLE_START - WOBBLE_NARROWING * age, WOBBLE_LEAST);
-  position.x = spawn_pos.x + wobbling_range * std::sin(WOBBLE_RATE * age + random_offset);
+  position.x = spawn_pos.x + wobbling_range * td::sin(WOBBLE_RATE * age + random_offset);
   position.y -= rising_speed * dt;  // up is minus y on screen
   time_since_spawned += dt;
   if (time_since_spawned >= LIFETIME) queue_free();
