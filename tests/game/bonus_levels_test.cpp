@@ -12,6 +12,7 @@
 #include "game/bonus/depths_bubble.hpp"
 #include "game/bonus/scrolling_wall_parent.hpp"
 #include "game/data/unbuilt.hpp"
+#include "game/enemies/bosses/boss_states.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/items/sack_of_coins_pickup.hpp"
 #include "game/menus/coin_earner_scene.hpp"
@@ -31,10 +32,22 @@ struct BonusCase {
 const BonusCase DESERT{"desert", 50, "DesertLevel", "Scenes/Bosses/WarHelicopter", "WarHelicopter"};
 const BonusCase DEPTHS{"depths", 60, "DepthsLevel", "Scenes/Bosses/GiantPiranha", "GiantPiranha"};
 
-// A boss that only stands there: the tests remove it to end the level.
-class StillBoss : public Enemy {
+// A boss that stays asleep where it was put: the tests remove it to end the level.
+class StillBoss : public Boss {
  public:
-  StillBoss() : Enemy("StillBoss") { max_health = 1000; }
+  StillBoss() : Boss("StillBoss") {
+    boss_name = "Still Boss";
+    max_health = 1000;
+    timer_to_become_active = 1e9;
+    current_state = "stand";
+  }
+  void stand(double /*dt*/) {}
+
+ protected:
+  bool call_state(std::string_view state, double dt) override {
+    static constexpr BossState<StillBoss> STATES[] = {{"stand", &StillBoss::stand}};
+    return run_state(STATES, *this, state, dt);
+  }
 };
 
 class BonusLevelTest : public LevelTest, public ::testing::WithParamInterface<BonusCase> {
@@ -99,7 +112,7 @@ TEST_P(BonusLevelTest, TheBossComesFromTheRightOutsideTheEnemyListWithMoreHealth
   EXPECT_EQ(boss->get_parent(), world->entity_layer.get());
   EXPECT_EQ(boss->position, td::Vec2(750.0, 0.0));
   EXPECT_EQ(boss->max_health, 1300);
-  EXPECT_EQ(map().boss_intro_text, c.boss_kind);
+  EXPECT_EQ(map().boss_intro_text, "Still Boss");
   EXPECT_TRUE(map().enemy_references.empty());
 }
 

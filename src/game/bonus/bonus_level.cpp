@@ -6,7 +6,7 @@
 #include "engine/same_math.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/data/unbuilt.hpp"
-#include "game/enemies/enemy.hpp"
+#include "game/enemies/bosses/boss.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
@@ -44,14 +44,16 @@ void BonusLevel::create_boss() {
   const std::string kind = kind_of(boss_template());
   std::unique_ptr<td::Node2D> boss;
   if (tree->scenes.has(boss_template())) {
-    std::unique_ptr<Enemy> enemy = tree->scenes.instance_as<Enemy>(boss_template());
-    if (enemy && g.global_settings && g.global_settings->is_on_master_mode)
-      enemy->max_health = static_cast<int>(enemy->max_health * BOSS_MASTER_MODE_HEALTH);
-    boss = std::move(enemy);
+    std::unique_ptr<Boss> real = tree->scenes.instance_as<Boss>(boss_template());
+    if (real) {
+      if (g.global_settings && g.global_settings->is_on_master_mode)
+        real->max_health = static_cast<int>(real->max_health * BOSS_MASTER_MODE_HEALTH);
+      if (g.map_generator) g.map_generator->boss_intro_text = real->boss_name;
+    }
+    boss = std::move(real);
   }
   if (!boss) boss = unbuilt::bonus_boss_stand_in(*tree, kind);
   boss->position = BOSS_START;
-  if (g.map_generator) g.map_generator->boss_intro_text = unbuilt::boss_intro_text(kind);
   boss_reference = td::Ref<td::Node2D>(boss.get());
   layer->add_child_deferred(std::move(boss));
 }
