@@ -32,6 +32,8 @@ TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
        "AnimationPlayer",
        {"WalkRight", "WalkLeft", "WalkDown", "WalkUp", "StandardRight", "StandardLeft", "StandardDown", "StandardUp"}},
       {enemy_scene_paths::AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_scene_paths::BOMB_MANIAC, "Body/AnimationPlayer", {"Walk", "ThrowBomb"}},
+      {enemy_scene_paths::WALKING_HEAD, "Body/AnimationPlayer", {"Up", "Down", "Right", "Left"}},
   };
   for (const Case& c : cases) {
     auto node = h.tree.scenes.instance_as<Enemy>(c.path);
@@ -52,6 +54,8 @@ TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
       for (const auto& track : clip.frame_tracks)
         for (const auto& [t, frame] : track.keys) EXPECT_LT(frame, body->frame_count()) << c.path << " " << name;
   }
+  for (std::string_view marcher : {enemy_scene_paths::BOMB_MANIAC, enemy_scene_paths::WALKING_HEAD})
+    EXPECT_NE(h.tree.scenes.instance(marcher)->get_node_as<td::Timer>("ChangeDirectionTimer"), nullptr) << marcher;
   auto agent = h.tree.scenes.instance(enemy_scene_paths::AGENT);
   auto* gun = agent->get_node_as<td::Sprite>("GunSprite");
   ASSERT_NE(gun, nullptr);

@@ -172,12 +172,13 @@ TEST_F(LevelTest, DumpListsThePlacedEnemiesInPlacementOrder) {
 
 TEST_F(LevelTest, MissingKindsAreSubstitutedWithOneLinePerLevel) {
   start(5);
-  const std::string line = "inimigos que ainda não existem foram trocados neste nivel: BombManiac por Skeleton, MadScientist por Agent";
+  const std::string line = "inimigos que ainda não existem foram trocados neste nivel: MadScientist por Agent";
   EXPECT_EQ(h.printed_count(line), 1u);
   std::map<std::string, int> kinds;
   for (const PlacedEnemy& e : map().placed_enemies) ++kinds[e.kind];
   EXPECT_EQ(kinds["Slime"], 2);
-  EXPECT_EQ(kinds["Skeleton"], 1 + 3);
+  EXPECT_EQ(kinds["Skeleton"], 1);
+  EXPECT_EQ(kinds["BombManiac"], 3);
   EXPECT_EQ(kinds["Agent"], 2);
 }
 

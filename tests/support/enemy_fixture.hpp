@@ -15,6 +15,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/enemy_scenes.hpp"
+#include "game/scenes/hazard_scenes.hpp"
 #include "support/harness.hpp"
 
 namespace game::test {
@@ -33,6 +34,7 @@ class EnemyArena : public ::testing::Test {
 
   void SetUp() override {
     register_enemy_scenes(h.tree.scenes);
+    register_hazard_scenes(h.tree.scenes);
     for (const char* item : {"KeyPickup", "HeartPickup", "PowerUpPickup", "CoinPickup"}) {
       std::string name = item;
       h.tree.scenes.add("Scenes/Props/" + name, [name] { return std::make_unique<TestItem>(name); });

@@ -54,6 +54,54 @@ inline constexpr ClipFrames SKELETON_CLIPS[] = {
 inline constexpr SheetLook AGENT_SHEET{"Sprites/Enemies/Agent.png", 6, 1, {0, 3}};
 inline constexpr ClipFrames AGENT_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true}, {"Walk", 2, 4, WALK_STEP, true}};
 inline constexpr SheetLook AGENT_GUN_SHEET{"Sprites/Enemies/AgentGun.png", 3};
+// The bomb maniac: four walking frames, then the throw: he reaches into his backpack (the rustle
+// plays), swings the bomb round and sets it down on the floor at the fifth frame.
+inline constexpr SheetLook BOMB_MANIAC_SHEET{"Sprites/Enemies/BombManiac.png", 10, 1, {0, -3}};
+inline constexpr double BOMB_MANIAC_THROW_STEP = 0.1;  // 0.6 s standing still: time to punish him
+inline constexpr ClipFrames BOMB_MANIAC_CLIPS[] = {{"Walk", 0, 4, WALK_STEP, true},
+                                                   {"ThrowBomb", 4, 6, BOMB_MANIAC_THROW_STEP}};
+inline constexpr int BOMB_MANIAC_BACKPACK_FRAME = 1;  // the hand reaches the pack
+inline constexpr int BOMB_MANIAC_THROW_FRAME = 4;     // the bomb touches the floor
+// The mad scientist: "Attack" braces him for a second while his ray gun charges; the charge
+// begins a little after the start so an attack restarted every update (while a walk runs out)
+// neither sparks nor hums, and the shot leaves with the gun's flash.
+inline constexpr SheetLook MAD_SCIENTIST_SHEET{"Sprites/Enemies/MadScientist.png", 8, 1, {0, 3}};
+inline constexpr double MAD_SCIENTIST_ATTACK_STEP = 0.5;
+inline constexpr ClipFrames MAD_SCIENTIST_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true},
+                                                     {"Walk", 2, 4, WALK_STEP, true},
+                                                     {"Attack", 6, 2, MAD_SCIENTIST_ATTACK_STEP}};
+inline constexpr double MAD_SCIENTIST_CHARGE_AT = 0.1;
+inline constexpr double MAD_SCIENTIST_SHOOT_AT = 0.8;
+// His gun: frame 0 at rest, 1-3 the coil glowing brighter, 4 the flash.
+inline constexpr SheetLook MAD_SCIENTIST_GUN_SHEET{"Sprites/Enemies/MadScientistGun.png", 5};
+inline constexpr double MAD_SCIENTIST_GUN_STEP = 0.2;
+inline constexpr ClipFrames MAD_SCIENTIST_GUN_CLIPS[] = {{"Idle", 0, 1, IDLE_STEP, true},
+                                                         {"Attack", 0, 5, MAD_SCIENTIST_GUN_STEP}};
+// The charge: sparks drawn into the muzzle (frames 1-7), then nothing (frame 0).
+inline constexpr SheetLook CHARGING_EFFECT_SHEET{"Sprites/Enemies/ChargingEffect.png", 8};
+inline constexpr double CHARGING_EFFECT_FPS = 10.0;  // 0.7 s: it ends as the shot leaves
+inline constexpr int CHARGING_EFFECT_FRAMES = 7;
+// The walking head: a row of four hopping frames per heading (down, up, right, left).
+inline constexpr SheetLook WALKING_HEAD_SHEET{"Sprites/Enemies/WalkingHead.png", 4, 4, {0, -3}};
+inline constexpr double WALKING_HEAD_STEP = 0.08;  // quick little steps for the fastest walker
+inline constexpr ClipFrames WALKING_HEAD_CLIPS[] = {{"Down", 0, 4, WALKING_HEAD_STEP, true},
+                                                    {"Up", 4, 4, WALKING_HEAD_STEP, true},
+                                                    {"Right", 8, 4, WALKING_HEAD_STEP, true},
+                                                    {"Left", 12, 4, WALKING_HEAD_STEP, true}};
+// The frog: two breathing frames, then the leap: crouch, take-off, two frames in the air (the
+// spit leaves from the top of the arc), landing and settling. It travels 0.4 s at its leap speed.
+inline constexpr SheetLook FROG_SHEET{"Sprites/Enemies/FrogEnemy.png", 8, 1, {0, -6}};
+inline constexpr double FROG_JUMP_STEP = 0.1;
+inline constexpr ClipFrames FROG_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true}, {"Jump", 2, 6, FROG_JUMP_STEP}};
+inline constexpr double FROG_TAKE_OFF_AT = 0.1;
+inline constexpr double FROG_SPIT_AT = 0.3;
+inline constexpr double FROG_LANDING_AT = 0.5;
+// The flamethrower agent, in a silvered fire suit that reads on the woods' dark ground, and his
+// flamethrower (its nozzle 13 px ahead of the grip).
+inline constexpr SheetLook FLAME_THROWER_AGENT_SHEET{"Sprites/Enemies/FlameThrowerAgent.png", 6, 1, {0, 3}};
+inline constexpr ClipFrames FLAME_THROWER_AGENT_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true},
+                                                           {"Walk", 2, 4, WALK_STEP * 1.5, true}};  // a heavy plod
+inline constexpr SheetLook FLAME_THROWER_GUN_SHEET{"Sprites/Enemies/FlameThrowerGun.png"};
 // The death puffs play their whole strip once ("DeathAnim").
 inline constexpr SheetLook DEATH_PUFF_SHEET{"Sprites/Enemies/DeathParticle.png", 6};
 inline constexpr SheetLook BOSS_DEATH_PUFF_SHEET{"Sprites/Enemies/BossDeathParticle.png", 7};

@@ -11,11 +11,20 @@ inline constexpr int SLIME_MAX_HEALTH = 12;        // tanky: killing it only rel
 inline constexpr int SMALL_SLIME_MAX_HEALTH = 3;   // one or two shots each, there are four of them
 inline constexpr int SKELETON_MAX_HEALTH = 10;     // chases at 70: must fall within a second of fire
 inline constexpr int AGENT_MAX_HEALTH = 8;         // shoots most often, so it is the most fragile
+inline constexpr int BOMB_MANIAC_MAX_HEALTH = 10;  // a skeleton's toughness: the danger is the bombs he leaves, not him
+inline constexpr int MAD_SCIENTIST_MAX_HEALTH = 7; // his homing shots are the strongest gunfire yet: a little frailer than the agent
+inline constexpr int WALKING_HEAD_MAX_HEALTH = 8;  // the fastest marcher (150): must drop quickly once it bears down on you
+inline constexpr int FROG_MAX_HEALTH = 10;         // leaps and spits bursting shots, but rests between leaps: a fair target
+inline constexpr int FLAME_THROWER_AGENT_MAX_HEALTH = 16;  // slow and never pushed back: a tank to kite, deadly up close
 
 // Shots the kinds fire (template paths in the scene library).
 inline constexpr std::string_view SLIME_BULLET = "Scenes/Enemies/Bubble";         // gooey spit that lingers and drifts: area denial, slow once out
 inline constexpr std::string_view SMALL_SLIME_BULLET = "Scenes/Enemies/EnemyBullet";  // two quick pellets: small fry, no clutter
 inline constexpr std::string_view AGENT_BULLET = "Scenes/Enemies/EnemyBullet";    // one aimed pistol round with spread; no freeze from the first world's most common gunman
+inline constexpr std::string_view BOMB_MANIAC_BOMB = "Scenes/Enemies/Bomb";
+inline constexpr std::string_view MAD_SCIENTIST_BULLET = "Scenes/Enemies/ScienceBullet";
+inline constexpr std::string_view FROG_BULLET = "Scenes/Enemies/SuperBullet";
+inline constexpr std::string_view FLAME_THROWER_FIRE = "Scenes/Enemies/Fire";
 
 // Shared motion.
 inline constexpr double KNOCKBACK_SPEED = 200.0;      // pixels per second while a knock-back runs

@@ -36,10 +36,8 @@ struct EnemyKindSubstitute {
   std::string_view kind;
   std::string_view stand_in;
 };
-inline constexpr std::array<EnemyKindSubstitute, 5> ENEMY_KIND_SUBSTITUTES{{
-    {"BombManiac", "Skeleton"},      // marches at the player along the axes: the skeleton's chase
+inline constexpr std::array<EnemyKindSubstitute, 3> ENEMY_KIND_SUBSTITUTES{{
     {"MadScientist", "Agent"},       // a wandering gunman: the agent
-    {"WalkingHead", "Skeleton"},     // a fast head that hurts only by touch: the skeleton
     {"FrogEnemy", "Slime"},          // a hopping spitter: the slime
     {"FlameThrowerAgent", "Agent"},  // a slow gunman who sprays at the player: the agent
 }};

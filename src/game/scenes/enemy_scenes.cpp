@@ -11,6 +11,7 @@
 #include "game/data/collision_layers.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/enemies/agent.hpp"
+#include "game/enemies/bomb_maniac.hpp"
 #include "game/enemies/boss_death_particle.hpp"
 #include "game/enemies/death_particle.hpp"
 #include "game/shots/bubble.hpp"
@@ -23,6 +24,7 @@
 #include "game/enemies/skeleton.hpp"
 #include "game/enemies/slime.hpp"
 #include "game/enemies/small_slime.hpp"
+#include "game/enemies/walking_head.hpp"
 #include "game/scenes/scene_parts.hpp"
 
 namespace game {
@@ -98,6 +100,37 @@ std::unique_ptr<td::Node> make_agent() {
   gun->make_child<td::Node2D>("BulletSpawnPoint")->position = {12, -5};
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body
   return agent;
+}
+
+std::unique_ptr<td::Node> make_bomb_maniac() {
+  auto maniac = std::make_unique<BombManiac>();
+  maniac->bomb_scene = std::string(st::BOMB_MANIAC_BOMB);
+  td::Sprite* body = add_sprite(*maniac, "Body", look::BOMB_MANIAC_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::BOMB_MANIAC_CLIPS);
+  td::Ref<BombManiac> self(maniac.get());
+  td::AnimationClip& throw_clip = ap->clips["ThrowBomb"];
+  throw_clip.call(look::BOMB_MANIAC_THROW_STEP * look::BOMB_MANIAC_BACKPACK_FRAME, [self] {
+    if (BombManiac* m = self.get()) m->play_backpack_sound();
+  });
+  throw_clip.call(look::BOMB_MANIAC_THROW_STEP * look::BOMB_MANIAC_THROW_FRAME, [self] {
+    if (BombManiac* m = self.get()) m->throw_bomb();
+  });
+  ap->autoplay = "Walk";
+  maniac->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
+  enemy_children(*maniac, st::SMALL_BODY_RADIUS, {0, 0});
+  return maniac;
+}
+
+std::unique_ptr<td::Node> make_walking_head() {
+  auto head = std::make_unique<WalkingHead>();
+  td::Sprite* body = add_sprite(*head, "Body", look::WALKING_HEAD_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::WALKING_HEAD_CLIPS);
+  ap->autoplay = "Down";
+  head->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
+  enemy_children(*head, st::SMALL_BODY_RADIUS, {0, 0});
+  return head;
 }
 
 // The flying look of a shot and its burst.
@@ -176,6 +209,8 @@ void register_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::SMALL_SLIME, make_small_slime);
   library.add(paths::SKELETON, make_skeleton);
   library.add(paths::AGENT, make_agent);
+  library.add(paths::BOMB_MANIAC, make_bomb_maniac);
+  library.add(paths::WALKING_HEAD, make_walking_head);
   library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
   library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });
   library.add(paths::SUPER_BULLET, make_super_bullet);

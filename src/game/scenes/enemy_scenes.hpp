@@ -1,5 +1,5 @@
 #pragma once
-// Templates of the enemy subsystem: the Lab Catacombs enemies, every enemy shot and the death
+// Templates of the enemy subsystem: the ordinary enemies of the three worlds, every enemy shot and the death
 // puffs, each built with its named children, clips and collision settings.
 #include <string_view>
 
@@ -14,6 +14,8 @@ inline constexpr std::string_view SLIME = "Scenes/Enemies/Slime";
 inline constexpr std::string_view SMALL_SLIME = "Scenes/Enemies/SmallSlime";
 inline constexpr std::string_view SKELETON = "Scenes/Enemies/Skeleton";
 inline constexpr std::string_view AGENT = "Scenes/Enemies/Agent";
+inline constexpr std::string_view BOMB_MANIAC = "Scenes/Enemies/BombManiac";
+inline constexpr std::string_view WALKING_HEAD = "Scenes/Enemies/WalkingHead";
 inline constexpr std::string_view ENEMY_BULLET = "Scenes/Enemies/EnemyBullet";
 inline constexpr std::string_view ICE_BULLET = "Scenes/Enemies/IceBullet";
 inline constexpr std::string_view SUPER_BULLET = "Scenes/Enemies/SuperBullet";
