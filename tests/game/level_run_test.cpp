@@ -80,10 +80,15 @@ TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
               run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 4"));
 }
 
-// Through the three worlds (their later kinds stood in for by the first world's) to the level-12
+// Through the three worlds, each with its own enemies, to the level-12
 // door, whose victory ends the run: the tally counts the coins into the bank, then the main menu.
 TEST(LevelRun, AutopilotWinsTheRunAndTheTallyLeadsBackToTheMainMenu) {
-  Played run(3);
+  // Eleven levels cross many drops: a chest walked over on the way opens a choice, which the pilot
+  // answers by keys (the choice reads key presses) instead of standing before it for good.
+  game::autopilot::Settings pilot;
+  pilot.choose_power_ups = true;
+  pilot.keys_only = true;
+  Played run(3, false, pilot);
   run.play_until_level(12, FRAME_BUDGET * 4);
   ASSERT_EQ(run.map().current_level, 12);
   const int coins = run.map().player ? run.map().player->amount_of_coins : -1;
