@@ -5,8 +5,11 @@
 
 #include "support/enemy_fixture.hpp"
 
+#include "game/scenes/other_enemy_scenes.hpp"
+
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
+#include "engine/audio_stream_player.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 
@@ -34,6 +37,9 @@ TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
       {enemy_scene_paths::AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
       {enemy_scene_paths::BOMB_MANIAC, "Body/AnimationPlayer", {"Walk", "ThrowBomb"}},
       {enemy_scene_paths::WALKING_HEAD, "Body/AnimationPlayer", {"Up", "Down", "Right", "Left"}},
+      {enemy_scene_paths::PENGUIN_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_scene_paths::SHOTGUN_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_scene_paths::BIG_FOOT, "Body/AnimationPlayer", {"Walk", "OpenMouth"}},
   };
   for (const Case& c : cases) {
     auto node = h.tree.scenes.instance_as<Enemy>(c.path);
@@ -56,11 +62,19 @@ TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
   }
   for (std::string_view marcher : {enemy_scene_paths::BOMB_MANIAC, enemy_scene_paths::WALKING_HEAD})
     EXPECT_NE(h.tree.scenes.instance(marcher)->get_node_as<td::Timer>("ChangeDirectionTimer"), nullptr) << marcher;
-  auto agent = h.tree.scenes.instance(enemy_scene_paths::AGENT);
-  auto* gun = agent->get_node_as<td::Sprite>("GunSprite");
-  ASSERT_NE(gun, nullptr);
-  EXPECT_TRUE(art_source_exists(gun->texture_path));
-  EXPECT_NE(agent->get_node("GunSprite/BulletSpawnPoint"), nullptr);
+  for (std::string_view gunman : {enemy_scene_paths::AGENT, enemy_scene_paths::PENGUIN_AGENT, enemy_scene_paths::SHOTGUN_AGENT}) {
+    auto agent = h.tree.scenes.instance(gunman);
+    auto* gun = agent->get_node_as<td::Sprite>("GunSprite");
+    ASSERT_NE(gun, nullptr) << gunman;
+    EXPECT_TRUE(art_source_exists(gun->texture_path)) << gunman;
+    EXPECT_NE(agent->get_node("GunSprite/BulletSpawnPoint"), nullptr) << gunman;
+  }
+  auto shotgun = h.tree.scenes.instance(enemy_scene_paths::SHOTGUN_AGENT);
+  for (const char* child : {"ShotgunSound", "ReloadSound"}) EXPECT_NE(shotgun->get_node_as<td::AudioStreamPlayer>(child), nullptr) << child;
+  EXPECT_NE(shotgun->get_node_as<td::Timer>("TimerToPlayReloadSound"), nullptr);
+  auto foot = h.tree.scenes.instance(enemy_scene_paths::BIG_FOOT);
+  EXPECT_NE(foot->get_node_as<td::Timer>("ChangeDirectionTimer"), nullptr);
+  EXPECT_NE(foot->get_node_as<td::AudioStreamPlayer>("LaserSound"), nullptr);
 }
 
 TEST_F(EnemyScenes, EveryShotAndPuffHasItsPictureAndClips) {

@@ -102,6 +102,29 @@ inline constexpr SheetLook FLAME_THROWER_AGENT_SHEET{"Sprites/Enemies/FlameThrow
 inline constexpr ClipFrames FLAME_THROWER_AGENT_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true},
                                                            {"Walk", 2, 4, WALK_STEP * 1.5, true}};  // a heavy plod
 inline constexpr SheetLook FLAME_THROWER_GUN_SHEET{"Sprites/Enemies/FlameThrowerGun.png"};
+// The penguin agent holds his bubble gun where the agent holds his pistol.
+inline constexpr SheetLook PENGUIN_AGENT_SHEET{"Sprites/Enemies/PenguinAgent.png", 6, 1, {0, 1}};
+inline constexpr ClipFrames PENGUIN_AGENT_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true}, {"Walk", 2, 4, WALK_STEP, true}};
+inline constexpr SheetLook PENGUIN_GUN_SHEET{"Sprites/Enemies/PenguinGun.png", 3};
+// The shotgun agent plods at 20 px/s: a slower stride that does not skate.
+inline constexpr double SHOTGUN_AGENT_WALK_STEP = 0.18;
+inline constexpr SheetLook SHOTGUN_AGENT_SHEET{"Sprites/Enemies/ShotgunAgent.png", 6, 1, {0, 1}};
+inline constexpr ClipFrames SHOTGUN_AGENT_CLIPS[] = {{"Stand", 0, 2, IDLE_STEP, true},
+                                                     {"Walk", 2, 4, SHOTGUN_AGENT_WALK_STEP, true}};
+inline constexpr SheetLook SHOTGUN_GUN_SHEET{"Sprites/Enemies/ShotgunGun.png", 3};
+// The big foot is drawn 4 px low so that its mouth sits where its beam starts, 2 px below its
+// centre. "OpenMouth" opens the jaws, breathes the beam out on the widest frame and holds the
+// glow a little longer than an attack lasts, so it never starts again (and breathes twice)
+// within one attack.
+inline constexpr SheetLook BIG_FOOT_SHEET{"Sprites/Enemies/BigFoot.png", 9, 1, {0, 4}};
+inline constexpr ClipFrames BIG_FOOT_WALK_CLIP{"Walk", 0, 4, 0.14, true};
+inline constexpr ClipFrames BIG_FOOT_OPEN_CLIP{"OpenMouth", 4, 3, 0.1};
+inline constexpr ClipFrames BIG_FOOT_BREATH_FRAMES{"", 7, 2, 0.08, true};
+inline constexpr double BIG_FOOT_OPEN_MOUTH_LENGTH = 3.8;
+inline constexpr double BIG_FOOT_LASER_AT = 0.3;  // the third frame: the jaws are wide
+// The mini piranha swims with a quick flick of its tail.
+inline constexpr SheetLook MINI_PIRANHA_SHEET{"Sprites/Enemies/MiniPiranha.png", 4};
+inline constexpr ClipFrames MINI_PIRANHA_CLIP{"Default", 0, 4, 0.09, true};
 // The death puffs play their whole strip once ("DeathAnim").
 inline constexpr SheetLook DEATH_PUFF_SHEET{"Sprites/Enemies/DeathParticle.png", 6};
 inline constexpr SheetLook BOSS_DEATH_PUFF_SHEET{"Sprites/Enemies/BossDeathParticle.png", 7};

@@ -10,13 +10,13 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 13> ACTIONS = {
+inline constexpr std::array<std::string_view, 14> ACTIONS = {
     "attack", "special", "ui_up", "ui_down", "ui_left", "ui_right", "esc", "alt", "enter",
-    // Test mode only: the power-up menu at once, the two bonus levels, and the next hazard near
-    // the player.
-    "ui_focus_next", "load_depths", "load_desert", "test_hazard"};
+    // Test mode only: the power-up menu at once, the two bonus levels, and the next hazard or
+    // enemy kind near the player.
+    "ui_focus_next", "load_depths", "load_desert", "test_hazard", "test_enemy"};
 
-inline constexpr std::array<td::KeyBinding, 22> DEFAULT_KEYS{{
+inline constexpr std::array<td::KeyBinding, 23> DEFAULT_KEYS{{
     {td::Key::Left, "ui_left"},    {td::Key::A, "ui_left"},
     {td::Key::Right, "ui_right"},  {td::Key::D, "ui_right"},
     {td::Key::Up, "ui_up"},        {td::Key::W, "ui_up"},
@@ -28,7 +28,7 @@ inline constexpr std::array<td::KeyBinding, 22> DEFAULT_KEYS{{
     {td::Key::Return, "enter"},    {td::Key::KeypadEnter, "enter"},
     {td::Key::Tab, "ui_focus_next"},
     {td::Key::F9, "load_depths"},  {td::Key::F10, "load_desert"},
-    {td::Key::F6, "test_hazard"},
+    {td::Key::F6, "test_hazard"},  {td::Key::F7, "test_enemy"},
 }};
 
 inline constexpr std::array<td::PadButtonBinding, 7> DEFAULT_PAD_BUTTONS{{

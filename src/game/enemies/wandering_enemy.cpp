@@ -53,16 +53,16 @@ void WanderingEnemy::apply_facing_rule(td::Vec2 reference_point) {
   }
 }
 
-void WanderingEnemy::apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle) {
+void WanderingEnemy::apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle, const GunPlacement& at) {
   double here = global_position().x;
   if (facing_direction.x > here) {
     gun.flip_v = false;
-    gun.position = {5.0, 5.0};
-    muzzle.position = {12.0, -5.0};
+    gun.position = at.gun;
+    muzzle.position = at.muzzle_right;
   } else if (facing_direction.x < here) {
     gun.flip_v = true;
-    gun.position = {-5.0, 5.0};
-    muzzle.position = {12.0, 5.0};
+    gun.position = {-at.gun.x, at.gun.y};
+    muzzle.position = at.muzzle_left;
   }
   gun.look_at(facing_direction);
 }

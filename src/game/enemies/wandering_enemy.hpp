@@ -19,6 +19,17 @@ struct WanderCycle {
   double pause_min, pause_max;  // pause length range [c, d], seconds
 };
 
+// Where a gunman holds his gun (relative to him) and where its muzzle is (relative to the gun),
+// facing right; facing left the gun moves to -gun.x and, flipped upside down, keeps the muzzle
+// at muzzle_left.
+struct GunPlacement {
+  td::Vec2 gun;
+  td::Vec2 muzzle_right;
+  td::Vec2 muzzle_left;
+};
+inline constexpr GunPlacement AGENT_GUN{{5.0, 5.0}, {12.0, -5.0}, {12.0, 5.0}};
+inline constexpr GunPlacement SHOTGUN_GUN{{4.0, 5.0}, {13.0, -2.0}, {13.0, 2.0}};
+
 class WanderingEnemy : public Enemy {
  public:
   explicit WanderingEnemy(std::string name) : Enemy(std::move(name)) {}
@@ -37,7 +48,7 @@ class WanderingEnemy : public Enemy {
   // mirrors Body to face it.
   void apply_facing_rule(td::Vec2 reference_point);
   // Places, flips and turns a gun and its muzzle for the current facing point.
-  void apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle);
+  void apply_gun_rule(td::Sprite& gun, td::Node2D& muzzle, const GunPlacement& at = AGENT_GUN);
 
  protected:
   // The clip player the cycle asks; null when the kind has none.

@@ -19,6 +19,7 @@
 #include "game/data/level_ids.hpp"
 #include "game/data/special_meter.hpp"
 #include "game/enemies/hazards/test_mode_hazards.hpp"
+#include "game/enemies/test_mode_enemies.hpp"
 
 namespace game {
 
@@ -245,6 +246,7 @@ void PlayerCharacter::read_test_mode_level_keys(const Globals& g) {
   if (get_tree()->input.is_action_just_pressed("load_depths")) g.map_generator->load_depths_level();
   if (get_tree()->input.is_action_just_pressed("load_desert")) g.map_generator->load_desert_level();
   if (get_tree()->input.is_action_just_pressed("test_hazard")) place_test_mode_hazard(*this, test_hazards_placed++);
+  if (get_tree()->input.is_action_just_pressed("test_enemy")) place_test_mode_enemy(*this, test_enemies_placed++);
 }
 
 void PlayerCharacter::fire() {

@@ -71,6 +71,7 @@ class PlayerCharacter : public td::KinematicBody2D {
   int amount_of_deals_made_on_this_run = 0;
   std::string unlockable_character_condition;
   int test_hazards_placed = 0;  // test mode: which hazard its key places next
+  int test_enemies_placed = 0;  // test mode: which enemy kind its key places next
 
   // Found at creation: the camera named "PlayerCamera" (a CameraServices) and its child "AnalogBase"
   // (a DirectionSource). Either may be missing.

@@ -25,21 +25,13 @@
 #include "game/enemies/slime.hpp"
 #include "game/enemies/small_slime.hpp"
 #include "game/enemies/walking_head.hpp"
+#include "game/scenes/other_enemy_scenes.hpp"
 #include "game/scenes/scene_parts.hpp"
 
 namespace game {
 
-namespace {
-
-namespace st = enemy_stats;
-namespace paths = enemy_scene_paths;
-namespace look = clip_frames;
-using scene_parts::add_clip;
-using scene_parts::add_clips;
-using scene_parts::add_sprite;
-
-// What every enemy carries: its body shape and layers, the flash timer, the touch area.
 void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset) {
+  namespace st = enemy_stats;
   e.shape = td::Shape2D::circle(radius, shape_offset);
   e.collision_layer = layers::ENEMY;
   e.collision_mask = layers::WALL | layers::PLAYER | layers::ENEMY | layers::CRATE | layers::MERCHANT;
@@ -50,6 +42,15 @@ void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset) {
   hitbox->collision_mask = layers::PLAYER | layers::ALLY;
   hitbox->monitorable = false;
 }
+
+namespace {
+
+namespace st = enemy_stats;
+namespace paths = enemy_scene_paths;
+namespace look = clip_frames;
+using scene_parts::add_clip;
+using scene_parts::add_clips;
+using scene_parts::add_sprite;
 
 std::unique_ptr<td::Node> make_slime() {
   auto slime = std::make_unique<Slime>();
@@ -211,6 +212,7 @@ void register_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::AGENT, make_agent);
   library.add(paths::BOMB_MANIAC, make_bomb_maniac);
   library.add(paths::WALKING_HEAD, make_walking_head);
+  register_other_enemy_scenes(library);
   library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
   library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });
   library.add(paths::SUPER_BULLET, make_super_bullet);

@@ -3,6 +3,8 @@
 // puffs, each built with its named children, clips and collision settings.
 #include <string_view>
 
+#include "engine/math.hpp"
+
 namespace td {
 class SceneLibrary;
 }
@@ -27,6 +29,12 @@ inline constexpr std::string_view DEATH_PARTICLE = "Scenes/DeathParticle";
 inline constexpr std::string_view BOSS_DEATH_PARTICLE = "Scenes/BossDeathParticle";
 }  // namespace enemy_scene_paths
 
+class Enemy;
+
+// Registers every enemy template, those of other_enemy_scenes.hpp included.
 void register_enemy_scenes(td::SceneLibrary& library);
+
+// What every enemy carries: its body shape and layers, the flash timer, the touch area.
+void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset);
 
 }  // namespace game

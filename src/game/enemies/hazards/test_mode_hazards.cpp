@@ -48,6 +48,11 @@ Side open_side(const MapGenerator* map, td::Vec2 p) {
 }
 }  // namespace
 
+td::Vec2 test_mode_spot_beside(const PlayerCharacter& player, double distance) {
+  const Side open = open_side(globals(player).map_generator, player.global_position());
+  return player.position + open.d * std::max(8.0, std::min(distance, open.run - 8.0));
+}
+
 void place_test_mode_hazard(PlayerCharacter& player, int index) {
   td::Node* layer = player.get_parent();
   td::SceneTree* tree = player.get_tree();

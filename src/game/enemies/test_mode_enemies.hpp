@@ -1,0 +1,18 @@
+#pragma once
+// Test mode's enemy key: each press places the next of the enemy kinds that no level's mix holds
+// beside the player, so that each can be met, fought and photographed.
+#include <array>
+#include <string_view>
+
+namespace game {
+
+class PlayerCharacter;
+
+// In the order the key goes through them, then round again.
+inline constexpr std::array<std::string_view, 3> TEST_MODE_ENEMIES{"PenguinAgent", "ShotgunAgent", "BigFoot"};
+
+// Places TEST_MODE_ENEMIES[index % size] beside the player, in its level's enemy list so that it
+// leaves with the level, and prints what it placed.
+void place_test_mode_enemy(PlayerCharacter& player, int index);
+
+}  // namespace game

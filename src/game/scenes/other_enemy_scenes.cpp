@@ -1,0 +1,100 @@
+#include "game/scenes/other_enemy_scenes.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation_player.hpp"
+#include "engine/audio_stream_player.hpp"
+#include "engine/scene_library.hpp"
+#include "engine/sprite.hpp"
+#include "engine/timer.hpp"
+#include "game/data/clip_frames.hpp"
+#include "game/data/enemy_stats.hpp"
+#include "game/enemies/big_foot.hpp"
+#include "game/enemies/penguin_agent.hpp"
+#include "game/enemies/shotgun_agent.hpp"
+#include "game/scenes/enemy_scenes.hpp"
+#include "game/scenes/scene_parts.hpp"
+
+namespace game {
+
+namespace {
+
+namespace st = enemy_stats;
+namespace paths = enemy_scene_paths;
+namespace look = clip_frames;
+using scene_parts::add_clip;
+using scene_parts::add_clips;
+using scene_parts::add_sprite;
+
+constexpr const char* SHOTGUN_SOUND = "Sounds/ShotgunFire.wav";
+constexpr const char* RELOAD_SOUND = "Sounds/ShotgunReload.wav";
+constexpr const char* BIG_FOOT_LASER_SOUND = "Sounds/BigFootRoar.wav";
+
+std::unique_ptr<td::Node> make_penguin_agent() {
+  auto agent = std::make_unique<PenguinAgent>();
+  agent->bullet_scene = std::string(st::PENGUIN_AGENT_BULLET);
+  td::Sprite* body = add_sprite(*agent, "Body", look::PENGUIN_AGENT_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::PENGUIN_AGENT_CLIPS);
+  ap->autoplay = "Stand";
+  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::PENGUIN_GUN_SHEET);
+  gun->position = AGENT_GUN.gun;
+  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = AGENT_GUN.muzzle_right;
+  enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
+  return agent;
+}
+
+std::unique_ptr<td::Node> make_shotgun_agent() {
+  auto agent = std::make_unique<ShotgunAgent>();
+  agent->super_bomb_scene = std::string(st::SHOTGUN_AGENT_BOMB);
+  td::Sprite* body = add_sprite(*agent, "Body", look::SHOTGUN_AGENT_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::SHOTGUN_AGENT_CLIPS);
+  ap->autoplay = "Stand";
+  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::SHOTGUN_GUN_SHEET);
+  gun->position = SHOTGUN_GUN.gun;
+  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = SHOTGUN_GUN.muzzle_right;
+  agent->make_child<td::AudioStreamPlayer>("ShotgunSound", SHOTGUN_SOUND);
+  agent->make_child<td::AudioStreamPlayer>("ReloadSound", RELOAD_SOUND);
+  agent->make_child<td::Timer>("TimerToPlayReloadSound", 1.0, true);
+  enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
+  return agent;
+}
+
+std::unique_ptr<td::Node> make_big_foot() {
+  auto foot = std::make_unique<BigFoot>();
+  foot->laser_scene = std::string(st::BIG_FOOT_LASER);
+  td::Sprite* body = add_sprite(*foot, "Body", look::BIG_FOOT_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clip(*ap, look::BIG_FOOT_WALK_CLIP);
+  ap->autoplay = "Walk";
+  // The jaws open, then the glow pulses until the clip's end.
+  const ClipFrames& open = look::BIG_FOOT_OPEN_CLIP;
+  const ClipFrames& breath = look::BIG_FOOT_BREATH_FRAMES;
+  std::vector<std::pair<double, int>> keys;
+  for (int i = 0; i < open.count; ++i) keys.emplace_back(i * open.step, open.first + i);
+  for (int i = 0; open.count * open.step + i * breath.step < look::BIG_FOOT_OPEN_MOUTH_LENGTH; ++i)
+    keys.emplace_back(open.count * open.step + i * breath.step, breath.first + i % breath.count);
+  td::AnimationClip& mouth = ap->add_clip(std::string(open.clip), look::BIG_FOOT_OPEN_MOUTH_LENGTH, false);
+  mouth.frames("", keys);
+  td::Ref<BigFoot> self(foot.get());
+  mouth.call(look::BIG_FOOT_LASER_AT, [self] {
+    if (BigFoot* f = self.get()) f->spawn_laser();
+  });
+  foot->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
+  foot->make_child<td::AudioStreamPlayer>("LaserSound", BIG_FOOT_LASER_SOUND);
+  enemy_children(*foot, st::BIG_FOOT_BODY_RADIUS, {0, 8});  // the legs and belly, under the raised head
+  return foot;
+}
+
+}  // namespace
+
+void register_other_enemy_scenes(td::SceneLibrary& library) {
+  library.add(paths::PENGUIN_AGENT, make_penguin_agent);
+  library.add(paths::SHOTGUN_AGENT, make_shotgun_agent);
+  library.add(paths::BIG_FOOT, make_big_foot);
+}
+
+}  // namespace game
