@@ -36,9 +36,8 @@ struct EnemyKindSubstitute {
   std::string_view kind;
   std::string_view stand_in;
 };
-inline constexpr std::array<EnemyKindSubstitute, 3> ENEMY_KIND_SUBSTITUTES{{
+inline constexpr std::array<EnemyKindSubstitute, 2> ENEMY_KIND_SUBSTITUTES{{
     {"MadScientist", "Agent"},       // a wandering gunman: the agent
-    {"FrogEnemy", "Slime"},          // a hopping spitter: the slime
     {"FlameThrowerAgent", "Agent"},  // a slow gunman who sprays at the player: the agent
 }};
 // Printed once per level, followed by "<kind> por <stand-in>" for each kind swapped.

@@ -14,6 +14,7 @@
 #include "game/enemies/bomb_maniac.hpp"
 #include "game/enemies/boss_death_particle.hpp"
 #include "game/enemies/death_particle.hpp"
+#include "game/enemies/frog_enemy.hpp"
 #include "game/shots/bubble.hpp"
 #include "game/shots/enemy_bullet.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
@@ -134,6 +135,27 @@ std::unique_ptr<td::Node> make_walking_head() {
   return head;
 }
 
+std::unique_ptr<td::Node> make_frog() {
+  auto frog = std::make_unique<FrogEnemy>();
+  frog->super_bullet_scene = std::string(st::FROG_BULLET);
+  td::Sprite* body = add_sprite(*frog, "Body", look::FROG_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::FROG_CLIPS);
+  td::Ref<FrogEnemy> self(frog.get());
+  td::AnimationClip& jump = ap->clips["Jump"];
+  jump.call(look::FROG_TAKE_OFF_AT, [self] {
+    if (FrogEnemy* f = self.get()) f->allow_movement();
+  });
+  jump.call(look::FROG_SPIT_AT, [self] {
+    if (FrogEnemy* f = self.get()) f->attack();
+  });
+  jump.call(look::FROG_LANDING_AT, [self] {
+    if (FrogEnemy* f = self.get()) f->forbid_movement();
+  });
+  enemy_children(*frog, st::SMALL_BODY_RADIUS, {0, 0});
+  return frog;
+}
+
 // The flying look of a shot and its burst.
 void shot_look(td::Node& shot, const look::EnemyShotLook& row) {
   td::Sprite* sprite = add_sprite(shot, "Sprite", row.sheet);
@@ -212,6 +234,7 @@ void register_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::AGENT, make_agent);
   library.add(paths::BOMB_MANIAC, make_bomb_maniac);
   library.add(paths::WALKING_HEAD, make_walking_head);
+  library.add(paths::FROG, make_frog);
   register_other_enemy_scenes(library);
   library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
   library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });
