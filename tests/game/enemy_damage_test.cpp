@@ -4,6 +4,7 @@
 #include "engine/area.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
+#include "game/allies/flying_meatball.hpp"
 #include "game/enemies/skeleton.hpp"
 
 namespace game::test {
@@ -128,7 +129,7 @@ TEST_F(EnemyDamage, TouchingThePlayerHurtsItOnceAndPushesTheEnemyAwayForThreeTen
 TEST_F(EnemyDamage, AFlyingMeatballPushesTheEnemyAwayFromThePlayerForThreeTenthsWithoutHarm) {
   target->current_walk_cooldown = 100;
   player->position = {500, 700};  // below the enemy; the meatball comes from the left
-  auto* meatball = layer->make_child<td::Area2D>("FlyingMeatball");
+  auto* meatball = layer->make_child<FlyingMeatball>();
   meatball->collision_layer = layers::ALLY;
   meatball->collision_mask = 0;
   meatball->shape = td::Shape2D::circle(4);

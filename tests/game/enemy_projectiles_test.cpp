@@ -7,6 +7,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/static_body.hpp"
 #include "engine/timer.hpp"
+#include "game/allies/flying_meatball.hpp"
 #include "game/shots/breakable.hpp"
 #include "game/shots/bubble.hpp"
 #include "game/shots/enemy_bullet.hpp"
@@ -295,7 +296,7 @@ TEST_F(EnemyProjectiles, ABulletBreaksACrateAndBurstsWhileABubblePassesOverIt) {
 }
 
 TEST_F(EnemyProjectiles, AFlyingMeatballBurstsBulletsPopsBubblesAndStarsSuperBullets) {
-  auto* meatball = layer->make_child<td::Area2D>("FlyingMeatball");
+  auto* meatball = layer->make_child<FlyingMeatball>();
   meatball->collision_layer = layers::ALLY;
   meatball->collision_mask = 0;
   meatball->shape = td::Shape2D::circle(5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/allies/chicken_ally.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/player/power_up_grant.hpp"
 #include "game/scenes/player_character_scene.hpp"
@@ -119,21 +120,55 @@ TEST_F(PowerUpMenuTest, UnknownIdentifierIsRefusedWithALineAndGrantsNothing) {
   EXPECT_FALSE(menu().is_showing);
 }
 
-TEST_F(PowerUpMenuTest, ChickenHormonesLooksForTheChickenAtTheEndOfTheFrame) {
+// The chickens in the level, living ones only.
+std::vector<ChickenAlly*> chickens(GameWorld& world) {
+  std::vector<ChickenAlly*> out;
+  for (const auto& c : world.entity_layer->get_children())
+    if (auto* k = dynamic_cast<ChickenAlly*>(c.get()); k && !k->is_queued_for_deletion()) out.push_back(k);
+  return out;
+}
+
+constexpr const char* CHICKEN_LOST = "Erro: galinha sumiu, outra será spawnada no lugar!";
+
+TEST_F(PowerUpMenuTest, ChickenHormonesStrengthensTheChickenOfTheSameFrame) {
   menu().grant("chicken_ally");
   menu().grant("chicken_hormones");
   EXPECT_EQ(collected(), std::vector<std::string>{"chicken_ally"}) << "recorded only at the end of the frame";
+  EXPECT_TRUE(chickens(*world).empty()) << "the chicken enters at the end of the frame too";
   h.step();
   EXPECT_EQ(collected(), (std::vector<std::string>{"chicken_ally", "chicken_hormones"}));
-  // The allies do not exist yet, so the chicken cannot be found and a new one is asked for.
-  EXPECT_EQ(h.printed_count("Erro: galinha sumiu, outra será spawnada no lugar!"), 1u);
+  // The lookup runs after the chicken has entered, so it is found and no second one is made.
+  const std::vector<ChickenAlly*> found = chickens(*world);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->attack_damage, 11);
+  EXPECT_EQ(found[0]->walk_speed, 120.0);
+  EXPECT_EQ(found[0]->player.get(), player());
+  EXPECT_EQ(h.printed_count(CHICKEN_LOST), 0u);
+}
 
-  // A chicken in the world is found by name and no line is printed.
+TEST_F(PowerUpMenuTest, ChickenHormonesWithoutAChickenMakesANewStrongOne) {
+  menu().grant("chicken_ally");
+  h.step();
+  ASSERT_EQ(chickens(*world).size(), 1u);
+  EXPECT_EQ(chickens(*world)[0]->attack_damage, 6);
+  EXPECT_EQ(chickens(*world)[0]->walk_speed, 90.0);
+  chickens(*world)[0]->queue_free();  // gone, and still in the tree until the end of the frame
+  player()->position += td::Vec2{20, 0};
+  menu().grant("chicken_hormones");
+  h.step();
+  EXPECT_EQ(h.printed_count(CHICKEN_LOST), 1u);
+  const std::vector<ChickenAlly*> found = chickens(*world);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->attack_damage, 11);
+  EXPECT_EQ(found[0]->walk_speed, 120.0);
+  EXPECT_EQ(found[0]->global_position(), player()->global_position()) << "made at the player";
+
+  // Something else wearing the name is no chicken either.
+  found[0]->name = "Roast";
   world->entity_layer->make_child<td::Node2D>("ChickenAlly");
   menu().grant("chicken_hormones");
   h.step();
-  EXPECT_EQ(h.printed_count("Erro: galinha sumiu, outra será spawnada no lugar!"), 1u);
-  EXPECT_EQ(std::count(collected().begin(), collected().end(), "chicken_hormones"), 2);
+  EXPECT_EQ(h.printed_count(CHICKEN_LOST), 2u);
 }
 
 TEST_F(PowerUpMenuTest, ASavedRunReplaysTwoDealsAndTheChickenThroughTheTable) {
@@ -146,9 +181,18 @@ TEST_F(PowerUpMenuTest, ASavedRunReplaysTwoDealsAndTheChickenThroughTheTable) {
   PlayerCharacter* continued = world->entity_layer->add(make_player_character());
   EXPECT_EQ(continued->max_health, 1) << "three slots, four deals: never below one";
   h.step();
-  EXPECT_EQ(continued->collected_power_ups.size(), saved.size());
-  EXPECT_EQ(std::count(continued->collected_power_ups.begin(), continued->collected_power_ups.end(), "chicken_hormones"), 1);
-  EXPECT_EQ(h.printed_count("Erro: galinha sumiu, outra será spawnada no lugar!"), 1u) << "no chicken exists yet";
+  // "chicken_hormones" is recorded at the end of the frame, so after the rest of the replay.
+  std::vector<std::string> replayed = continued->collected_power_ups, sorted_saved = saved;
+  std::sort(replayed.begin(), replayed.end());
+  std::sort(sorted_saved.begin(), sorted_saved.end());
+  EXPECT_EQ(replayed, sorted_saved);
+  // One chicken, found by the strengthening that the replay queued after it, at 11 and 120.
+  const std::vector<ChickenAlly*> found = chickens(*world);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->attack_damage, 11);
+  EXPECT_EQ(found[0]->walk_speed, 120.0);
+  EXPECT_EQ(found[0]->player.get(), continued);
+  EXPECT_EQ(h.printed_count(CHICKEN_LOST), 0u);
 }
 
 }  // namespace

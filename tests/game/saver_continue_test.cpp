@@ -10,6 +10,9 @@
 
 #include "engine/config_file.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/allies/chicken_ally.hpp"
+#include "game/allies/devils_advocate.hpp"
+#include "game/allies/flying_meatball.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
 #include "game/globals/game_saver.hpp"
@@ -89,6 +92,41 @@ TEST_F(SaverContinueTest, ARunSavedAtLevelThreeContinuesThereWithEverythingItHad
   Program third(data, true);
   EXPECT_TRUE(third.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova"));
   EXPECT_EQ(third.map().current_level, 1);
+}
+
+TEST_F(SaverContinueTest, ARunSavedWithItsAlliesContinuesWithOneStrongChickenAndTheRestAtTheStart) {
+  {
+    Program first(data, false);
+    first.tree.frame(td::SceneTree::PHYSICS_DT);
+    for (const char* id : {"chicken_ally", "chicken_hormones", "devils_advocate", "flying_meatball", "flying_meatball"})
+      ASSERT_TRUE(game::grant_power_up(first.player(), id));
+    first.tree.frame(td::SceneTree::PHYSICS_DT);
+    game::globals(first.tree).game_saver->save_game();
+  }
+  Program second(data, true);
+  for (int f = 0; f < 3; ++f) second.tree.frame(td::SceneTree::PHYSICS_DT);
+  const game::PlayerCharacter& p = second.player();
+  std::vector<game::ChickenAlly*> chickens;
+  std::vector<game::FlyingMeatball*> meatballs;
+  size_t devils = 0;
+  for (const auto& c : p.get_parent()->get_children()) {
+    if (auto* k = dynamic_cast<game::ChickenAlly*>(c.get())) chickens.push_back(k);
+    if (auto* m = dynamic_cast<game::FlyingMeatball*>(c.get())) meatballs.push_back(m);
+    if (dynamic_cast<game::DevilsAdvocate*>(c.get())) ++devils;
+  }
+  ASSERT_EQ(chickens.size(), 1u);
+  EXPECT_EQ(chickens[0]->attack_damage, 11);
+  EXPECT_EQ(chickens[0]->walk_speed, 120.0);
+  EXPECT_FALSE(second.tree.console.contains("Erro: galinha sumiu, outra será spawnada no lugar!"));
+  EXPECT_EQ(devils, 1u);
+  ASSERT_EQ(meatballs.size(), 2u);
+  EXPECT_EQ(meatballs[0]->this_meatball_index, 0);
+  EXPECT_EQ(meatballs[1]->this_meatball_index, 1);
+  // Everyone is with the player on the level's start cell, not where the run was saved.
+  const td::Vec2 start = game::MapGenerator::cell_center(second.map().start_tile);
+  EXPECT_EQ(p.global_position(), start);
+  EXPECT_LT(chickens[0]->global_position().distance_to(start), 6.0);
+  EXPECT_NEAR(meatballs[0]->global_position().distance_to(start), 17.5, 1e-9);
 }
 
 TEST_F(SaverContinueTest, ASavedLevelThatIsNoStoryLevelIsNothingToContinue) {

@@ -262,5 +262,22 @@ inline constexpr SheetLook ENEMY_BOMB_SHEET{"Sprites/Enemies/Hazards/Bomb.png", 
 inline constexpr SheetLook SUPER_BOMB_SHEET{"Sprites/Enemies/Hazards/SuperBomb.png", 12};
 inline constexpr ClipFrames ENEMY_BOMB_BLAST_CLIP{"Explode", 5, 7, ENEMY_BLAST_STEP};
 
+// Allies. The chicken and the imp share 24 x 24 frames; the meatball is 10 x 10.
+inline constexpr double CHICKEN_IDLE_STEP = 0.25;  // a slow blink
+inline constexpr double CHICKEN_WALK_STEP = 0.1;   // quick little steps
+inline constexpr double SAUCER_STEP = 0.08;        // the rim lights chase round briskly
+inline constexpr SheetLook CHICKEN_SHEET{"Sprites/Allies/ChickenAlly.png", 10, 1, {0, -6}};
+inline constexpr ClipFrames CHICKEN_CLIPS[] = {
+    {"Stand", 0, 2, CHICKEN_IDLE_STEP, true}, {"Walk", 2, 4, CHICKEN_WALK_STEP, true}, {"UFO", 6, 4, SAUCER_STEP, true}};
+inline constexpr double MEATBALL_STEP = 0.09;  // it tumbles as it orbits
+inline constexpr SheetLook MEATBALL_SHEET{"Sprites/Allies/FlyingMeatball.png", 4};
+inline constexpr ClipFrames MEATBALL_CLIPS[] = {{"Standard", 0, 4, MEATBALL_STEP, true}};
+inline constexpr double DEVIL_HOVER_STEP = 0.15;  // wing beats of a small hovering imp
+inline constexpr double DEVIL_CAST_STEP = 0.1;    // half a second from raised hands to rest
+inline constexpr int DEVIL_SHOOT_FRAME = 2;       // the shot leaves as the spark flares (frame 6 of the sheet)
+// Drawn well above its place: it hovers at head height beside the player.
+inline constexpr SheetLook DEVIL_SHEET{"Sprites/Allies/DevilsAdvocate.png", 9, 1, {0, -14}};
+inline constexpr ClipFrames DEVIL_CLIPS[] = {{"Standard", 0, 4, DEVIL_HOVER_STEP, true}, {"Attack", 4, 5, DEVIL_CAST_STEP}};
+
 }  // namespace clip_frames
 }  // namespace game

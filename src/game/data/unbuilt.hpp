@@ -12,24 +12,6 @@
 
 namespace game::unbuilt {
 
-// Allies: the power-ups that bring them are recorded (and "flying_meatball" counts its meatball),
-// but no companion is created and "chicken_hormones" has no chicken to strengthen.
-inline constexpr std::string_view ALLY_LINE = "os aliados ainda não existem: o power-up fica registrado, sem aliado: ";
-
-inline void say_no_ally(const td::Node& player, std::string_view ally) {
-  if (td::SceneTree* tree = player.get_tree()) tree->console.print(std::string(ALLY_LINE) + std::string(ally));
-}
-inline void create_flying_meatball(td::Node& player, int /*this_meatball_index*/) { say_no_ally(player, "FlyingMeatball"); }
-inline void create_devils_advocate(td::Node& player) { say_no_ally(player, "DevilsAdvocate"); }
-inline void create_chicken_ally(td::Node& player) { say_no_ally(player, "ChickenAlly"); }
-inline void strengthen_chicken_ally(td::Node& chicken, int /*attack_damage*/, double /*walk_speed*/) {
-  say_no_ally(chicken, "ChickenAlly (attack_damage 11, walk_speed 120)");
-}
-
-// The flying meatball: until the companions exist their template's name marks the area that
-// bursts enemy shots; the ally's class test replaces this.
-inline bool is_flying_meatball(const td::Node* area) { return area && area->name == "FlyingMeatball"; }
-
 // Enemy kinds the level lists name that have no template yet, and the built kind that stands in
 // for each while the named kind's template is missing. Delete a row when its kind is registered.
 struct EnemyKindSubstitute {

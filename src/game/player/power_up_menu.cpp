@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/scene_tree.hpp"
+#include "game/allies/chicken_ally.hpp"
+#include "game/allies/devils_advocate.hpp"
+#include "game/allies/flying_meatball.hpp"
 #include "game/data/power_up_catalogue.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/player/choice_button.hpp"
@@ -59,6 +62,29 @@ constexpr double EXPLOSIVE_CHYME_FACTOR = 4.0;
 constexpr int HEART_EATER_FIRST = 2, HEART_EATER_LATER = 1;
 constexpr int HORMONES_ATTACK_DAMAGE = 11;
 constexpr double HORMONES_WALK_SPEED = 120.0;
+const td::Vec2 DEVIL_BESIDE_PLAYER{10.0, -10.0};
+
+// An ally from its template, with `player` set, placed in the player's parent (the EntityLayer) at
+// `at` and added there at the end of the frame. Null when the player has no parent or the template
+// is missing (the library says so on the console).
+template <class A>
+A* bring_ally(PlayerCharacter& p, const std::string& scene, td::Vec2 at) {
+  td::SceneTree* tree = p.get_tree();
+  td::Node* parent = p.get_parent();
+  if (!tree || !parent) return nullptr;
+  std::unique_ptr<A> ally = tree->scenes.instance_as<A>(scene);
+  if (!ally) return nullptr;
+  ally->player = &p;
+  ally->position = at;
+  A* raw = ally.get();
+  parent->add_child_deferred(std::move(ally));
+  return raw;
+}
+
+void strengthen(ChickenAlly& chicken) {
+  chicken.attack_damage = HORMONES_ATTACK_DAMAGE;
+  chicken.walk_speed = HORMONES_WALK_SPEED;
+}
 
 // Enters the tree in the end-of-frame flush, after every object queued before it (a chicken
 // created by an earlier grant of the same frame), and runs the second half of "chicken_hormones".
@@ -180,19 +206,20 @@ void PowerUpMenu::lock_picker() {
 
 void PowerUpMenu::flying_meatball() {
   if (PlayerCharacter* p = the_player()) {
-    unbuilt::create_flying_meatball(*p, p->amount_of_flying_meatballs);
+    if (FlyingMeatball* m = bring_ally<FlyingMeatball>(*p, flying_meatball_scene, p->position))
+      m->this_meatball_index = p->amount_of_flying_meatballs;
     p->amount_of_flying_meatballs += 1;
   }
   record("flying_meatball");
 }
 
 void PowerUpMenu::devils_advocate() {
-  if (PlayerCharacter* p = the_player()) unbuilt::create_devils_advocate(*p);
+  if (PlayerCharacter* p = the_player()) bring_ally<DevilsAdvocate>(*p, devils_advocate_scene, p->position + DEVIL_BESIDE_PLAYER);
   record("devils_advocate");
 }
 
 void PowerUpMenu::chicken_ally() {
-  if (PlayerCharacter* p = the_player()) unbuilt::create_chicken_ally(*p);
+  if (PlayerCharacter* p = the_player()) bring_ally<ChickenAlly>(*p, chicken_ally_scene, p->position);
   record("chicken_ally");
 }
 
@@ -219,13 +246,13 @@ void PowerUpMenu::strengthen_chicken() {
   PlayerCharacter* p = the_player();
   td::SceneTree* tree = get_tree();
   if (!p || !tree) return;
-  td::Node* chicken = tree->find_node("ChickenAlly");
+  td::Node* found = tree->find_node("ChickenAlly");
+  auto* chicken = dynamic_cast<ChickenAlly*>(found);
   if (!chicken || chicken->is_queued_for_deletion()) {
     tree->console.print("Erro: galinha sumiu, outra será spawnada no lugar!");
-    unbuilt::create_chicken_ally(*p);
-    return;  // the new chicken enters at the end of the frame, already strong
+    chicken = bring_ally<ChickenAlly>(*p, chicken_ally_scene, p->position);
   }
-  unbuilt::strengthen_chicken_ally(*chicken, HORMONES_ATTACK_DAMAGE, HORMONES_WALK_SPEED);
+  if (chicken) strengthen(*chicken);  // a new one enters at the end of the frame, already strong
 }
 
 void PowerUpMenu::extreme_focus() { record("extreme_focus"); }

@@ -1,5 +1,6 @@
 #include "game/scenes/game_scenes.hpp"
 
+#include "game/scenes/ally_scenes.hpp"
 #include "game/scenes/bonus_level_scenes.hpp"
 #include "game/scenes/boss_scenes.hpp"
 #include "game/scenes/enemy_scenes.hpp"
@@ -12,6 +13,7 @@
 namespace game {
 
 void register_game_scenes(td::SceneLibrary& library) {
+  register_ally_scenes(library);
   register_enemy_scenes(library);
   register_hazard_scenes(library);
   register_boss_scenes(library);

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "game/allies/flying_meatball.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/shots/breakable.hpp"
 
 
@@ -42,7 +42,7 @@ bool hurt_if_player(td::Node* body, bool freezing_attack) {
   return false;
 }
 
-bool is_flying_meatball(const td::Node* area) { return unbuilt::is_flying_meatball(area); }
+bool is_flying_meatball(const td::Node* area) { return dynamic_cast<const FlyingMeatball*>(area) != nullptr; }
 
 Enemy* closest_enemy_of_level(const MapGenerator* map, td::Vec2 from) {
   if (!map) return nullptr;
