@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     td::WindowSettings window;
     window.mouse_is_finger = options.touch;
     std::string error;
-    if (!platform.open_window(window, tree.textures, tree.input, game::DEFAULT_BINDINGS, error)) {
+    // The game's defaults until the player's settings, read at start, change them.
+    tree.bindings.assign(game::DEFAULT_BINDINGS);
+    if (!platform.open_window(window, tree.textures, tree.input, tree.bindings, error)) {
       std::fprintf(stderr, "trapdoor: %s; use --headless to run without a window\n", error.c_str());
       return 1;
     }

@@ -4,6 +4,19 @@
 
 namespace td {
 
+void AudioBackend::set_levels(double music, double effects) {
+  // Anything outside [0, 1] (or not a number) is brought into it.
+  auto unit = [](double v) { return v > 1.0 ? 1.0 : (v > 0.0 ? v : 0.0); };
+  music_level_ = unit(music);
+  effects_level_ = unit(effects);
+}
+
+bool AudioBackend::is_music(const std::string& stream) { return stream.rfind("Music/", 0) == 0; }
+
+double AudioBackend::level_of(const std::string& stream) const {
+  return is_music(stream) ? music_level_ : effects_level_;
+}
+
 void RecordingAudioBackend::play(uint32_t voice, const std::string& stream, double volume_db, bool loop) {
   stop(voice);
   double len = stream_length(stream);

@@ -24,6 +24,19 @@ class AudioBackend {
   virtual void set_stream_length(const std::string& /*stream*/, double /*seconds*/) {}
   // Called once a frame by the tree's owner with the frame's Δt.
   virtual void update(double /*dt*/) {}
+
+  // The player's two volumes as gains in [0, 1] on top of each voice's own level: music (the
+  // streams under "Music/") and effects (every other stream). They reach the voices playing now
+  // as well as later ones.
+  virtual void set_levels(double music, double effects);
+  double music_level() const { return music_level_; }
+  double effects_level() const { return effects_level_; }
+  // The gain of the group `stream` belongs to.
+  double level_of(const std::string& stream) const;
+  static bool is_music(const std::string& stream);
+
+ private:
+  double music_level_ = 1.0, effects_level_ = 1.0;
 };
 
 // Null backend that records what was played: tests read the cues of a frame from it.

@@ -85,6 +85,8 @@ std::vector<InputEvent> Input::begin_frame(uint64_t frame) {
       case InputEvent::Type::MouseDown:
       case InputEvent::Type::MouseUp:
       case InputEvent::Type::Text:
+      case InputEvent::Type::KeyPress:
+      case InputEvent::Type::PadPress:
         break;  // no held state: the pointer's and the text's receivers keep what they need
     }
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input_bindings.hpp"
 #include "engine/interned_name.hpp"
 #include "engine/math.hpp"
 
@@ -18,7 +19,9 @@ struct InputEvent {
   // Mouse*: the desktop pointer and its left button, apart from fingers so that a click never
   // drives the in-run touch controls; in the phone build the platform sends the mouse as finger 0.
   // Text: characters typed on a keyboard, for a text field ("\b" is the backspace key).
-  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove, MouseMove, MouseDown, MouseUp, Text };
+  // KeyPress, PadPress: a key or pad button went down (`code` is its Key or PadButton), whatever
+  // it is bound to; a screen that waits for "the new key" reads these.
+  enum class Type : uint8_t { Action, TouchDown, TouchUp, TouchMove, MouseMove, MouseDown, MouseUp, Text, KeyPress, PadPress };
   Type type = Type::Action;
   std::string action;     // Action; Text: the UTF-8 characters typed
   bool pressed = false;   // Action
@@ -30,6 +33,7 @@ struct InputEvent {
   // the modifier within the same frame, so its held state alone would miss it.
   uint8_t modifiers = 0;
   static constexpr uint8_t MOD_ALT = 1;
+  int code = -1;  // KeyPress: a td::Key; PadPress: a td::PadButton
 
   static InputEvent action_event(std::string name, bool pressed, double strength = 1.0, uint8_t modifiers = 0) {
     InputEvent e;
@@ -58,6 +62,18 @@ struct InputEvent {
     InputEvent e;
     e.type = Type::Text;
     e.action = std::move(typed);
+    return e;
+  }
+  static InputEvent key_press(Key key) {
+    InputEvent e;
+    e.type = Type::KeyPress;
+    e.code = static_cast<int>(key);
+    return e;
+  }
+  static InputEvent pad_press(PadButton button) {
+    InputEvent e;
+    e.type = Type::PadPress;
+    e.code = static_cast<int>(button);
     return e;
   }
   bool is_touch() const { return type == Type::TouchDown || type == Type::TouchUp || type == Type::TouchMove; }
@@ -100,6 +116,9 @@ class Input {
   // reports them; applied at the start of the next frame, in order, with the other events.
   void focus_changed(bool focused) { pending_focus_.push_back(focused); }
   bool has_focus() const { return focused_; }
+
+  // The family of the gamepad plugged in last (Unknown without one), which names its buttons.
+  PadKind pad_kind = PadKind::Unknown;
   // The focus went this frame (it may have come back within the same frame).
   bool focus_just_lost() const { return focus_lost_frame_ == frame_; }
 

@@ -43,6 +43,8 @@ class SceneTree {
   Console console;
   Rng rng;
   Input input;
+  // Which keys and pad buttons drive which actions; the platform follows its changes.
+  BindingTable bindings;
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<AudioBackend> audio;  // a recording null backend unless the platform sets one
   TextureCache textures;                // pictures by data path; its data_dir is the asset folder

@@ -9,6 +9,7 @@
 #include "game/globals/global_objects.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
+#include "game/globals/player_settings.hpp"
 #include "game/globals/saved_run.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/map/level_population.hpp"
@@ -39,6 +40,11 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // Read once, before anything could ask for it; it is written after every change from now on.
   game::GameSaver& saver = *game::globals(tree).game_saver;
   saver.read_save_file(options.data_dir);
+  // The player's settings are a file of their own beside it, applied before the first frame.
+  if (game::PlayerSettings* settings = game::player_settings(tree)) {
+    settings->read_settings_file(options.data_dir);
+    settings->apply_all();
+  }
 
   if (options.continue_saved_run) {
     if (game::continue_saved_run_now(tree)) {

@@ -64,8 +64,47 @@ SDL_GameControllerButton sdl_pad_button(PadButton button) {
   return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
-SdlInput::SdlInput(Input& input, const InputBindings& bindings) : input_(input), bindings_(bindings) {
+SdlInput::SdlInput(Input& input, const InputBindings& bindings) : input_(input) { use(bindings); }
+
+SdlInput::SdlInput(Input& input, const BindingTable& bindings) : input_(input), live_(&bindings) {
+  live_version_ = bindings.version;
+  use(bindings.view());
+}
+
+void SdlInput::use(const InputBindings& bindings) {
+  bindings_ = bindings;
+  keys_.clear();
   for (const KeyBinding& b : bindings_.keys) keys_.emplace_back(sdl_scancode(b.key), b.action);
+}
+
+void SdlInput::follow_live_table() {
+  if (!live_ || live_->version == live_version_) return;
+  live_version_ = live_->version;
+  // A key held across the change would stay pressed under its old action for ever.
+  std::vector<std::pair<std::string, SourceId>> gone;
+  for (auto& [action, sources] : held_)
+    for (auto& [src, v] : sources)
+      if (src < PAD_AXIS_SOURCE) gone.emplace_back(action, src);
+  for (auto& [action, src] : gone) set_source(action, src, 0);
+  use(live_->view());
+}
+
+void SdlInput::tell_pad_kind() {
+  PadKind kind = PadKind::Unknown;
+  // The pad opened last names the buttons; the map is in id order, the newest id is the largest.
+  if (!pads_.empty()) switch (SDL_GameControllerGetType(pads_.rbegin()->second)) {
+      case SDL_CONTROLLER_TYPE_XBOX360:
+      case SDL_CONTROLLER_TYPE_XBOXONE: kind = PadKind::Xbox; break;
+      case SDL_CONTROLLER_TYPE_PS3:
+      case SDL_CONTROLLER_TYPE_PS4:
+      case SDL_CONTROLLER_TYPE_PS5: kind = PadKind::PlayStation; break;
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+      case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: kind = PadKind::Nintendo; break;
+      default: break;
+    }
+  input_.pad_kind = kind;
 }
 
 SdlInput::~SdlInput() {
@@ -77,6 +116,7 @@ void SdlInput::open_present_gamepads() {
     if (SDL_IsGameController(i))
       if (SDL_GameController* pad = SDL_GameControllerOpen(i))
         pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+  tell_pad_kind();
 }
 
 void SdlInput::set_source(std::string_view action, SourceId source, double strength, uint8_t modifiers) {
@@ -139,6 +179,7 @@ int SdlInput::finger_index(SDL_FingerID id, bool allocate) {
 }
 
 void SdlInput::handle(const SDL_Event& e) {
+  follow_live_table();
   switch (e.type) {
     case SDL_TEXTINPUT:
       input_.push(InputEvent::text(e.text.text));
@@ -148,6 +189,9 @@ void SdlInput::handle(const SDL_Event& e) {
       // Backspace edits a text field; it is no action.
       if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input_.push(InputEvent::text("\b"));
       if (e.key.repeat) break;
+      if (e.type == SDL_KEYDOWN)
+        for (int k = 0; k < KEY_COUNT; ++k)
+          if (sdl_scancode(static_cast<Key>(k)) == e.key.keysym.scancode) input_.push(InputEvent::key_press(static_cast<Key>(k)));
       const uint8_t modifiers = (e.key.keysym.mod & KMOD_ALT) ? InputEvent::MOD_ALT : 0;
       for (const auto& [key, action] : keys_)
         if (key == e.key.keysym.scancode)
@@ -159,6 +203,7 @@ void SdlInput::handle(const SDL_Event& e) {
         SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
         if (pads_.count(id)) SDL_GameControllerClose(pad);  // already open from start-up
         else pads_[id] = pad;
+        tell_pad_kind();
       }
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -166,10 +211,15 @@ void SdlInput::handle(const SDL_Event& e) {
         drop_sources_of(it->first);
         SDL_GameControllerClose(it->second);
         pads_.erase(it);
+        tell_pad_kind();
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        for (int b = 0; b < PAD_BUTTON_COUNT; ++b)
+          if (sdl_pad_button(static_cast<PadButton>(b)) == e.cbutton.button)
+            input_.push(InputEvent::pad_press(static_cast<PadButton>(b)));
       for (const PadButtonBinding& b : bindings_.pad_buttons)
         if (sdl_pad_button(b.button) == e.cbutton.button)
           set_source(b.action, pad_source(PAD_BUTTON_SOURCE, e.cbutton.which, e.cbutton.button),

@@ -28,6 +28,9 @@ class SdlInput {
 
   // `bindings` says which keys and pad controls drive which actions; its tables must outlive this.
   SdlInput(Input& input, const InputBindings& bindings);
+  // A table that may change while the game runs: a new version of it is read at the next event,
+  // and whatever its keys and buttons held is let go first.
+  SdlInput(Input& input, const BindingTable& bindings);
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -49,9 +52,14 @@ class SdlInput {
   void drop_sources_of(SDL_JoystickID pad);
   void stick_axis(SDL_JoystickID pad, int axis, double value);
   int finger_index(SDL_FingerID id, bool allocate);
+  void use(const InputBindings& bindings);
+  void follow_live_table();
+  void tell_pad_kind();
 
   Input& input_;
   InputBindings bindings_;
+  const BindingTable* live_ = nullptr;
+  uint64_t live_version_ = 0;
   std::vector<std::pair<SDL_Scancode, std::string_view>> keys_;  // the key table, in SDL's terms
   // action -> source -> strength, and the strength the engine last heard for the action.
   std::map<std::string, std::map<SourceId, double>, std::less<>> held_;

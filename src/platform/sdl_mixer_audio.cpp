@@ -51,9 +51,9 @@ SdlMixerAudio::~SdlMixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlMixerAudio::mixer_volume(double volume_db) {
-  if (!std::isfinite(volume_db) || volume_db <= -80.0) return 0;
-  double gain = td::pow(10.0, volume_db / 20.0);
+int SdlMixerAudio::mixer_volume(double volume_db, double level) {
+  if (!std::isfinite(volume_db) || volume_db <= -80.0 || !(level > 0.0)) return 0;
+  double gain = td::pow(10.0, volume_db / 20.0) * (level < 1.0 ? level : 1.0);
   long v = std::lround(gain * MIX_MAX_VOLUME);
   return static_cast<int>(v < 0 ? 0 : (v > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : v));
 }
@@ -101,9 +101,25 @@ void SdlMixerAudio::play(uint32_t voice, const std::string& stream, double volum
   if (!c) return;
   if (ch < 0) ch = free_channel();
   if (ch < 0) return;
-  Mix_Volume(ch, mixer_volume(volume_db));
-  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return;
-  owner_[static_cast<size_t>(ch)] = {voice, ++plays_, loop};
+  owner_[static_cast<size_t>(ch)] = {voice, ++plays_, loop, volume_db, is_music(stream)};
+  apply_volume(ch);
+  if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) owner_[static_cast<size_t>(ch)].voice = 0;
+}
+
+void SdlMixerAudio::apply_volume(int ch) {
+  const Channel& c = owner_[static_cast<size_t>(ch)];
+  Mix_Volume(ch, mixer_volume(c.volume_db, c.music ? music_level() : effects_level()));
+}
+
+void SdlMixerAudio::set_levels(double music, double effects) {
+  AudioBackend::set_levels(music, effects);
+  for (int ch = 0; ch < CHANNELS; ++ch)
+    if (Mix_Playing(ch)) apply_volume(ch);
+}
+
+int SdlMixerAudio::voice_mixer_volume(uint32_t voice) const {
+  const int ch = channel_of(voice);
+  return ch < 0 ? -1 : Mix_Volume(ch, -1);
 }
 
 void SdlMixerAudio::stop(uint32_t voice) {
@@ -115,7 +131,9 @@ bool SdlMixerAudio::is_playing(uint32_t voice) const { return channel_of(voice) 
 
 void SdlMixerAudio::set_volume(uint32_t voice, double volume_db) {
   int ch = channel_of(voice);
-  if (ch >= 0) Mix_Volume(ch, mixer_volume(volume_db));
+  if (ch < 0) return;
+  owner_[static_cast<size_t>(ch)].volume_db = volume_db;
+  apply_volume(ch);
 }
 
 double SdlMixerAudio::stream_length(const std::string& stream) const {

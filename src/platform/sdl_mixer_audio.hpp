@@ -29,9 +29,12 @@ class SdlMixerAudio : public AudioBackend {
   bool is_playing(uint32_t voice) const override;
   void set_volume(uint32_t voice, double volume_db) override;
   double stream_length(const std::string& stream) const override;
+  void set_levels(double music, double effects) override;
 
-  // dB to Mix_Volume's 0..128.
-  static int mixer_volume(double volume_db);
+  // dB, times a group's level in [0, 1], to Mix_Volume's 0..128.
+  static int mixer_volume(double volume_db, double level = 1.0);
+  // What the channel of a sounding voice is set to now, 0..128; -1 when it is not sounding.
+  int voice_mixer_volume(uint32_t voice) const;
 
  private:
   explicit SdlMixerAudio(std::string asset_dir) : asset_dir_(std::move(asset_dir)) {}
@@ -50,7 +53,10 @@ class SdlMixerAudio : public AudioBackend {
     uint32_t voice = 0;
     uint64_t started = 0;
     bool loop = false;
+    double volume_db = 0.0;  // the voice's own level, before its group's
+    bool music = false;
   };
+  void apply_volume(int ch);
   std::vector<Channel> owner_ = std::vector<Channel>(CHANNELS);
   uint64_t plays_ = 0;
 };

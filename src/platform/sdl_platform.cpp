@@ -27,7 +27,12 @@ constexpr double PERIOD_SNAP = 0.1;
 class SdlWindowControl : public WindowControl {
  public:
   SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
   bool captured = false;
+  int asked_w = 0, asked_h = 0;  // the windowed size the game gave the window last
+  bool player_resized = false;
+  int player_w = 0, player_h = 0;
+
   bool is_fullscreen() const override {
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   }
@@ -41,6 +46,61 @@ class SdlWindowControl : public WindowControl {
     SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
   }
   bool is_mouse_captured() const override { return captured; }
+  void set_vsync(bool on) override {
+    if (renderer) SDL_RenderSetVSync(renderer, on ? 1 : 0);
+  }
+  // The display's usable area less the frame the window manager draws around the window.
+  bool room(int& w, int& h) const {
+    if (!window) return false;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    w = usable.w - left - right;
+    h = usable.h - top - bottom;
+    return true;
+  }
+  int largest_window_scale() const override {
+    int w = 0, h = 0;
+    return room(w, h) ? window_scale_for(w, h, 0, 0) : 1;
+  }
+  void set_window_scale(int scale) override {
+    const int largest = largest_window_scale();
+    const int f = scale <= 0 ? largest : std::min(scale, largest);
+    set_window_size(SCREEN_WIDTH * f, SCREEN_HEIGHT * f);
+  }
+  void set_window_size(int w, int h) override {
+    if (!window) return;
+    int rw = 0, rh = 0;
+    if (room(rw, rh)) {
+      w = std::min(w, std::max(rw, SCREEN_WIDTH / 2));
+      h = std::min(h, std::max(rh, SCREEN_HEIGHT / 2));
+    }
+    w = std::max(w, SCREEN_WIDTH / 2);
+    h = std::max(h, SCREEN_HEIGHT / 2);
+    asked_w = w;
+    asked_h = h;
+    int now_w = 0, now_h = 0;
+    SDL_GetWindowSize(window, &now_w, &now_h);
+    if (now_w == w && now_h == h) return;
+    SDL_SetWindowSize(window, w, h);
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+  bool take_resize_by_player(int& w, int& h) override {
+    if (!player_resized) return false;
+    player_resized = false;
+    w = player_w;
+    h = player_h;
+    return true;
+  }
+  // The window took a new size: a size the game did not ask for, in a window, is the player's.
+  void size_changed(int w, int h) {
+    if (is_fullscreen() || (w == asked_w && h == asked_h)) return;
+    asked_w = player_w = w;
+    asked_h = player_h = h;
+    player_resized = true;
+  }
 };
 
 // The user asked SDL for a video driver by name: trust it, whatever it is.
@@ -88,11 +148,13 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textures, Input& input,
-                              const InputBindings& bindings, std::string& error) {
+                              const BindingTable& bindings, std::string& error) {
   Impl& m = *impl_;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");     // nearest neighbour: pixels stay square
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");       // the mouse is a finger only with --touch
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // Pad buttons by their place (A is the bottom face button on every pad), as the bindings name them.
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   // Without a display SDL would fall back to its off-screen driver and run an invisible game.
   if (!display_is_reachable()) {
     error = "no display found (no DISPLAY and no Wayland socket)";
@@ -135,6 +197,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
     }
   }
   SDL_SetWindowMinimumSize(m.window, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
+  SDL_GetWindowSize(m.window, &m.control.asked_w, &m.control.asked_h);
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   m.renderer = SDL_CreateRenderer(m.window, -1, flags);
   if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -148,6 +211,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
     return false;
   }
   m.control.window = m.window;
+  m.control.renderer = m.renderer;
   m.input = std::make_unique<SdlInput>(input, bindings);
   m.engine_input = &input;
   m.input->mouse_is_finger = s.mouse_is_finger;
@@ -189,6 +253,7 @@ bool SdlPlatform::poll_events() {
         if (m.engine_input) m.engine_input->focus_changed(false);
         continue;
       }
+      if (w == SDL_WINDOWEVENT_SIZE_CHANGED) m.control.size_changed(e.window.data1, e.window.data2);
       if (w == SDL_WINDOWEVENT_FOCUS_GAINED) {
         if (m.engine_input) m.engine_input->focus_changed(true);
         continue;

@@ -30,10 +30,10 @@ class SdlPlatform {
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Video, window, renderer and gamepads; keys and pads drive `input` through `bindings`, whose
-  // tables must outlive the platform. False with a reason in `error`.
+  // Video, window, renderer and gamepads; keys and pads drive `input` through `bindings`, which
+  // must outlive the platform and may change while the game runs. False with a reason in `error`.
   bool open_window(const WindowSettings& settings, const TextureCache& textures, Input& input,
-                   const InputBindings& bindings, std::string& error);
+                   const BindingTable& bindings, std::string& error);
   // The sound device; null (after one line on the console) when there is none.
   std::unique_ptr<AudioBackend> open_audio(const std::string& asset_dir, Console& console);
 

@@ -101,6 +101,57 @@ TEST(SdlInput, PadButtonsDriveTheActionsTheTableGivesThem) {
   EXPECT_EQ(frame(input, 2), (std::vector<std::string>{"fire+", "menu-"}));  // Space still holds fire
 }
 
+TEST(SdlInput, ALiveTableRebindsAtOnceAndTheOldKeyNoLongerDrivesTheAction) {
+  Input input;
+  BindingTable table(TEST_BINDINGS);
+  SdlInput sdl(input, table);
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  EXPECT_EQ(frame(input, 1), std::vector<std::string>{"fire+"});
+  // Rebound while Space is held: fire is let go rather than left stuck under the old key.
+  table.keys[0].key = Key::X;
+  table.changed();
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_X));
+  EXPECT_TRUE(input.begin_frame(2).size() >= 1);
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_X));
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  frame(input, 3);
+  EXPECT_FALSE(input.is_action_pressed("fire"));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(frame(input, 4).empty()) << "the old key drives nothing";
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_X));
+  EXPECT_EQ(frame(input, 5), std::vector<std::string>{"fire+"});
+}
+
+TEST(SdlInput, EveryKeyAndPadButtonGoingDownIsReportedForAScreenThatWaitsForOne) {
+  Input input;
+  SdlInput sdl(input, TEST_BINDINGS);
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_Q));  // bound to nothing
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_Q, 1));
+  sdl.handle(key(SDL_KEYUP, SDL_SCANCODE_Q));
+  sdl.handle(key(SDL_KEYDOWN, SDL_SCANCODE_F13));  // no key of ours
+  sdl.handle(pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y));
+  std::vector<std::pair<InputEvent::Type, int>> got;
+  for (const InputEvent& e : input.begin_frame(1))
+    if (e.type == InputEvent::Type::KeyPress || e.type == InputEvent::Type::PadPress) got.emplace_back(e.type, e.code);
+  EXPECT_EQ(got, (std::vector<std::pair<InputEvent::Type, int>>{{InputEvent::Type::KeyPress, int(Key::Q)},
+                                                                {InputEvent::Type::PadPress, int(PadButton::Y)}}));
+}
+
+TEST(InputNames, EveryKeyAndButtonNameReadsBackAndEachPadFamilyLabelsItsOwnButtons) {
+  for (int k = 0; k < KEY_COUNT; ++k) {
+    const Key key = static_cast<Key>(k);
+    EXPECT_EQ(key_from_name(key_name(key)), key) << key_name(key);
+    EXPECT_FALSE(key_label(key).empty());
+  }
+  for (int b = 0; b < PAD_BUTTON_COUNT; ++b)
+    EXPECT_EQ(pad_button_from_name(pad_button_name(static_cast<PadButton>(b))), static_cast<PadButton>(b));
+  EXPECT_EQ(key_from_name("Spacebar"), std::nullopt);
+  EXPECT_EQ(pad_button_label(PadButton::A, PadKind::PlayStation), "Cross");
+  EXPECT_EQ(pad_button_label(PadButton::A, PadKind::Nintendo), "B");  // the bottom button
+  EXPECT_EQ(pad_button_label(PadButton::Start, PadKind::Xbox), "Menu");
+  EXPECT_EQ(pad_button_label(PadButton::DpadUp, PadKind::PlayStation), "D-pad Up");
+}
+
 TEST(SdlInput, EveryKeyAndPadButtonNamesItsOwnSdlControl) {
   std::set<int> keys;
   for (int k = 0; k <= static_cast<int>(Key::F12); ++k) {
@@ -242,6 +293,30 @@ TEST(SdlMixerAudio, VoicesRestartThemselvesAndOverlapEachOther) {
   EXPECT_TRUE(audio->is_playing(2));
   EXPECT_TRUE(audio->is_playing(10 + SdlMixerAudio::CHANNELS + 3));
   EXPECT_FALSE(audio->is_playing(10));
+  audio.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SdlMixerAudio, ThePlayersVolumesReachTheChannelsPlayingNowAndLater) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto dir = std::filesystem::temp_directory_path() / ("trapdoor_levels_" + std::to_string(::getpid()));
+  std::string err;
+  for (const char* f : {"Sounds/beep.wav", "Music/loop.wav"})
+    ASSERT_TRUE(tdtools::write_file((dir / f).string(), tdtools::encode_wav(std::vector<float>(22050, 0.25f)), err));
+  std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(dir.string(), err);
+  ASSERT_TRUE(audio) << err;
+  audio->play(1, "Music/loop.wav", 0.0, true);
+  audio->play(2, "Sounds/beep.wav", 0.0, true);
+  EXPECT_EQ(audio->voice_mixer_volume(1), 128);
+  audio->set_levels(0.25, 0.5);
+  EXPECT_EQ(audio->voice_mixer_volume(1), 32) << "the music playing now follows";
+  EXPECT_EQ(audio->voice_mixer_volume(2), 64);
+  audio->play(3, "Sounds/beep.wav", -6.0206, true);
+  EXPECT_EQ(audio->voice_mixer_volume(3), 32) << "its own level, then the group's";
+  audio->set_volume(3, 0.0);
+  EXPECT_EQ(audio->voice_mixer_volume(3), 64);
+  audio->set_levels(0.0, 1.0);
+  EXPECT_EQ(audio->voice_mixer_volume(1), 0);
   audio.reset();
   std::filesystem::remove_all(dir);
 }

@@ -1,4 +1,5 @@
 #include "game/camera/player_camera.hpp"
+#include "game/globals/player_settings.hpp"
 
 #include <string>
 
@@ -151,7 +152,11 @@ void PlayerCamera::follow(double dt, const PlayerCharacter* p) {
       is_returning_focus_to_player = false;  // nothing to return to
     }
   }
-  const td::Vec2 offsets = took_damage_shake_offset + fire_shake_offset + heart_beat_shake_offset + bomb_shake_offset;
+  // The player may turn the shakes down or off; they are drawn all the same, so the random
+  // sequence, and with it the game, does not depend on the setting.
+  const PlayerSettings* settings = player_settings(*this);
+  const td::Vec2 offsets = (took_damage_shake_offset + fire_shake_offset + heart_beat_shake_offset + bomb_shake_offset) *
+                           (settings ? settings->shake_scale() : 1.0);
   const MapGenerator* map = globals(*this).map_generator;
   const int level = map ? map->current_level : 0;
   if (level_ids::is_bonus_level(level)) {

@@ -1,4 +1,5 @@
 #include "game/camera/screen_fading_node.hpp"
+#include "game/globals/player_settings.hpp"
 
 #include "engine/camera2d.hpp"
 #include "engine/scene_tree.hpp"
@@ -38,7 +39,11 @@ void ScreenFadingNode::start(const std::string& picture, td::Color target, doubl
 
 void ScreenFadingNode::start_fade_to_black() { start(black_background, {0.0, 0.0, 0.0, 1.0}, TO_BLACK_VELOCITY); }
 
-void ScreenFadingNode::start_fade_to_white() { start(white_background, {1.0, 1.0, 1.0, 1.0}, TO_WHITE_VELOCITY); }
+void ScreenFadingNode::start_fade_to_white() {
+  const PlayerSettings* settings = player_settings(*this);
+  const td::Color white{1.0, 1.0, 1.0, 1.0};
+  start(white_background, settings ? settings->flash(white) : white, TO_WHITE_VELOCITY);
+}
 
 void ScreenFadingNode::keep_on_view() {
   const td::SceneTree* tree = get_tree();

@@ -1,9 +1,10 @@
 #pragma once
 // The game's named actions and the keys and gamepad controls that drive them by default (the
-// README's controls table lists the same). The platform reads DEFAULT_BINDINGS; input scripts may
-// name any of ACTIONS.
+// README's controls table lists the same). The platform starts from DEFAULT_BINDINGS, which the
+// player's settings then change; input scripts may name any of ACTIONS.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/input_bindings.hpp"
@@ -16,20 +17,63 @@ inline constexpr std::array<std::string_view, 14> ACTIONS = {
     // enemy kind near the player.
     "ui_focus_next", "load_depths", "load_desert", "test_hazard", "test_enemy"};
 
-inline constexpr std::array<td::KeyBinding, 23> DEFAULT_KEYS{{
-    {td::Key::Left, "ui_left"},    {td::Key::A, "ui_left"},
-    {td::Key::Right, "ui_right"},  {td::Key::D, "ui_right"},
-    {td::Key::Up, "ui_up"},        {td::Key::W, "ui_up"},
-    {td::Key::Down, "ui_down"},    {td::Key::S, "ui_down"},
-    {td::Key::Space, "attack"},    {td::Key::J, "attack"},
-    {td::Key::K, "special"},       {td::Key::LeftShift, "special"}, {td::Key::RightShift, "special"},
-    {td::Key::Escape, "esc"},
-    {td::Key::LeftAlt, "alt"},     {td::Key::RightAlt, "alt"},
-    {td::Key::Return, "enter"},    {td::Key::KeypadEnter, "enter"},
-    {td::Key::Tab, "ui_focus_next"},
-    {td::Key::F9, "load_depths"},  {td::Key::F10, "load_desert"},
-    {td::Key::F6, "test_hazard"},  {td::Key::F7, "test_enemy"},
+// The actions a player may rebind, in the order the settings screen lists them, each with two
+// keys and one pad button by default (none where the second key is absent). The left stick walks
+// and the right trigger attacks whatever the buttons are bound to.
+struct ControlRow {
+  std::string_view action;
+  std::string_view label;  // as the settings screen and the prompts name it
+  td::Key key;
+  std::optional<td::Key> second_key;
+  std::optional<td::PadButton> pad_button;
+};
+inline constexpr int KEY_SLOTS = 2;
+inline constexpr std::array<ControlRow, 7> CONTROL_ROWS{{
+    {"attack", "Attack", td::Key::Space, td::Key::J, td::PadButton::A},
+    {"special", "Special", td::Key::K, td::Key::LeftShift, td::PadButton::B},
+    {"esc", "Pause", td::Key::Escape, std::nullopt, td::PadButton::Start},
+    {"ui_up", "Up", td::Key::Up, td::Key::W, td::PadButton::DpadUp},
+    {"ui_down", "Down", td::Key::Down, td::Key::S, td::PadButton::DpadDown},
+    {"ui_left", "Left", td::Key::Left, td::Key::A, td::PadButton::DpadLeft},
+    {"ui_right", "Right", td::Key::Right, td::Key::D, td::PadButton::DpadRight},
 }};
+
+// Keys that keep their meaning: the fullscreen chord and test mode's shortcuts. The settings
+// screen refuses them as a new key, saying what they are kept for.
+struct FixedKey {
+  td::Key key;
+  std::string_view action;
+  std::string_view kept_for;
+};
+inline constexpr std::array<FixedKey, 9> FIXED_KEYS{{
+    {td::Key::LeftAlt, "alt", "fullscreen"},
+    {td::Key::RightAlt, "alt", "fullscreen"},
+    {td::Key::Return, "enter", "fullscreen"},
+    {td::Key::KeypadEnter, "enter", "fullscreen"},
+    {td::Key::Tab, "ui_focus_next", "test mode"},
+    {td::Key::F9, "load_depths", "test mode"},
+    {td::Key::F10, "load_desert", "test mode"},
+    {td::Key::F6, "test_hazard", "test mode"},
+    {td::Key::F7, "test_enemy", "test mode"},
+}};
+
+constexpr size_t default_key_count() {
+  size_t n = FIXED_KEYS.size();
+  for (const ControlRow& r : CONTROL_ROWS) n += r.second_key ? 2 : 1;
+  return n;
+}
+
+constexpr std::array<td::KeyBinding, default_key_count()> make_default_keys() {
+  std::array<td::KeyBinding, default_key_count()> out{};
+  size_t i = 0;
+  for (const ControlRow& r : CONTROL_ROWS) {
+    out[i++] = {r.key, r.action};
+    if (r.second_key) out[i++] = {*r.second_key, r.action};
+  }
+  for (const FixedKey& f : FIXED_KEYS) out[i++] = {f.key, f.action};
+  return out;
+}
+inline constexpr auto DEFAULT_KEYS = make_default_keys();
 
 inline constexpr std::array<td::PadButtonBinding, 7> DEFAULT_PAD_BUTTONS{{
     {td::PadButton::A, "attack"},

@@ -1,4 +1,5 @@
 #include "game/enemies/enemy.hpp"
+#include "game/globals/player_settings.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -77,7 +78,9 @@ void Enemy::take_damage_without_recovering_mana(int damage, td::Vec2 source_pos)
 }
 
 void Enemy::flash_red() {
-  if (td::Sprite* b = body.get()) b->modulate = td::Color{st::RED_TINT_R, st::RED_TINT_G, st::RED_TINT_B, 1.0};
+  const td::Color red{st::RED_TINT_R, st::RED_TINT_G, st::RED_TINT_B, 1.0};
+  const PlayerSettings* settings = player_settings(*this);
+  if (td::Sprite* b = body.get()) b->modulate = settings ? settings->tint(red) : red;
   if (td::Timer* t = red_sprite_timer.get()) t->start(st::RED_FLASH_TIME);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/globals/all_globals.hpp"
+#include "game/globals/player_settings.hpp"
 #include "game/scenes/game_scenes.hpp"
 
 namespace game {
@@ -22,6 +23,7 @@ void create_global_objects(td::SceneTree& tree, const BuildSwitches& switches) {
   auto ads = std::make_unique<AdService>();
   ads->is_mobile_version = switches.is_mobile_version;
   root->add_child(std::move(ads));
+  root->make_child<PlayerSettings>();
 }
 
 }  // namespace game

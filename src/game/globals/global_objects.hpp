@@ -1,6 +1,7 @@
 #pragma once
 // Creates the seven program-wide objects under the root, in their fixed order, before the first
 // screen: being the root's first children they update before every screen and the game world.
+// The player's settings (PlayerSettings) follow them.
 #include "engine/scene_tree.hpp"
 
 namespace game {

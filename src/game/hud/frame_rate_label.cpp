@@ -1,4 +1,5 @@
 #include "game/hud/frame_rate_label.hpp"
+#include "game/globals/player_settings.hpp"
 
 #include <cmath>
 #include <string>
@@ -24,6 +25,9 @@ void FrameRateLabel::_ready() {
 }
 
 void FrameRateLabel::_process(double /*dt*/) {
+  const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
+  const PlayerSettings* settings = player_settings(*this);
+  visible = (gs && gs->is_on_test_mode) || (settings && settings->show_frame_rate());
   if (!visible || !get_tree()) return;
   const MapGenerator* mg = globals(*this).map_generator;
   const long fps = std::lround(get_tree()->frames_per_second());

@@ -1,5 +1,6 @@
 #pragma once
-// Test mode only: the frames per second and the current level number.
+// The frames per second and the current level number: in test mode, or when the player asks for
+// the frame rate in the settings.
 #include "engine/label.hpp"
 
 namespace game {

@@ -86,6 +86,8 @@ void MenuButton::_input(const td::InputEvent& event) {
     case T::TouchMove:
     case T::Action:
     case T::Text:
+    case T::KeyPress:
+    case T::PadPress:
       break;
   }
 }

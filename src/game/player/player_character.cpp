@@ -1,4 +1,5 @@
 #include "game/player/player_character.hpp"
+#include "game/globals/player_settings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -203,8 +204,9 @@ void PlayerCharacter::aim_and_face(const Globals& g) {
 
 void PlayerCharacter::fire_while_attack_held() {
   const CameraServices* cam = camera();
+  const PlayerSettings* settings = player_settings(*this);
   const bool fire_held = (get_tree() && get_tree()->input.is_action_pressed("attack")) ||
-                         (cam && cam->is_fire_button_pressed);
+                         (cam && cam->is_fire_button_pressed) || (settings && settings->auto_fire());
   if (fire_held && !is_on_fire_cooldown) fire();
 }
 
@@ -343,7 +345,8 @@ void PlayerCharacter::hurt(int damage, bool freezing_attack, bool loses_points) 
     if (td::AnimationPlayer* ice = ice_stone_player.get()) ice->play("Frozen");
     if (am) am->play_freeze_damage();
   } else {
-    if (b) b->modulate = tune::BODY_HURT;
+    const PlayerSettings* settings = player_settings(*this);
+    if (b) b->modulate = settings ? settings->tint(tune::BODY_HURT) : tune::BODY_HURT;
     if (td::Timer* t = color_sprite_timer.get()) t->start(0.2);
     if (am) am->play_player_hurt();
   }

@@ -86,6 +86,8 @@ void Analog::_input(const td::InputEvent& event) {
     case T::MouseDown:
     case T::MouseUp:
     case T::Text:
+    case T::KeyPress:
+    case T::PadPress:
       return;  // not a finger: the stick keeps its state
   }
   direction_input = analog_direction * (analog_input_strength / analog_radius);
