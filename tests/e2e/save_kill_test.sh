@@ -10,9 +10,9 @@ rm -rf "$work"; mkdir -p "$work"
 
 found=""
 for seed in 4 3 6 7 9 10 11 12; do
-  if "$level_script" "$seed" RD-001_Alpha 5 >"$work/run.script" 2>/dev/null; then found="$seed"; break; fi
+  if "$level_script" "$seed" RD-001_Alpha 4 >"$work/run.script" 2>/dev/null; then found="$seed"; break; fi
 done
-[ -n "$found" ] || { echo "no seed carries the autopilot to level 5"; exit 1; }
+[ -n "$found" ] || { echo "no seed carries the autopilot to level 4"; exit 1; }
 seed="$found"
 
 SEEDED=$'[persistent]\n\nhighscore=12345\ncoin_amount=77\n\n[conditions_to_unlock_chars]\n\nFossil="Fossil"\n'
@@ -46,16 +46,16 @@ judge() {
     }' "$file"
 }
 
-# How long a whole run to level 5 takes here (a sanitizer build or a busy machine is slower): the
-# kills are spread over that time.
-end=$(sed -n 's/.*level 5 begins on frame \([0-9]*\).*/\1/p' "$work/run.script")
+# How long a run to level 4 takes here (a sanitizer build or a busy machine is slower): the kills
+# are spread over that time. It stops where the boss level begins, the last save before a fight.
+end=$(sed -n 's/.*level 4 begins on frame \([0-9]*\).*/\1/p' "$work/run.script")
 mkdir -p "$work/timing"; printf '%s' "$SEEDED" >"$work/timing/save-file.cfg"
 t0=$(date +%s%N)
 "$trapdoor" --headless --seed "$seed" --level 1 --character RD-001_Alpha --data-dir "$work/timing" \
   --input-script "$work/run.script" --frames "$end" >/dev/null 2>&1 || { echo "the timing run failed"; exit 1; }
 span_ms=$(( ($(date +%s%N) - t0) / 1000000 + 1 ))
-[ "$(judge "$work/timing/save-file.cfg")" = "new 5" ] ||
-  { echo "the timing run did not save level 5: $(judge "$work/timing/save-file.cfg")"; exit 1; }
+[ "$(judge "$work/timing/save-file.cfg")" = "new 4" ] ||
+  { echo "the timing run did not save level 4: $(judge "$work/timing/save-file.cfg")"; exit 1; }
 
 old=0; new=0; temps=0
 for ((i = 1; i <= runs; i++)); do

@@ -119,12 +119,12 @@ TEST_F(LevelTest, BossHealthGrowsOnlyInMasterModeAndNotByWorld) {
 }
 
 TEST_F(LevelTest, BossLevelWithoutItsBossGetsTheKeyFromAnOrdinaryKill) {
-  start(4);
-  EXPECT_EQ(map().amount_of_enemies_on_level, 5);
-  EXPECT_EQ(map().placed_enemies.size(), 5u);
+  start(8);
+  EXPECT_EQ(map().amount_of_enemies_on_level, 7);
+  EXPECT_EQ(map().placed_enemies.size(), 7u);
   const int counter = map().number_of_enemies_left_to_drop_key;
   EXPECT_GE(counter, 1);
-  EXPECT_LE(counter, 4);
+  EXPECT_LE(counter, 6);
   EXPECT_TRUE(h.printed("o chefe deste nivel ainda não existe: a key cai do inimigo numero " + std::to_string(counter)));
 }
 

@@ -56,8 +56,15 @@ struct Played {
 // About four minutes of play for four levels: far more than the autopilot needs.
 constexpr uint64_t FRAME_BUDGET = 60 * 60 * 4;
 
+// The boss drops its chest beside the key, so the pilot that takes the key also answers a choice.
+game::autopilot::Settings choosing_pilot() {
+  game::autopilot::Settings s;
+  s.choose_power_ups = true;
+  return s;
+}
+
 TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
-  Played run(7);
+  Played run(7, false, choosing_pilot());
   run.play_until_level(5, FRAME_BUDGET);
   ASSERT_EQ(run.levels, (std::vector<int>{1, 2, 3, 4, 5})) << "reached only level " << run.map().current_level;
 
@@ -73,11 +80,8 @@ TEST(LevelRun, AutopilotPlaysFromLevelOneToLevelFive) {
       if (lines[i].rfind("vai dropar a key daqui a ", 0) == 0) key_line_before = true;
     EXPECT_TRUE(key_line_before) << "level " << k + 1 << " drew its key counter before its seed";
   }
-  // The boss level without its boss still hands out a key from an ordinary kill.
-  EXPECT_TRUE(run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 1") ||
-              run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 2") ||
-              run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 3") ||
-              run.tree.console.contains("o chefe deste nivel ainda não existe: a key cai do inimigo numero 4"));
+  // Level 4's key came from its boss, not from an ordinary kill.
+  for (const std::string& line : lines) EXPECT_NE(line.rfind("o chefe deste nivel ainda não existe", 0), 0u) << line;
 }
 
 // Through the three worlds, each with its own enemies, to the level-12

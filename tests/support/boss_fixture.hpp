@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene_tree.hpp"
 #include "game/enemies/bosses/boss.hpp"
@@ -69,6 +70,33 @@ class BossArena : public CameraTest {
     h.map().enemy_references.emplace_back(raw);
     h.map().boss_intro_text = raw->boss_name;
     return raw;
+  }
+
+  // A boss from its real template, at `at`, listed as the level's boss.
+  template <class B>
+  B* spawn_boss(std::string_view path, td::Vec2 at) {
+    std::unique_ptr<B> b = h.tree.scenes.instance_as<B>(path);
+    EXPECT_NE(b, nullptr) << path;
+    if (!b) return nullptr;
+    b->position = at;
+    B* raw = b.get();
+    layer->add_child(std::move(b));
+    h.map().enemy_references.emplace_back(raw);
+    h.map().boss_intro_text = raw->boss_name;
+    return raw;
+  }
+  // Awake at once, without its intro: for tests of what it does once the fight is on.
+  static void wake(Boss& b) { b.is_active = true; }
+  static std::string clip_of(const Boss& b) {
+    const td::AnimationPlayer* ap = b.animation_player.get();
+    return ap ? ap->current_animation() : std::string();
+  }
+  template <class T>
+  std::vector<T*> all_of() const {
+    std::vector<T*> out;
+    for (const auto& c : layer->get_children())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_queued_for_deletion()) out.push_back(t);
+    return out;
   }
 
   // Steps `frames` frames with the boss told it sees the player (or not) before each.

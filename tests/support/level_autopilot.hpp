@@ -179,7 +179,10 @@ class LevelAutopilot : public td::Node {
         break;
       }
     }
-    if (menu.current_selected_powerup.get() != menu.choice_buttons[target].get()) steer({1.0, 0.0}, false);
+    // A held key moves the selection once: right is tapped, down one frame and up the next, until
+    // the selection (which wraps) comes round to the wanted slot.
+    if (menu.current_selected_powerup.get() != menu.choice_buttons[target].get())
+      steer(get_tree()->frame_count % 2 == 0 ? td::Vec2{1.0, 0.0} : td::Vec2{}, false);
     else steer({}, true);
   }
 

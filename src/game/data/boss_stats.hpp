@@ -7,4 +7,22 @@ namespace game::boss_stats {
 inline constexpr double SECONDS_SEEN_TO_WAKE = 0.5;            // level bosses
 inline constexpr double SECONDS_SEEN_TO_WAKE_SCROLLING = 1.0;  // the bonus levels' bosses
 
+// The Failed Experiment.
+// About 25 s of a starting character's steady fire: long enough to see the whole rotation of seven.
+inline constexpr int FAILED_EXPERIMENT_MAX_HEALTH = 320;
+inline constexpr double FAILED_EXPERIMENT_BODY_RADIUS = 17.0;  // the 38 px mass, not its arms
+inline constexpr double FAILED_EXPERIMENT_MAX_SPEED = 220.0;
+inline constexpr double FAILED_EXPERIMENT_MIN_DISTANCE = 40.0;
+inline constexpr double FAILED_EXPERIMENT_MAX_DISTANCE = 150.0;
+
+// The Disembodied Soul and its clones.
+// Less than the experiment's: it drifts through walls, hard to keep in the line of fire.
+inline constexpr int DISEMBODIED_SOUL_MAX_HEALTH = 260;
+inline constexpr double DISEMBODIED_SOUL_BODY_RADIUS = 13.0;
+inline constexpr double DISEMBODIED_SOUL_WALK_SPEED = 145.0;
+// Four shots at the start: a clone must fall fast enough that the player clears a split in time.
+inline constexpr int DISEMBODIED_SOUL_CLONE_MAX_HEALTH = 12;
+inline constexpr double DISEMBODIED_SOUL_CLONE_BODY_RADIUS = 8.0;
+inline constexpr double DISEMBODIED_SOUL_CLONE_WALK_SPEED = 100.0;
+
 }  // namespace game::boss_stats

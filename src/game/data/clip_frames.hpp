@@ -144,6 +144,30 @@ inline constexpr EnemyShotLook SCIENCE_BULLET_LOOK{{"Sprites/Enemies/Projectiles
 inline constexpr EnemyShotLook BUBBLE_LOOK{{"Sprites/Enemies/Projectiles/Bubble.png", 5}, 2, 3};
 inline constexpr EnemyShotLook ICE_BUBBLE_LOOK{{"Sprites/Enemies/Projectiles/IceBubble.png", 5}, 2, 3};
 
+// Bosses.
+// The Failed Experiment, 64 x 64 frames, drawn so that its feet stand 6 px below its position.
+inline constexpr SheetLook FAILED_EXPERIMENT_SHEET{"Sprites/Bosses/FailedExperiment.png", 8, 5, {0, -18}};
+inline constexpr double FE_DASH_STEP = 0.08;     // the crouch before a dash is quick but seen
+inline constexpr double FE_SKID_STEP = 0.2;     // the skid from 50 px to a stop takes about 0.55 s
+inline constexpr double FE_CHARGE_STEP = 0.14;   // the charge glows long enough to get out of line
+inline constexpr int FE_CHARGE_CUE_FRAME = 1;    // the wind-up sound, then...
+inline constexpr int FE_LASER_FRAME = 5;         // ...the cross, on the brightest frame
+inline constexpr double FE_SPIT_STEP = 0.1;
+inline constexpr int FE_SPIRAL_FRAME = 3;        // the spit of the swell
+inline constexpr int FE_SMALL_RING_FRAME = 2;
+inline constexpr ClipFrames FAILED_EXPERIMENT_CLIPS[] = {
+    {"Stand", 0, 4, 0.18, true},
+    {"StartRight", 4, 3, FE_DASH_STEP},
+    {"StartLeft", 7, 3, FE_DASH_STEP},
+    {"Right", 10, 2, FE_DASH_STEP, true},
+    {"Left", 12, 2, FE_DASH_STEP, true},
+    {"EndRight", 14, 3, FE_SKID_STEP},
+    {"EndLeft", 17, 3, FE_SKID_STEP},
+    {"ChargedAttack", 20, 8, FE_CHARGE_STEP},
+    {"BulletSpiralAttack", 28, 6, FE_SPIT_STEP},
+    {"SmallFollowingBulletAttack", 34, 5, FE_SPIT_STEP},
+};
+
 // The player's shots.
 inline constexpr double FLY_STEP = 1.0 / 12.0;     // the flying shimmer: visible, not a flicker
 inline constexpr double GLINT_STEP = 1.0 / 16.0;   // the homing glint turns briskly

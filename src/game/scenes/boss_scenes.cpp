@@ -37,6 +37,8 @@ td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span
 
 }  // namespace boss_scene_parts
 
-void register_boss_scenes(td::SceneLibrary& /*library*/) {}
+void register_boss_scenes(td::SceneLibrary& library) {
+  library.add(boss_scene_paths::FAILED_EXPERIMENT, make_failed_experiment);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // Templates of the bosses. Each boss's template lives in its own file (scenes/<boss>_scene.cpp)
 // and is registered here under "Scenes/Bosses/<class name>", the path the level spawner and the
 // `next_boss_part` settings name. The helpers give every boss the same children.
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 namespace td {
 class AnimationPlayer;
+class Node;
 class SceneLibrary;
 }  // namespace td
 
@@ -19,6 +21,7 @@ class Boss;
 
 namespace boss_scene_paths {
 inline constexpr std::string_view PREFIX = "Scenes/Bosses/";
+inline constexpr std::string_view FAILED_EXPERIMENT = "Scenes/Bosses/FailedExperiment";
 }  // namespace boss_scene_paths
 
 namespace boss_scene_parts {
@@ -29,6 +32,9 @@ void boss_children(Boss& boss, double radius, td::Vec2 shape_offset);
 // boss's clip-end handler is connected when it enters the level.
 td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span<const ClipFrames> clips);
 }  // namespace boss_scene_parts
+
+// One per boss, each in its own scenes/<boss>_scene.cpp.
+std::unique_ptr<td::Node> make_failed_experiment();
 
 void register_boss_scenes(td::SceneLibrary& library);
 
