@@ -170,16 +170,24 @@ TEST_F(LevelTest, DumpListsThePlacedEnemiesInPlacementOrder) {
   EXPECT_EQ(map().placed_enemies.back().kind, "AgentInSuit") << "a stand-in boss under the drawn name";
 }
 
-TEST_F(LevelTest, MissingKindsAreSubstitutedWithOneLinePerLevel) {
-  start(5);
-  const std::string line = "inimigos que ainda não existem foram trocados neste nivel: MadScientist por Agent";
-  EXPECT_EQ(h.printed_count(line), 1u);
-  std::map<std::string, int> kinds;
-  for (const PlacedEnemy& e : map().placed_enemies) ++kinds[e.kind];
-  EXPECT_EQ(kinds["Slime"], 2);
-  EXPECT_EQ(kinds["Skeleton"], 1);
-  EXPECT_EQ(kinds["BombManiac"], 3);
-  EXPECT_EQ(kinds["Agent"], 2);
+TEST_F(LevelTest, EachWorldPlacesItsOwnKindsAndOneLineNamesTheKindsStillStoodInFor) {
+  struct Case {
+    int level;
+    std::map<std::string, int> kinds;
+    const char* swapped;  // the level's one line, or none
+  } cases[] = {
+      {5, {{"Slime", 2}, {"Skeleton", 1}, {"BombManiac", 3}, {"MadScientist", 2}}, nullptr},
+      {9, {{"MadScientist", 3}, {"WalkingHead", 2}, {"FrogEnemy", 1}, {"Agent", 4}}, "FlameThrowerAgent por Agent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    start(c.level);
+    std::map<std::string, int> kinds;
+    for (const PlacedEnemy& e : map().placed_enemies) ++kinds[e.kind];
+    EXPECT_EQ(kinds, c.kinds);
+    const std::string line = std::string("inimigos que ainda não existem foram trocados neste nivel: ") + (c.swapped ? c.swapped : "");
+    EXPECT_EQ(h.printed_count(line), c.swapped ? 1u : 0u);
+  }
 }
 
 // Two enemies dying in one frame: the list shrinks by one a frame, the one-enemy test meets the

@@ -18,8 +18,7 @@ struct EnemyKindSubstitute {
   std::string_view kind;
   std::string_view stand_in;
 };
-inline constexpr std::array<EnemyKindSubstitute, 2> ENEMY_KIND_SUBSTITUTES{{
-    {"MadScientist", "Agent"},       // a wandering gunman: the agent
+inline constexpr std::array<EnemyKindSubstitute, 1> ENEMY_KIND_SUBSTITUTES{{
     {"FlameThrowerAgent", "Agent"},  // a slow gunman who sprays at the player: the agent
 }};
 // Printed once per level, followed by "<kind> por <stand-in>" for each kind swapped.

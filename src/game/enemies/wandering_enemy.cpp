@@ -13,10 +13,10 @@ void WanderingEnemy::ask_clip(std::string_view name) {
 }
 
 bool WanderingEnemy::wander_cycle(double dt, const WanderCycle& cycle, std::string_view pause_clip,
-                                  std::string_view walk_clip) {
+                                  std::string_view walk_clip, Pausing pausing) {
   td::Rng& rng = get_tree()->rng;
   bool slid = false;
-  if (current_walk_cooldown > 0.0) {
+  if (pausing == Pausing::Runs && current_walk_cooldown > 0.0) {
     current_walk_direction = {};
     current_walk_cooldown -= dt;
     ask_clip(pause_clip);

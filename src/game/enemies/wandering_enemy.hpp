@@ -40,10 +40,13 @@ class WanderingEnemy : public Enemy {
   td::Vec2 facing_direction;  // a point in the world, not a heading
   double walk_speed = 35.0;
 
+  // Whether the pausing step of the cycle runs in this update (the mad scientist holds his pause
+  // still while he attacks).
+  enum class Pausing { Runs, Held };
   // One update of the cycle at walk_speed. Pause and walk clips are asked for when given.
   // Returns true when it slid the enemy in this update.
   bool wander_cycle(double dt, const WanderCycle& cycle, std::string_view pause_clip = {},
-                    std::string_view walk_clip = {});
+                    std::string_view walk_clip = {}, Pausing pausing = Pausing::Runs);
   // Sets facing_direction from the player or the walk heading around `reference_point`, then
   // mirrors Body to face it.
   void apply_facing_rule(td::Vec2 reference_point);

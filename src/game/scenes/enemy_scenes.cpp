@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/animated_sprite.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
 #include "engine/scene_library.hpp"
@@ -15,6 +16,7 @@
 #include "game/enemies/boss_death_particle.hpp"
 #include "game/enemies/death_particle.hpp"
 #include "game/enemies/frog_enemy.hpp"
+#include "game/enemies/mad_scientist.hpp"
 #include "game/shots/bubble.hpp"
 #include "game/shots/enemy_bullet.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
@@ -156,6 +158,34 @@ std::unique_ptr<td::Node> make_frog() {
   return frog;
 }
 
+std::unique_ptr<td::Node> make_mad_scientist() {
+  auto sci = std::make_unique<MadScientist>();
+  sci->bullet_scene = std::string(st::MAD_SCIENTIST_BULLET);
+  td::Sprite* body = add_sprite(*sci, "Body", look::MAD_SCIENTIST_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::MAD_SCIENTIST_CLIPS);
+  ap->autoplay = "Stand";
+  td::Ref<MadScientist> self(sci.get());
+  td::AnimationClip& attack = ap->clips["Attack"];
+  attack.call(look::MAD_SCIENTIST_CHARGE_AT, [self] {
+    if (MadScientist* s = self.get()) s->spawn_charge_particle_effects();
+  });
+  attack.call(look::MAD_SCIENTIST_SHOOT_AT, [self] {
+    if (MadScientist* s = self.get()) s->shoot();
+  });
+  td::Sprite* gun = add_sprite(*sci, "GunSprite", look::MAD_SCIENTIST_GUN_SHEET);
+  gun->position = AGENT_GUN.gun;
+  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = AGENT_GUN.muzzle_right;
+  add_clips(*gun->make_child<td::AnimationPlayer>("AnimationPlayer"), look::MAD_SCIENTIST_GUN_CLIPS);
+  auto* fx = sci->make_child<td::AnimatedSprite>("ChargingEffect", std::string(look::CHARGING_EFFECT_SHEET.texture));
+  fx->hframes = look::CHARGING_EFFECT_SHEET.hframes;
+  fx->add_animation("Charge", scene_parts::frame_range(1, look::CHARGING_EFFECT_FRAMES), look::CHARGING_EFFECT_FPS, false);
+  fx->add_animation("Stop", {0}, look::CHARGING_EFFECT_FPS, true);
+  fx->play("Stop");
+  enemy_children(*sci, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body, as the agent's
+  return sci;
+}
+
 // The flying look of a shot and its burst.
 void shot_look(td::Node& shot, const look::EnemyShotLook& row) {
   td::Sprite* sprite = add_sprite(shot, "Sprite", row.sheet);
@@ -235,6 +265,7 @@ void register_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::BOMB_MANIAC, make_bomb_maniac);
   library.add(paths::WALKING_HEAD, make_walking_head);
   library.add(paths::FROG, make_frog);
+  library.add(paths::MAD_SCIENTIST, make_mad_scientist);
   register_other_enemy_scenes(library);
   library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
   library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });
