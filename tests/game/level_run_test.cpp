@@ -95,9 +95,12 @@ TEST(LevelRun, AutopilotWinsTheRunAndTheTallyLeadsBackToTheMainMenu) {
   Played run(3, false, pilot);
   run.play_until_level(12, FRAME_BUDGET * 4);
   ASSERT_EQ(run.map().current_level, 12);
-  const int coins = run.map().player ? run.map().player->amount_of_coins : -1;
-  for (uint64_t f = 0; f < FRAME_BUDGET && !run.tree.find_node("CoinEarnerScene"); ++f)
+  // The coins the player holds when the run ends (level 12 may still bring some).
+  int coins = -1;
+  for (uint64_t f = 0; f < FRAME_BUDGET && !run.tree.find_node("CoinEarnerScene"); ++f) {
+    if (const game::PlayerCharacter* p = run.map().player.get()) coins = p->amount_of_coins;
     run.tree.frame(td::SceneTree::PHYSICS_DT);
+  }
   ASSERT_NE(run.tree.find_node("CoinEarnerScene"), nullptr);
   EXPECT_EQ(run.tree.find_node("GameWorld"), nullptr);
   EXPECT_FALSE(game::globals(run.tree).pause_manager->any_flag_set());
