@@ -43,6 +43,9 @@ struct Settings {
   // then also runs while the game is paused.
   bool choose_power_ups = false;
   std::vector<std::string> preferred_power_ups;
+  // Kills every enemy of the level before it goes for the key or the door (a merchant comes only
+  // to a cleared level).
+  bool clear_level_before_leaving = false;
 };
 
 // One key going down or up, for the frame on whose update it acts.
@@ -60,6 +63,10 @@ class LevelAutopilot : public td::Node {
   }
 
   Settings settings;
+  // While set, the pilot walks there (fighting on the way) and then stands still on it: a merchant's
+  // carpet or circle, say. The caller sets and clears it.
+  std::optional<td::Vec2> goal_override;
+  double arrive_within = 6.0;  // pixels
   std::vector<KeyPress> key_presses;  // with keys_only: every press and release, in order
   int frames_stuck = 0;
   td::Vec2 last_position;
@@ -93,8 +100,17 @@ class LevelAutopilot : public td::Node {
     const td::Node* key = g.global_settings ? g.global_settings->key_pickup_reference.get() : nullptr;
     auto* door = dynamic_cast<TrapDoor*>(map->trap_door.get());
     const auto* k = dynamic_cast<const td::Node2D*>(key);
-    if (goal) {
+    const bool may_leave = !settings.clear_level_before_leaving || map->enemy_references.empty();
+    if (goal_override) {
+      goal = goal_override;
+      if (here.distance_to(*goal) < arrive_within) {
+        steer({}, false);
+        return;
+      }
+    } else if (goal) {
       // already chosen
+    } else if (!may_leave) {
+      // the enemies first
     } else if (k && !k->is_queued_for_deletion()) {
       goal = k->global_position();
     } else if (door && (player->has_key || door->is_open)) {

@@ -7,6 +7,7 @@
 #include "game/scenes/hazard_scenes.hpp"
 #include "game/scenes/item_scenes.hpp"
 #include "game/scenes/menu_scenes.hpp"
+#include "game/scenes/merchant_scenes.hpp"
 #include "game/scenes/pickup_scenes.hpp"
 #include "game/scenes/player_shot_scenes.hpp"
 
@@ -22,6 +23,7 @@ void register_game_scenes(td::SceneLibrary& library) {
   register_player_shot_scenes(library);
   register_menu_scenes(library);
   register_bonus_level_scenes(library);
+  register_merchant_scenes(library);
 }
 
 }  // namespace game
