@@ -203,6 +203,12 @@ TEST_F(AlliesTest, TwoBitesInARowNeverPlayTheSameCluckAndTheSaucerZaps) {
   h.map().is_on_bonus_level = true;
   h.step();
   EXPECT_EQ(chicken->animation_player->current_animation(), "UFO");
+  // Hunting there, it re-aims without climbing out of the saucer.
+  chicken->closest_enemy = prey;
+  chicken->walk_cooldown_attack = 0.0;
+  chicken->attack(1.0 / 60);
+  EXPECT_NE(chicken->attack_direction, td::Vec2{}) << "it did re-aim";
+  EXPECT_EQ(chicken->animation_player->current_animation(), "UFO");
   const size_t zap_from = audio().history.size();
   chicken->damage_cooldown = 0.0;
   chicken->_on_Hitbox_body_entered(prey);

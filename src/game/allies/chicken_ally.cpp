@@ -123,7 +123,8 @@ void ChickenAlly::follow_player(double dt) {
 void ChickenAlly::attack(double dt) {
   walk_cooldown_attack -= dt;
   if (walk_cooldown_attack <= 0.0) {
-    play_clip("Walk");
+    // The saucer stays on through a hunt too, or the bird would pop out of it at every re-aim.
+    if (!on_bonus_level()) play_clip("Walk");
     walk_cooldown_attack = ATTACK_AIM_COOLDOWN;
     if (const Enemy* prey = closest_enemy.get()) attack_direction = toward(global_position(), prey->global_position());
     face(attack_direction);
