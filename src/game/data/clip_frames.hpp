@@ -168,6 +168,22 @@ inline constexpr ClipFrames FAILED_EXPERIMENT_CLIPS[] = {
     {"SmallFollowingBulletAttack", 34, 5, FE_SPIT_STEP},
 };
 
+// The Disembodied Soul, 48 x 56 frames, and its clones, 32 x 36: ghosts that float, their faint
+// shadows well below their heads. Both face right; the game mirrors them.
+inline constexpr SheetLook DISEMBODIED_SOUL_SHEET{"Sprites/Bosses/DisembodiedSoul.png", 6, 4, {0, -12}};
+inline constexpr double SOUL_FADE_STEP = 0.12;  // 0.72 s out, 0.72 s in: a beat to look for it
+inline constexpr ClipFrames DISEMBODIED_SOUL_CLIPS[] = {
+    {"Standard", 0, 4, 0.2, true},
+    {"FadeOut", 4, 6, SOUL_FADE_STEP},
+    {"FadeIn", 10, 6, SOUL_FADE_STEP},
+    {"Laughter", 16, 4, 0.12, true},
+};
+inline constexpr SheetLook DISEMBODIED_SOUL_CLONE_SHEET{"Sprites/Bosses/DisembodiedSoulClone.png", 5, 2, {0, -8}};
+inline constexpr ClipFrames DISEMBODIED_SOUL_CLONE_CLIPS[] = {
+    {"FadeIn", 0, 5, SOUL_FADE_STEP},  // 0.6 s before it can be hurt to death
+    {"Standard", 5, 4, 0.2, true},
+};
+
 // The player's shots.
 inline constexpr double FLY_STEP = 1.0 / 12.0;     // the flying shimmer: visible, not a flicker
 inline constexpr double GLINT_STEP = 1.0 / 16.0;   // the homing glint turns briskly

@@ -39,6 +39,8 @@ td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span
 
 void register_boss_scenes(td::SceneLibrary& library) {
   library.add(boss_scene_paths::FAILED_EXPERIMENT, make_failed_experiment);
+  library.add(boss_scene_paths::DISEMBODIED_SOUL, make_disembodied_soul);
+  library.add(boss_scene_paths::DISEMBODIED_SOUL_CLONE, make_disembodied_soul_clone);
 }
 
 }  // namespace game

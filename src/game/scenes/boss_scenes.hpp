@@ -22,6 +22,9 @@ class Boss;
 namespace boss_scene_paths {
 inline constexpr std::string_view PREFIX = "Scenes/Bosses/";
 inline constexpr std::string_view FAILED_EXPERIMENT = "Scenes/Bosses/FailedExperiment";
+inline constexpr std::string_view DISEMBODIED_SOUL = "Scenes/Bosses/DisembodiedSoul";
+// The soul's clones are ordinary enemies, never spawned by a level's lists.
+inline constexpr std::string_view DISEMBODIED_SOUL_CLONE = "Scenes/Enemies/DisembodiedSoulClone";
 }  // namespace boss_scene_paths
 
 namespace boss_scene_parts {
@@ -35,6 +38,8 @@ td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span
 
 // One per boss, each in its own scenes/<boss>_scene.cpp.
 std::unique_ptr<td::Node> make_failed_experiment();
+std::unique_ptr<td::Node> make_disembodied_soul();
+std::unique_ptr<td::Node> make_disembodied_soul_clone();
 
 void register_boss_scenes(td::SceneLibrary& library);
 
