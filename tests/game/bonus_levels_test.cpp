@@ -11,7 +11,6 @@
 #include "game/bonus/bonus_level.hpp"
 #include "game/bonus/depths_bubble.hpp"
 #include "game/bonus/scrolling_wall_parent.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/enemies/bosses/boss_states.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/items/sack_of_coins_pickup.hpp"
@@ -131,17 +130,6 @@ TEST_P(BonusLevelTest, ThirtyThreeSacksRainInThreeWavyColumnsAboveTheScreen) {
   EXPECT_TRUE(has_sack_at(-70.0, -300.0));
   EXPECT_TRUE(has_sack_at(20.0 * std::sin(2.0 / std::numbers::pi), -350.0));
   EXPECT_TRUE(has_sack_at(70.0 + 20.0 * std::sin(20.0 / std::numbers::pi), -800.0));
-}
-
-TEST_P(BonusLevelTest, WithoutItsBossTheLevelHoldsTheStandInAndNeverEnds) {
-  const BonusCase& c = GetParam();
-  start(1);
-  load(c);
-  EXPECT_TRUE(h.printed(std::string(unbuilt::NO_BONUS_BOSS_LINE) + c.boss_kind + ")"));
-  h.step(60 * 8);
-  ASSERT_NE(level(), nullptr);
-  EXPECT_FALSE(level()->has_started_fading_to_white_flag);
-  EXPECT_EQ(h.tree.find_node("CoinEarnerScene"), nullptr);
 }
 
 TEST_P(BonusLevelTest, TheEndingBanksAndUnlocksOnceAndOpensTheTallySixSecondsLater) {

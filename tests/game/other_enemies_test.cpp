@@ -1,5 +1,6 @@
 // The enemy kinds outside the worlds' mixes: the penguin agent's uneven fan, the shotgun agent's
 // bomb and reload, the big foot's breath and the beam that dies with it.
+#include <algorithm>
 #include <cmath>
 
 #include "support/enemy_fixture.hpp"
@@ -10,6 +11,8 @@
 #include "game/enemies/big_foot.hpp"
 #include "game/enemies/hazards/laser.hpp"
 #include "game/enemies/hazards/super_bomb.hpp"
+#include "game/enemies/mini_piranha.hpp"
+#include "game/map/map_generator.hpp"
 #include "game/enemies/penguin_agent.hpp"
 #include "game/enemies/shotgun_agent.hpp"
 #include "game/enemies/test_mode_enemies.hpp"
@@ -179,6 +182,64 @@ TEST_F(OtherEnemies, ABigFootMarchesAlongTheAxesAndTurnsBackFromAWall) {
     EXPECT_GE(foot->change_direction_timer->time_left, 1.0);
     EXPECT_LE(foot->change_direction_timer->time_left, 1.5);
   }
+}
+
+TEST_F(OtherEnemies, ASchoolOfSevenLetGoAtOnePointSpreadsApartWhileItClosesInOnThePlayer) {
+  player->position = {150, 150};
+  const td::Vec2 start{500, 400};
+  for (int i = 0; i < 7; ++i) spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, start);
+  h.step();
+  auto school = all_of<MiniPiranha>();
+  ASSERT_EQ(school.size(), 7u);
+  for (MiniPiranha* m : school) {
+    EXPECT_GE(m->walk_speed, 60.0);
+    EXPECT_LE(m->walk_speed, 85.0);
+    EXPECT_EQ(m->other_fish_close_by.size(), 6u);  // all of them side by side at first
+  }
+  auto spread = [&] {
+    double widest = 0.0;
+    for (size_t i = 0; i < school.size(); ++i)
+      for (size_t j = i + 1; j < school.size(); ++j) widest = std::max(widest, school[i]->position.distance_to(school[j]->position));
+    return widest;
+  };
+  auto mean_distance_to_player = [&] {
+    double d = 0.0;
+    for (MiniPiranha* m : school) d += m->position.distance_to(player->position);
+    return d / static_cast<double>(school.size());
+  };
+  const double far = mean_distance_to_player();
+  h.step(120);
+  EXPECT_LT(mean_distance_to_player(), far - 80.0);
+  EXPECT_GT(spread(), 20.0);
+  // No kill, no drop: the fish only puffs. A dead neighbour leaves the others' lists.
+  MapGenerator& mg = h.map();
+  mg.number_of_enemies_left_to_drop_key = 1;
+  td::Ref<MiniPiranha> gone(school[0]);
+  school[0]->current_health = 0;
+  h.step(2);
+  EXPECT_FALSE(gone.get());
+  EXPECT_EQ(mg.number_of_enemies_left_to_drop_key, 1);
+  EXPECT_TRUE(all_of<TestItem>().empty());
+  EXPECT_EQ(cue_count("EnemyDeath"), 1u);
+  EXPECT_EQ(count_named("DeathParticle"), 1u);
+  for (MiniPiranha* m : all_of<MiniPiranha>())
+    for (const auto& r : m->other_fish_close_by) EXPECT_TRUE(r.get());
+}
+
+TEST_F(OtherEnemies, AMiniPiranhaSteersAwayFromNeighboursHarderWhenTheyAreClose) {
+  player->position = {400, 0};  // straight up from the fish
+  auto* fish = spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, {400, 400});
+  auto* near = spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, {392, 400});   // 8 px left
+  auto* far = spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, {400, 415});    // 15 px below
+  fish->other_fish_close_by = {td::Ref<MiniPiranha>(near), td::Ref<MiniPiranha>(far)};
+  // 3 to the right, 1 up (away from the one below), 5 up to the player, scaled to unit length.
+  const td::Vec2 expected = td::Vec2{3.0, -6.0}.normalized();
+  EXPECT_NEAR(fish->desired_direction().distance_to(expected), 0.0, 1e-12);
+  near->queue_free();
+  h.step();
+  fish->check_if_close_by_fish_died();
+  ASSERT_EQ(fish->other_fish_close_by.size(), 1u);
+  EXPECT_EQ(fish->other_fish_close_by[0].get(), far);
 }
 
 TEST_F(OtherEnemies, TheTestModeKeyPlacesEachKindInTurnBesideThePlayerInTheLevelsList) {

@@ -5,7 +5,6 @@
 
 #include "engine/same_math.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/enemies/bosses/boss.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
@@ -41,18 +40,16 @@ void BonusLevel::create_boss() {
   td::Node* layer = tree ? tree->find_node("EntityLayer") : nullptr;
   if (!layer) return;
   Globals g = globals(*this);
-  const std::string kind = kind_of(boss_template());
-  std::unique_ptr<td::Node2D> boss;
-  if (tree->scenes.has(boss_template())) {
-    std::unique_ptr<Boss> real = tree->scenes.instance_as<Boss>(boss_template());
-    if (real) {
-      if (g.global_settings && g.global_settings->is_on_master_mode)
-        real->max_health = static_cast<int>(real->max_health * BOSS_MASTER_MODE_HEALTH);
-      if (g.map_generator) g.map_generator->boss_intro_text = real->boss_name;
-    }
-    boss = std::move(real);
+  std::unique_ptr<Boss> boss = tree->scenes.instance_as<Boss>(boss_template());
+  if (!boss) {
+    // Without its boss the level cannot be won: it scrolls on and is left by the pause menu.
+    tree->console.printerr(std::string(NO_BOSS_LINE) + kind_of(boss_template()));
+    return;
   }
-  if (!boss) boss = unbuilt::bonus_boss_stand_in(*tree, kind);
+  if (g.global_settings && g.global_settings->is_on_master_mode)
+    boss->max_health = static_cast<int>(boss->max_health * BOSS_MASTER_MODE_HEALTH);
+  if (g.map_generator) g.map_generator->boss_intro_text = boss->boss_name;
+  has_a_boss_ = true;
   boss->position = BOSS_START;
   boss_reference = td::Ref<td::Node2D>(boss.get());
   layer->add_child_deferred(std::move(boss));
@@ -84,7 +81,7 @@ void BonusLevel::scroll(double dt) {
 
 void BonusLevel::_process(double dt) {
   scroll(dt);
-  if (boss_reference.get()) return;
+  if (!has_a_boss_ || boss_reference.get()) return;
   timer_to_load_end_credits -= dt;
   if (!has_started_fading_to_white_flag) begin_ending();
   if (timer_to_load_end_credits <= 0.0) open_tally();

@@ -5,6 +5,7 @@
 // seconds later, the run ends as a victory at the coin tally. The two levels differ only in the
 // boss they bring and in the look of the player (which the player chooses by level number).
 #include <string>
+#include <string_view>
 
 #include "engine/node2d.hpp"
 
@@ -24,6 +25,8 @@ class BonusLevel : public td::Node2D {
   static constexpr double RAIN_WAVE = 20.0;
   static constexpr double RAIN_ROW_SPACING = 50.0;
   static constexpr double RAIN_TOP = 300.0;
+  // Printed on the error console, with the boss's kind, when its template gives no boss.
+  static constexpr std::string_view NO_BOSS_LINE = "a fase bônus não conseguiu criar o seu chefe: ";
 
   explicit BonusLevel(std::string name);
 
@@ -53,6 +56,7 @@ class BonusLevel : public td::Node2D {
   void open_tally();
 
   bool has_opened_tally_ = false;
+  bool has_a_boss_ = false;  // only a boss that came can end the level
 };
 
 }  // namespace game

@@ -318,6 +318,27 @@ inline constexpr int DEVIL_SHOOT_FRAME = 2;       // the shot leaves as the spar
 // Drawn well above its place: it hovers at head height beside the player.
 inline constexpr SheetLook DEVIL_SHEET{"Sprites/Allies/DevilsAdvocate.png", 9, 1, {0, -14}};
 inline constexpr ClipFrames DEVIL_CLIPS[] = {{"Standard", 0, 4, DEVIL_HOVER_STEP, true}, {"Attack", 4, 5, DEVIL_CAST_STEP}};
+// The bonus levels' bosses. The helicopter's rotor spins fast enough to blur; its gun turns about
+// its mount, which sits under the nose, and flashes while a burst runs.
+inline constexpr SheetLook WAR_HELICOPTER_SHEET{"Sprites/Bosses/WarHelicopter.png", 4};
+inline constexpr ClipFrames WAR_HELICOPTER_CLIPS[] = {{"Standard", 0, 4, 0.05, true}};
+inline constexpr SheetLook WAR_HELICOPTER_GUN_SHEET{"Sprites/Bosses/WarHelicopterGun.png", 3};
+inline constexpr td::Vec2 WAR_HELICOPTER_GUN_AT{-20.0, 10.0};
+// The piranha: mouth shut while it swims (0-3), open to rush (4-5); its three attacks hold the
+// mouth open, alternating two frames, and let go at the moment of their row.
+inline constexpr SheetLook GIANT_PIRANHA_SHEET{"Sprites/Bosses/GiantPiranha.png", 10};
+inline constexpr ClipFrames GIANT_PIRANHA_CLIPS[] = {{"ClosedMouth", 0, 4, 0.12, true}, {"OpenMouth", 4, 2, 0.1, true}};
+inline constexpr td::Vec2 GIANT_PIRANHA_MOUTH{-20.0, 3.0};  // Body/BulletSpawningPoint
+struct HeldMouthClip {
+  std::string_view clip;
+  int first;         // it alternates this frame and the next
+  double step;
+  double length;
+  double release_at;  // when the clip calls its operation
+};
+inline constexpr HeldMouthClip GIANT_PIRANHA_SPAWN_MINIONS{"SpawnMinions", 4, 0.1, 1.0, 0.4};
+inline constexpr HeldMouthClip GIANT_PIRANHA_SUPER_BULLET{"SuperBulletAttack", 6, 0.08, 0.8, 0.5};
+inline constexpr HeldMouthClip GIANT_PIRANHA_SCIENCE{"ScienceAttack", 8, 0.08, 0.8, 0.5};
 
 }  // namespace clip_frames
 }  // namespace game

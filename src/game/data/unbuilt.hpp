@@ -34,13 +34,4 @@ constexpr std::string_view enemy_kind_stand_in(std::string_view kind) {
 // 12 until theirs are registered) gives the key to an ordinary enemy.
 inline constexpr std::string_view NO_BOSS_LINE = "o chefe deste nivel ainda não existe: a key cai do inimigo numero ";
 
-// The bonus levels' bosses: while a boss has no template its level holds this stand-in, a marker
-// named after the boss that never dies, so the level scrolls on until the player leaves it by the
-// pause menu. Delete this when both bonus bosses are registered.
-inline constexpr std::string_view NO_BONUS_BOSS_LINE = "o chefe desta fase bônus ainda não existe: saia pelo menu de pausa (";
-inline std::unique_ptr<td::Node2D> bonus_boss_stand_in(td::SceneTree& tree, std::string_view kind) {
-  tree.console.print(std::string(NO_BONUS_BOSS_LINE) + std::string(kind) + ")");
-  return std::make_unique<td::Node2D>(std::string(kind));
-}
-
 }  // namespace game::unbuilt

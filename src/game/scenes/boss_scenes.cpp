@@ -41,6 +41,8 @@ void register_boss_scenes(td::SceneLibrary& library) {
   library.add(boss_scene_paths::FAILED_EXPERIMENT, make_failed_experiment);
   library.add(boss_scene_paths::DISEMBODIED_SOUL, make_disembodied_soul);
   library.add(boss_scene_paths::DISEMBODIED_SOUL_CLONE, make_disembodied_soul_clone);
+  library.add(boss_scene_paths::WAR_HELICOPTER, make_war_helicopter);
+  library.add(boss_scene_paths::GIANT_PIRANHA, make_giant_piranha);
 }
 
 }  // namespace game

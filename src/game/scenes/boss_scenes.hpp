@@ -25,6 +25,8 @@ inline constexpr std::string_view FAILED_EXPERIMENT = "Scenes/Bosses/FailedExper
 inline constexpr std::string_view DISEMBODIED_SOUL = "Scenes/Bosses/DisembodiedSoul";
 // The soul's clones are ordinary enemies, never spawned by a level's lists.
 inline constexpr std::string_view DISEMBODIED_SOUL_CLONE = "Scenes/Enemies/DisembodiedSoulClone";
+inline constexpr std::string_view WAR_HELICOPTER = "Scenes/Bosses/WarHelicopter";
+inline constexpr std::string_view GIANT_PIRANHA = "Scenes/Bosses/GiantPiranha";
 }  // namespace boss_scene_paths
 
 namespace boss_scene_parts {
@@ -40,6 +42,8 @@ td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span
 std::unique_ptr<td::Node> make_failed_experiment();
 std::unique_ptr<td::Node> make_disembodied_soul();
 std::unique_ptr<td::Node> make_disembodied_soul_clone();
+std::unique_ptr<td::Node> make_war_helicopter();
+std::unique_ptr<td::Node> make_giant_piranha();
 
 void register_boss_scenes(td::SceneLibrary& library);
 

@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "engine/animation_player.hpp"
+#include "engine/area.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_library.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/clip_frames.hpp"
 #include "game/data/enemy_stats.hpp"
+#include "game/data/collision_layers.hpp"
 #include "game/enemies/big_foot.hpp"
+#include "game/enemies/mini_piranha.hpp"
 #include "game/enemies/penguin_agent.hpp"
 #include "game/enemies/shotgun_agent.hpp"
 #include "game/scenes/enemy_scenes.hpp"
@@ -89,12 +92,28 @@ std::unique_ptr<td::Node> make_big_foot() {
   return foot;
 }
 
+std::unique_ptr<td::Node> make_mini_piranha() {
+  auto fish = std::make_unique<MiniPiranha>();
+  add_clip(*add_sprite(*fish, "Body", look::MINI_PIRANHA_SHEET)->make_child<td::AnimationPlayer>("AnimationPlayer"),
+           look::MINI_PIRANHA_CLIP);
+  enemy_children(*fish, st::MINI_PIRANHA_BODY_RADIUS, {0, 0});
+  // A school swims through itself and keeps apart by steering alone.
+  fish->collision_mask &= ~layers::ENEMY;
+  auto* detector = fish->make_child<td::Area2D>("OtherFishDetector");
+  detector->shape = td::Shape2D::circle(st::OTHER_FISH_DETECTOR_RADIUS);
+  detector->collision_layer = 0;
+  detector->collision_mask = layers::ENEMY;
+  detector->monitorable = false;
+  return fish;
+}
+
 }  // namespace
 
 void register_other_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::PENGUIN_AGENT, make_penguin_agent);
   library.add(paths::SHOTGUN_AGENT, make_shotgun_agent);
   library.add(paths::BIG_FOOT, make_big_foot);
+  library.add(paths::MINI_PIRANHA, make_mini_piranha);
 }
 
 }  // namespace game
