@@ -5,7 +5,10 @@
 #include "support/enemy_fixture.hpp"
 
 #include "engine/animation_player.hpp"
+#include "engine/audio_stream_player.hpp"
+#include "game/enemies/flame_thrower_agent.hpp"
 #include "game/enemies/frog_enemy.hpp"
+#include "game/enemies/hazards/fire.hpp"
 #include "game/shots/super_bullet.hpp"
 
 namespace game::test {
@@ -83,6 +86,78 @@ TEST_F(HauntedWoods, AFrogThatLosesSightInMidLeapFinishesTheLeapTowardThePlayer)
   h.step(120);
   EXPECT_EQ(frog->position, landed) << "no new leap out of sight";
   EXPECT_EQ(cue_count("FrogCroak"), 1u);
+}
+
+// The angle from the line `line` to `d`, signed.
+double off_line(td::Vec2 line, td::Vec2 d) { return std::atan2(line.x * d.y - line.y * d.x, line.dot(d)); }
+
+TEST_F(HauntedWoods, AFlameThrowerAgentSpraysTenFiresASecondStandingWithin90PixelsAndWalkingAt35Farther) {
+  struct Case {
+    double distance;
+    bool walks;
+  } cases[] = {{60.0, false}, {200.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    player->position = {400 + c.distance, 400};
+    auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+    agent->is_seeing_player = true;
+    h.step(1);
+    const double x0 = agent->position.x;
+    h.step(60);
+    EXPECT_EQ(agent->animation_player->current_animation(), c.walks ? "Walk" : "Stand");
+    EXPECT_NEAR(agent->position.x - x0, c.walks ? 35.0 : 0.0, 0.6);
+    auto fires = all_of<Fire>();
+    EXPECT_EQ(fires.size(), 10u) << "ten puffs a second";
+    const td::Vec2 muzzle = agent->bullet_spawn_point->global_position();
+    for (Fire* f : fires) {
+      EXPECT_LE(std::abs(off_line((player->position - muzzle).normalized(), f->direction)), FlameThrowerAgent::SPREAD + 0.02);
+      EXPECT_DOUBLE_EQ(f->speed, 110.0);
+      EXPECT_DOUBLE_EQ(f->duration, 1.6);
+    }
+    EXPECT_TRUE(agent->flame_thrower_sound->is_playing());
+    agent->queue_free();
+    for (Fire* f : fires) f->queue_free();
+    h.step();
+  }
+}
+
+TEST_F(HauntedWoods, AFlameThrowerAgentRoarsAndSpraysExactlyWhileHeSeesThePlayer) {
+  player->position = {460, 400};
+  auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+  agent->current_walk_cooldown = 0.0;
+  agent->current_walk_duration = 5.0;  // wandering while unseen
+  h.step(30);
+  EXPECT_FALSE(agent->flame_thrower_sound->is_playing());
+  EXPECT_TRUE(all_of<Fire>().empty());
+  EXPECT_NE(agent->position, td::Vec2(400, 400)) << "he wanders while the player is out of sight";
+  agent->is_seeing_player = true;
+  h.step(1);
+  EXPECT_TRUE(agent->flame_thrower_sound->is_playing());
+  EXPECT_EQ(all_of<Fire>().size(), 1u) << "his cooldown ran out long ago: the first puff at once";
+  h.step(30);
+  EXPECT_TRUE(agent->flame_thrower_sound->is_playing()) << "one continuous roar, not restarted";
+  EXPECT_EQ(played_count("Sounds/FlameThrower.wav"), 1u);
+  agent->is_seeing_player = false;
+  h.step(1);
+  EXPECT_FALSE(agent->flame_thrower_sound->is_playing());
+  const size_t fires = all_of<Fire>().size();
+  h.step(30);
+  EXPECT_LE(all_of<Fire>().size(), fires) << "no new fire out of sight";
+}
+
+TEST_F(HauntedWoods, AFlameThrowerAgentIsNeverPushedBack) {
+  player->position = {460, 400};
+  auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+  agent->is_seeing_player = true;  // standing: the player is within 90 px
+  h.step(2);
+  const td::Vec2 stood = agent->position;
+  agent->take_damage(2, {460, 400});
+  h.step(10);
+  player->position = agent->position + td::Vec2{8, 0};  // touching him
+  h.step(20);
+  EXPECT_EQ(agent->position, stood);
+  EXPECT_LT(agent->current_health, agent->max_health);
+  EXPECT_LT(player->current_health, 5) << "the touch hurt the player";
 }
 
 }  // namespace

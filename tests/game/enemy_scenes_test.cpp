@@ -40,6 +40,7 @@ TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
       {enemy_scene_paths::FROG, "Body/AnimationPlayer", {"Stand", "Jump"}},
       {enemy_scene_paths::MAD_SCIENTIST, "Body/AnimationPlayer", {"Stand", "Walk", "Attack"}},
       {enemy_scene_paths::MAD_SCIENTIST, "GunSprite/AnimationPlayer", {"Idle", "Attack"}},
+      {enemy_scene_paths::FLAME_THROWER_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
       {enemy_scene_paths::PENGUIN_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
       {enemy_scene_paths::SHOTGUN_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
       {enemy_scene_paths::BIG_FOOT, "Body/AnimationPlayer", {"Walk", "OpenMouth"}},

@@ -170,14 +170,13 @@ TEST_F(LevelTest, DumpListsThePlacedEnemiesInPlacementOrder) {
   EXPECT_EQ(map().placed_enemies.back().kind, "AgentInSuit") << "a stand-in boss under the drawn name";
 }
 
-TEST_F(LevelTest, EachWorldPlacesItsOwnKindsAndOneLineNamesTheKindsStillStoodInFor) {
+TEST_F(LevelTest, TheLaboratoryAndTheHauntedWoodsPlaceTheirOwnKinds) {
   struct Case {
     int level;
     std::map<std::string, int> kinds;
-    const char* swapped;  // the level's one line, or none
   } cases[] = {
-      {5, {{"Slime", 2}, {"Skeleton", 1}, {"BombManiac", 3}, {"MadScientist", 2}}, nullptr},
-      {9, {{"MadScientist", 3}, {"WalkingHead", 2}, {"FrogEnemy", 1}, {"Agent", 4}}, "FlameThrowerAgent por Agent"},
+      {5, {{"Slime", 2}, {"Skeleton", 1}, {"BombManiac", 3}, {"MadScientist", 2}}},
+      {9, {{"MadScientist", 3}, {"WalkingHead", 2}, {"FrogEnemy", 1}, {"FlameThrowerAgent", 4}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -185,8 +184,13 @@ TEST_F(LevelTest, EachWorldPlacesItsOwnKindsAndOneLineNamesTheKindsStillStoodInF
     std::map<std::string, int> kinds;
     for (const PlacedEnemy& e : map().placed_enemies) ++kinds[e.kind];
     EXPECT_EQ(kinds, c.kinds);
-    const std::string line = std::string("inimigos que ainda não existem foram trocados neste nivel: ") + (c.swapped ? c.swapped : "");
-    EXPECT_EQ(h.printed_count(line), c.swapped ? 1u : 0u);
+  }
+  // Every kind placed is the one named: an enemy of that class stands at each listed cell.
+  for (const PlacedEnemy& e : map().placed_enemies) {
+    bool found = false;
+    for (const auto& r : map().enemy_references)
+      if (auto* enemy = dynamic_cast<Enemy*>(r.get()); enemy && enemy->name == e.kind) found = true;
+    EXPECT_TRUE(found) << e.kind;
   }
 }
 

@@ -29,6 +29,10 @@ inline constexpr std::string_view BOMB_MANIAC_BOMB = "Scenes/Enemies/Bomb";
 inline constexpr std::string_view MAD_SCIENTIST_BULLET = "Scenes/Enemies/ScienceBullet";
 inline constexpr std::string_view FROG_BULLET = "Scenes/Enemies/SuperBullet";
 inline constexpr std::string_view FLAME_THROWER_FIRE = "Scenes/Enemies/Fire";
+// The flame's roar, looped while the flamethrower agent sees the player; under the cues, since
+// three of them may roar at once in a woods fight.
+inline constexpr std::string_view FLAME_THROWER_SOUND = "Sounds/FlameThrower.wav";
+inline constexpr double FLAME_THROWER_SOUND_DB = -9.0;
 inline constexpr std::string_view PENGUIN_AGENT_BULLET = "Scenes/Enemies/IceBubble";  // a penguin sprays ice: six slow bubbles that freeze rather than hit hard
 inline constexpr std::string_view SHOTGUN_AGENT_BOMB = "Scenes/Enemies/SuperBomb";
 inline constexpr std::string_view BIG_FOOT_LASER = "Scenes/Enemies/Laser";

@@ -132,26 +132,7 @@ void StoryLevelPopulation::decide_enemy_count_and_key_counter(MapGenerator& g) {
 }
 
 void StoryLevelPopulation::build_enemy_list(MapGenerator& g) {
-  td::SceneTree* tree = g.get_tree();
   enemy_kinds = kinds_by_bands(MapGenerator::world_index_for_level(g.current_level), g.amount_of_enemies_on_level);
-  std::string swapped;
-  std::vector<std::string> reported;
-  for (std::string& kind : enemy_kinds) {
-    if (has_template(g, enemy_scene_prefix + kind)) continue;
-    const std::string_view stand_in = unbuilt::enemy_kind_stand_in(kind);
-    if (stand_in.empty()) continue;  // left as it is: placement reports the missing template
-    if (std::find(reported.begin(), reported.end(), kind) == reported.end()) {
-      reported.push_back(kind);
-      if (!swapped.empty()) swapped += ", ";
-      swapped += kind;
-      swapped += " por ";
-      swapped += stand_in;
-    }
-    kind = std::string(stand_in);
-  }
-  // One line per level, naming every kind that was swapped.
-  if (tree && !swapped.empty())
-    tree->console.print(std::string(unbuilt::ENEMY_KINDS_SWAPPED_LINE) + swapped);
 }
 
 void StoryLevelPopulation::place_enemies_and_boss(MapGenerator& g) {

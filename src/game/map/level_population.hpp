@@ -39,8 +39,7 @@ class StoryLevelPopulation : public LevelPopulation {
   std::string camel_shop_scene = "Scenes/CamelShop";
   std::string dealer_scene = "Scenes/Dealer";
 
-  // The level's planned kinds (entry i by the world's bands), after substitution of kinds that
-  // have no template yet.
+  // The level's planned kinds (entry i by the world's bands).
   std::vector<std::string> enemy_kinds;
   // This level places a boss after its ordinary enemies (its key then comes from the boss).
   bool has_boss_slot = false;
@@ -51,7 +50,7 @@ class StoryLevelPopulation : public LevelPopulation {
   void per_frame_bookkeeping(MapGenerator& generator) override;
   void level_torn_down(MapGenerator& generator) override;
 
-  // The kinds the world's bands give for an enemy count, before substitution.
+  // The kinds the world's bands give for an enemy count.
   static std::vector<std::string> kinds_by_bands(int world_index, int enemy_count);
   // The boss candidates of a level (empty on levels without a boss).
   static std::vector<std::string> boss_candidates(int level);

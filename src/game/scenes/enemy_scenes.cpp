@@ -5,6 +5,7 @@
 #include "engine/animated_sprite.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
+#include "engine/audio_stream_player.hpp"
 #include "engine/scene_library.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
@@ -15,6 +16,7 @@
 #include "game/enemies/bomb_maniac.hpp"
 #include "game/enemies/boss_death_particle.hpp"
 #include "game/enemies/death_particle.hpp"
+#include "game/enemies/flame_thrower_agent.hpp"
 #include "game/enemies/frog_enemy.hpp"
 #include "game/enemies/mad_scientist.hpp"
 #include "game/shots/bubble.hpp"
@@ -186,6 +188,23 @@ std::unique_ptr<td::Node> make_mad_scientist() {
   return sci;
 }
 
+std::unique_ptr<td::Node> make_flame_thrower_agent() {
+  auto agent = std::make_unique<FlameThrowerAgent>();
+  agent->fire_scene = std::string(st::FLAME_THROWER_FIRE);
+  td::Sprite* body = add_sprite(*agent, "Body", look::FLAME_THROWER_AGENT_SHEET);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, look::FLAME_THROWER_AGENT_CLIPS);
+  ap->autoplay = "Stand";
+  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::FLAME_THROWER_GUN_SHEET);
+  gun->position = FLAME_THROWER_GUN.gun;
+  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = FLAME_THROWER_GUN.muzzle_right;
+  auto* roar = agent->make_child<td::AudioStreamPlayer>("FlameThrowerSound", std::string(st::FLAME_THROWER_SOUND));
+  roar->loop = true;
+  roar->volume_db = st::FLAME_THROWER_SOUND_DB;
+  enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
+  return agent;
+}
+
 // The flying look of a shot and its burst.
 void shot_look(td::Node& shot, const look::EnemyShotLook& row) {
   td::Sprite* sprite = add_sprite(shot, "Sprite", row.sheet);
@@ -266,6 +285,7 @@ void register_enemy_scenes(td::SceneLibrary& library) {
   library.add(paths::WALKING_HEAD, make_walking_head);
   library.add(paths::FROG, make_frog);
   library.add(paths::MAD_SCIENTIST, make_mad_scientist);
+  library.add(paths::FLAME_THROWER_AGENT, make_flame_thrower_agent);
   register_other_enemy_scenes(library);
   library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
   library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });
