@@ -7,7 +7,8 @@
 //     power-up by the test key, then the autopilot plays on until level 2 begins (the run is saved).
 //   menu_flow_script win SEED > win.script
 //     A run of Coinlike started on level 12 (test mode): its special, free in test mode, brings
-//     coins, the autopilot wins the level, the tally counts the coins into the bank and returns to
+//     coins, test mode's offer is taken sixteen times (hearts and damage first), the autopilot
+//     wins the level, the tally counts the coins into the bank and returns to
 //     the main menu; there New Game, Upgrade (RD-001_Alpha, 5 coins) and Play.
 // Exit 1 (and why on stderr) when the run does not get there.
 #include <cstdio>
@@ -23,12 +24,14 @@
 #include "game/map/map_generator.hpp"
 #include "game/menus/coin_earner_scene.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/power_up_menu.hpp"
 #include "support/level_autopilot.hpp"
 
 namespace {
 
 using game::autopilot::KeyPress;
 constexpr uint64_t FRAME_BUDGET = 60 * 60 * 8;
+constexpr int WIN_OFFERS = 16;
 
 struct Recorder {
   td::SceneTree& tree;
@@ -120,6 +123,27 @@ int win(td::SceneTree& tree, Recorder& r) {
   game::MapGenerator& map = *g.map_generator;
   for (int i = 0; i < 10; ++i) r.step();
   for (int i = 0; i < 3; ++i) r.tap("special", 20);  // free in test mode: four coins each
+  // Level 12's own enemies (fire, homing and bursting shots) are more than a three-heart pilot
+  // survives: test mode's offer (Tab) is taken a few times first, hearts and damage before all.
+  for (int round = 0; round < WIN_OFFERS; ++round) {
+    r.tap("ui_focus_next", 45);  // past the choice's guard
+    auto* menu = map.player.get() ? map.player->get_node_as<game::PowerUpMenu>("PowerUpMenu") : nullptr;
+    if (!menu || !menu->is_showing) return fail("test mode's offer did not open");
+    size_t slot = 0;
+    bool found = false;
+    for (const char* want : {"adenine", "steroids", "anxiety"}) {
+      for (size_t k = 0; k < menu->showing_power_ups.size() && !found; ++k)
+        if (menu->showing_power_ups[k] == want) {
+          slot = k;
+          found = true;
+        }
+    }
+    // From no selection, left frames the first panel and each further left the one before it.
+    const int lefts[] = {1, 3, 2};
+    for (int i = 0; i < lefts[slot]; ++i) r.tap("ui_left");
+    r.tap("attack", 40);
+    if (menu->is_showing) return fail("the offer was not taken");
+  }
   auto* pilot = start_pilot(tree, false);
   const bool won = r.run_until([&] {
     const game::PlayerCharacter* p = map.player.get();
