@@ -14,7 +14,9 @@
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
+#include "game/map/level_population.hpp"
 #include "game/scenes/enemy_scenes.hpp"
+#include "game/scenes/hazard_scenes.hpp"
 
 namespace game {
 
@@ -84,11 +86,12 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
     });
   }
   // Kinds alternate so that any prefix of the list holds all three.
-  std::vector<std::string_view> kinds;
-  for (int i = 0; i < std::max({setup.slimes, setup.skeletons, setup.agents}); ++i) {
-    if (i < setup.slimes) kinds.push_back(enemy_scene_paths::SLIME);
-    if (i < setup.skeletons) kinds.push_back(enemy_scene_paths::SKELETON);
-    if (i < setup.agents) kinds.push_back(enemy_scene_paths::AGENT);
+  std::vector<std::string> kinds = setup.kinds;
+  const int rounds = setup.kinds.empty() ? std::max({setup.slimes, setup.skeletons, setup.agents}) : 0;
+  for (int i = 0; i < rounds; ++i) {
+    if (i < setup.slimes) kinds.emplace_back(enemy_scene_paths::SLIME);
+    if (i < setup.skeletons) kinds.emplace_back(enemy_scene_paths::SKELETON);
+    if (i < setup.agents) kinds.emplace_back(enemy_scene_paths::AGENT);
   }
   size_t stride = setup.near_player || cells.empty() ? 1 : std::max<size_t>(1, cells.size() / (kinds.size() + 1));
   for (size_t i = 0; i < kinds.size() && !cells.empty(); ++i) {
@@ -102,7 +105,32 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
   }
   for (int i = 0; i < setup.spirals; ++i) add_debug_spiral(tree, fight, setup.bullets_per_spiral);
   for (int i = 0; i < setup.loose_bullets; ++i) add_debug_bullet(tree, fight);
+  for (int i = 0; i < setup.fires; ++i) add_debug_fire(tree, fight);
+  for (int i = 0; i < setup.bombs; ++i) add_debug_bomb(tree, fight);
+  for (int i = 0; i < setup.super_bullets; ++i) add_debug_super_bullet(tree, fight);
   return fight;
+}
+
+std::vector<std::string> world_enemy_mix(int world_index, int count) {
+  std::vector<std::string> kinds = StoryLevelPopulation::kinds_by_bands(world_index, count);
+  for (std::string& k : kinds) k = "Scenes/Enemies/" + k;
+  // Interleaved, so that any prefix (a fight cut short by a small cave) still holds every kind.
+  std::vector<std::string> mixed;
+  std::vector<std::string> left = kinds;
+  while (!left.empty()) {
+    std::vector<std::string> next;
+    std::string last;
+    for (std::string& k : left) {
+      if (k != last) {
+        mixed.push_back(k);
+        last = k;
+      } else {
+        next.push_back(k);
+      }
+    }
+    left = std::move(next);
+  }
+  return mixed;
 }
 
 void add_debug_bullet(td::SceneTree& tree, const DebugFight& fight) {
@@ -111,6 +139,29 @@ void add_debug_bullet(td::SceneTree& tree, const DebugFight& fight) {
   const td::Vec2 at = random_floor_point(tree);
   const td::Vec2 heading = random_heading(tree);
   spawn_shot(layer, enemy_scene_paths::ENEMY_BULLET, {.position = at, .direction = heading}, AddShot::Now);
+}
+
+namespace {
+void add_loose_shot(td::SceneTree& tree, const DebugFight& fight, std::string_view scene, ShotLaunch launch) {
+  td::Node2D* layer = fight.entity_layer.get();
+  if (!layer) return;
+  launch.position = random_floor_point(tree);
+  if (launch.direction == td::Vec2{}) launch.direction = random_heading(tree);
+  spawn_shot(layer, scene, launch, AddShot::Now);
+}
+}  // namespace
+
+void add_debug_fire(td::SceneTree& tree, const DebugFight& fight) {
+  add_loose_shot(tree, fight, hazard_scene_paths::FIRE, {});
+}
+
+void add_debug_bomb(td::SceneTree& tree, const DebugFight& fight) {
+  // Dropped in place, as the bomb maniac drops them: no thrower, no speed.
+  add_loose_shot(tree, fight, hazard_scene_paths::BOMB, {.direction = {0.0, 1.0}, .speed = 0.0});
+}
+
+void add_debug_super_bullet(td::SceneTree& tree, const DebugFight& fight) {
+  add_loose_shot(tree, fight, enemy_scene_paths::SUPER_BULLET, {});
 }
 
 void add_debug_spiral(td::SceneTree& tree, const DebugFight& fight, int bullets) {
