@@ -132,6 +132,24 @@ TEST_P(BonusLevelTest, ThirtyThreeSacksRainInThreeWavyColumnsAboveTheScreen) {
   EXPECT_TRUE(has_sack_at(70.0 + 20.0 * std::sin(20.0 / std::numbers::pi), -800.0));
 }
 
+TEST_P(BonusLevelTest, TheRunIsLeftFromThePauseMenuAndTheBossGoesWithTheLevel) {
+  const BonusCase& c = GetParam();
+  start(1);
+  load(c);
+  player()->amount_of_coins = 12;
+  const td::Ref<td::Node> boss(level()->boss_reference.get());
+  ASSERT_NE(boss.get(), nullptr);
+  h.tap("esc");
+  h.tap("ui_left");
+  h.tap("attack");
+  h.step();
+  EXPECT_NE(h.tree.find_node("CoinEarnerScene"), nullptr) << c.what;
+  EXPECT_EQ(h.tree.find_node("GameWorld"), nullptr);
+  EXPECT_EQ(map().bonus_level_reference.get(), nullptr);
+  EXPECT_EQ(boss.get(), nullptr);
+  EXPECT_EQ(h.g().game_saver->coins_collected_on_last_run, 12);
+}
+
 TEST_P(BonusLevelTest, TheEndingBanksAndUnlocksOnceAndOpensTheTallySixSecondsLater) {
   const BonusCase& c = GetParam();
   register_boss(c);
