@@ -69,7 +69,7 @@ bool InputScript::parse(std::string_view text, std::string& error) {
     ev.line = line_no;
     if (!number(t[0], ev.frame) || ev.frame == 0)
       return fail("expected a frame number from 1, got '" + td::printable(t[0]) + "'");
-    if (t.size() < 2) return fail("expected press, release, touch, mouse, text or focus after the frame number");
+    if (t.size() < 2) return fail("expected press, release, touch, mouse, text, key or focus after the frame number");
     if (t[1] == "press" || t[1] == "release") {
       if (t.size() != 3) return fail("expected '<frame> " + std::string(t[1]) + " <action>'");
       if (!game::is_action(t[2])) {
@@ -129,11 +129,17 @@ bool InputScript::parse(std::string_view text, std::string& error) {
         return fail("x and y must lie on the " + std::to_string(td::SCREEN_WIDTH) + " x " +
                     std::to_string(td::SCREEN_HEIGHT) + " screen, got " + where);
       ev.event = td::InputEvent::mouse(type, {x, y});
+    } else if (t[1] == "key") {
+      // A key going down by its name, as a screen waiting for "the new key" hears it.
+      if (t.size() != 3) return fail("expected '<frame> key <key name>'");
+      const std::optional<td::Key> key = td::key_from_name(t[2]);
+      if (!key) return fail("unknown key '" + td::printable(t[2]) + "'");
+      ev.event = td::InputEvent::key_press(*key);
     } else if (t[1] == "focus") {
       if (t.size() != 3 || (t[2] != "lost" && t[2] != "gained")) return fail("expected '<frame> focus lost|gained'");
       ev.focus = t[2] == "gained";
     } else {
-      return fail("expected press, release, touch, mouse, text or focus, got '" + td::printable(t[1]) + "'");
+      return fail("expected press, release, touch, mouse, text, key or focus, got '" + td::printable(t[1]) + "'");
     }
     events_.push_back(std::move(ev));
     if (end == text.size()) break;

@@ -119,6 +119,7 @@ class Input {
 
   // The family of the gamepad plugged in last (Unknown without one), which names its buttons.
   PadKind pad_kind = PadKind::Unknown;
+  int pads_connected = 0;
   // The focus went this frame (it may have come back within the same frame).
   bool focus_just_lost() const { return focus_lost_frame_ == frame_; }
 

@@ -105,6 +105,7 @@ void SdlInput::tell_pad_kind() {
       default: break;
     }
   input_.pad_kind = kind;
+  input_.pads_connected = static_cast<int>(pads_.size());
 }
 
 SdlInput::~SdlInput() {

@@ -161,6 +161,21 @@ TEST(InputScript, TextLinesAreTypedCharactersWithBackspaceWrittenAsBackslashB) {
   EXPECT_NE(bad.find("expected '<frame> text <characters>'"), std::string::npos) << bad;
 }
 
+TEST(InputScript, KeyLinesNameAKeyGoingDown) {
+  InputScript s;
+  std::string err;
+  ASSERT_TRUE(s.parse("2 key LeftShift\n2 key F5\n", err)) << err;
+  const auto& ev = s.events();
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].event.type, td::InputEvent::Type::KeyPress);
+  EXPECT_EQ(ev[0].event.code, static_cast<int>(td::Key::LeftShift));
+  EXPECT_EQ(ev[1].event.code, static_cast<int>(td::Key::F5));
+  for (const char* line : {"1 key Shift\n", "1 key\n", "1 key A B\n"}) EXPECT_FALSE(s.parse(line, err)) << line;
+  EXPECT_NE(err.find("line 1: expected '<frame> key <key name>'"), std::string::npos) << err;
+  EXPECT_FALSE(s.parse("1 key Shift\n", err));
+  EXPECT_NE(err.find("unknown key 'Shift'"), std::string::npos) << err;
+}
+
 TEST(InputScript, FocusLinesLetGoOfKeysAndReachTheInput) {
   InputScript s;
   std::string err;
@@ -186,11 +201,11 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
   struct Case {
     std::string text, expect;
   } cases[] = {
-      {"1 press attack\n2 prss attack\n", "line 2: expected press, release, touch, mouse, text or focus, got 'prss'"},
+      {"1 press attack\n2 prss attack\n", "line 2: expected press, release, touch, mouse, text, key or focus, got 'prss'"},
       {"0 press attack\n", "line 1: expected a frame number from 1, got '0'"},
       {"x press attack\n", "line 1: expected a frame number from 1, got 'x'"},
       {"-3 press attack\n", "line 1: expected a frame number"},
-      {"\n\n5\n", "line 3: expected press, release, touch, mouse, text or focus after the frame number"},
+      {"\n\n5\n", "line 3: expected press, release, touch, mouse, text, key or focus after the frame number"},
       {"5 press\n", "line 1: expected '<frame> press <action>'"},
       {"5 release attack now\n", "line 1: expected '<frame> release <action>'"},
       {"5 press atack\n", "line 1: unknown action 'atack'"},
@@ -204,10 +219,10 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
       {"1 touch down 0 640.5 0\n", "line 1: x and y must lie on the 640 x 360 screen"},
       {"1 touch down 0 0 -0.5\n", "line 1: x and y must lie on the 640 x 360 screen"},
       // What is echoed is cut and escaped: no terminal control reaches stderr raw.
-      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch, mouse, text or focus, got 'pr\\x1b[2J\\x00ss'"},
+      {std::string("1 pr\x1b[2J") + '\0' + "ss attack\n", "line 1: expected press, release, touch, mouse, text, key or focus, got 'pr\\x1b[2J\\x00ss'"},
       {"1 " + std::string(1 << 20, 'p') + " attack\n", "got '" + std::string(64, 'p') + "... (1048576 bytes)'"},
       // A byte-order mark is skipped: line 1 is read from its first real character.
-      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch, mouse, text or focus, got 'prss'"},
+      {"\xEF\xBB\xBF" "1 prss attack\n", "line 1: expected press, release, touch, mouse, text, key or focus, got 'prss'"},
       {"5 mouse click 1 1\n", "line 1: expected down, up or move after mouse, got 'click'"},
       {"5 mouse down 0 1 1\n", "line 1: expected '<frame> mouse down|up|move <x> <y>'"},
       {"5 mouse move 700 10\n", "line 1: x and y must lie on the 640 x 360 screen, got '700 10'"},

@@ -26,6 +26,7 @@ void MainMenu::bind_children() {
   new_game = get_node_as<MenuButton>("NewGame");
   load_button = get_node_as<MenuButton>("LoadButton");
   quit_button = get_node_as<MenuButton>("QuitButton");
+  settings_button = get_node_as<MenuButton>("SettingsButton");
   unlocked_new_character_label = get_node_as<td::Label>("UnlockedNewCharacterLabel");
   if (MenuButton* b = new_game.get()) {
     b->on_pressed = [this] { _on_NewGame_pressed(); };
@@ -41,6 +42,10 @@ void MainMenu::bind_children() {
     b->on_pressed = [this] { _on_QuitButton_pressed(); };
     b->on_released = [this] { _on_QuitButton_released(); };
     b->on_hovered = [this] { select(quit_button.get()); };
+  }
+  if (MenuButton* b = settings_button.get()) {
+    b->on_released = [this] { _on_SettingsButton_released(); };
+    b->on_hovered = [this] { select(settings_button.get()); };
   }
 }
 
@@ -65,7 +70,12 @@ void MainMenu::_ready() {
   }
   if (MenuButton* ng = new_game.get()) ng->position = saved ? LEFT_BUTTON_AT : ONE_BUTTON_AT;
   const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
-  if (MenuButton* quit = quit_button.get()) quit->visible = !(gs && gs->is_mobile_version);
+  const bool phone = gs && gs->is_mobile_version;
+  if (MenuButton* quit = quit_button.get()) {
+    quit->visible = !phone;
+    quit->position = LOWER_RIGHT_AT;
+  }
+  if (MenuButton* s = settings_button.get()) s->position = phone ? LOWER_ONE_AT : LOWER_LEFT_AT;
   show_unlock_notice();
   refresh_labels();  // drawn once before the first update
 }
@@ -155,6 +165,17 @@ void MainMenu::_on_QuitButton_released() {
   if (td::SceneTree* tree = get_tree()) tree->quit(0);
 }
 
+void MainMenu::_on_SettingsButton_released() {
+  if (left_) return;
+  if (MenuButton* b = settings_button.get()) b->put_label_back();
+  play_ui_sound_1();
+  td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  open_screen(*tree, settings_screen);
+  left_ = true;
+  queue_free();
+}
+
 void MainMenu::keyboard_selection() {
   const td::SceneTree* tree = get_tree();
   if (!tree) return;
@@ -162,8 +183,11 @@ void MainMenu::keyboard_selection() {
   MenuButton* ng = new_game.get();
   MenuButton* load = load_button.get();
   MenuButton* quit = quit_button.get();
+  MenuButton* settings = settings_button.get();
   const bool load_shown = load && load->visible;
   const bool quit_shown = quit && quit->visible;
+  // The lower row: Settings, then Quit on desktop; down from the upper row goes to Quit there.
+  MenuButton* lower = quit_shown ? quit : settings;
   auto arrow = [&](MenuButton* to) {
     play_ui_sound_2();
     if (to) selected_button = to;
@@ -179,15 +203,24 @@ void MainMenu::keyboard_selection() {
     else if (in.is_action_just_pressed("ui_left")) arrow(ng);
     return;
   }
-  if (in.is_action_just_pressed("ui_right")) arrow(load_shown ? load : ng);
-  else if (in.is_action_just_pressed("ui_left")) arrow(ng);
-  else if (in.is_action_just_pressed("ui_down") && quit_shown && sel != quit) arrow(quit);
-  else if (in.is_action_just_pressed("ui_up") && sel == quit) arrow(ng);
+  const bool on_lower = sel == quit || sel == settings;
+  if (on_lower) {
+    if (in.is_action_just_pressed("ui_right") && quit_shown) arrow(quit);
+    else if (in.is_action_just_pressed("ui_left") && settings) arrow(settings);
+    else if (in.is_action_just_pressed("ui_up")) arrow(ng);
+  } else if (in.is_action_just_pressed("ui_right")) {
+    arrow(load_shown ? load : ng);
+  } else if (in.is_action_just_pressed("ui_left")) {
+    arrow(ng);
+  } else if (in.is_action_just_pressed("ui_down") && lower) {
+    arrow(lower);
+  }
   if (in.is_action_just_pressed("attack")) {
     MenuButton* now = selected_button.get();
     if (now == ng) _on_NewGame_released();
     else if (now == load) _on_LoadButton_released();
     else if (now == quit) _on_QuitButton_released();
+    else if (now == settings) _on_SettingsButton_released();
   }
 }
 
@@ -212,7 +245,7 @@ void MainMenu::_process(double /*dt*/) {
   refresh_labels();
   keyboard_selection();
   const MenuButton* sel = selected_button.get();
-  for (MenuButton* b : {new_game.get(), load_button.get(), quit_button.get()})
+  for (MenuButton* b : {new_game.get(), load_button.get(), quit_button.get(), settings_button.get()})
     if (b) tint_button(*b, b == sel);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hub of the screens outside a run: New Game (through the continue prompt when a run is
 // saved), Load (only with a saved run), the highscore and the bank, a notice once after an
-// unlock, and on desktop a Quit button in a row of its own below the other two.
+// unlock, and below them Settings and, on desktop, Quit.
 #include <string>
 
 #include "engine/canvas_layer.hpp"
@@ -23,17 +23,22 @@ class MainMenu : public td::CanvasLayer {
   static constexpr td::Vec2 ONE_BUTTON_AT{320, 236};
   static constexpr td::Vec2 LEFT_BUTTON_AT{252, 236};
   static constexpr td::Vec2 RIGHT_BUTTON_AT{388, 236};
+  static constexpr td::Vec2 LOWER_ONE_AT{320, 282};
+  static constexpr td::Vec2 LOWER_LEFT_AT{252, 282};
+  static constexpr td::Vec2 LOWER_RIGHT_AT{388, 282};
 
   MainMenu();
 
   std::string game_world_scene = "Scenes/GameWorld";
   std::string character_selection_menu = "Scenes/CharacterSelectionScreen";
+  std::string settings_screen = "Scenes/SettingsScreen";
   td::PackedScene check_if_player_wants_to_continue_menu;  // loaded when the menu starts
   td::Ref<MenuButton> selected_button;
 
   td::Ref<MenuButton> new_game;      // "NewGame"
   td::Ref<MenuButton> load_button;   // "LoadButton"
   td::Ref<MenuButton> quit_button;   // "QuitButton", desktop only
+  td::Ref<MenuButton> settings_button;  // "SettingsButton"
   td::Ref<td::Label> unlocked_new_character_label;  // "UnlockedNewCharacterLabel"
 
   void _ready() override;
@@ -45,6 +50,7 @@ class MainMenu : public td::CanvasLayer {
   void _on_LoadButton_released();
   void _on_QuitButton_pressed();
   void _on_QuitButton_released();
+  void _on_SettingsButton_released();
   void play_ui_sound_1();
   void play_ui_sound_2();
 

@@ -7,6 +7,7 @@
 #include "game/menus/menu_button.hpp"
 #include "game/menus/menu_tint.hpp"
 #include "game/menus/screen_flow.hpp"
+#include "game/menus/settings_screen.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {
@@ -29,6 +30,8 @@ void LeaveTheGameMenu::_ready() {
     if (td::Node* parent = get_parent()) pause_button = parent->get_node_as<MenuButton>("PauseButton");
   if (MenuButton* b = yes.get()) b->on_released = [this] { _on_Yes_released(); };
   if (MenuButton* b = no.get()) b->on_released = [this] { _on_No_released(); };
+  if (!settings) settings = get_node_as<MenuButton>("Settings");
+  if (MenuButton* b = settings.get()) b->on_released = [this] { _on_Settings_released(); };
   if (MenuButton* b = pause_button.get()) {
     const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
     b->visible = gs && gs->is_mobile_version;
@@ -60,6 +63,11 @@ void LeaveTheGameMenu::_process(double /*dt*/) {
   Globals g = globals(*this);
   PauseManager* pm = g.pause_manager;
   const td::Input& in = tree->input;
+  // The settings screen has the keys while it is open, and the key that closed it is its own.
+  if (settings_screen.get() || settings_closed_frame_ == tree->frame_count) {
+    pause_button_just_released = false;
+    return;
+  }
   const bool asked = in.is_action_just_pressed("esc") || pause_button_just_released;
 
   if (in.focus_just_lost()) open_when_possible = true;
@@ -74,14 +82,18 @@ void LeaveTheGameMenu::_process(double /*dt*/) {
   if ((asked || open_when_possible) && may_open()) open();
 
   if (visible) {
+    const bool lower = selected_button == Selection::Settings;
     if (in.is_action_just_pressed("ui_right")) select(Selection::No);
     else if (in.is_action_just_pressed("ui_left")) select(Selection::Yes);
     else if (selected_button == Selection::None && (in.is_action_just_pressed("ui_up") || in.is_action_just_pressed("ui_down")))
       select(Selection::No);
+    else if (!lower && in.is_action_just_pressed("ui_down") && settings.get()) select(Selection::Settings);
+    else if (lower && in.is_action_just_pressed("ui_up")) select(Selection::No);
     tint_buttons();
     if (in.is_action_just_pressed("attack")) {
       if (selected_button == Selection::Yes) _on_Yes_released();
       else if (selected_button == Selection::No) _on_No_released();
+      else if (selected_button == Selection::Settings) _on_Settings_released();
     }
   }
   pause_button_just_released = false;
@@ -101,6 +113,7 @@ void LeaveTheGameMenu::select(Selection s) {
 void LeaveTheGameMenu::tint_buttons() {
   if (MenuButton* b = yes.get()) tint_button(*b, selected_button == Selection::Yes);
   if (MenuButton* b = no.get()) tint_button(*b, selected_button == Selection::No);
+  if (MenuButton* b = settings.get()) tint_button(*b, selected_button == Selection::Settings);
 }
 
 void LeaveTheGameMenu::close_and_play_on() {
@@ -128,6 +141,23 @@ void LeaveTheGameMenu::_on_Yes_released() {
   if (g.audio_manager) g.audio_manager->stop_music();
   if (p) apply_fire_guard(*p);
   open_coin_tally(*tree, coin_earner_scene);
+}
+
+void LeaveTheGameMenu::_on_Settings_released() {
+  td::SceneTree* tree = get_tree();
+  if (!visible || !tree || settings_screen.get()) return;
+  if (MenuButton* b = settings.get()) b->put_label_back();
+  std::unique_ptr<SettingsScreen> screen = tree->scenes.instance_as<SettingsScreen>("Scenes/SettingsScreen");
+  if (!screen) return;
+  if (AudioManager* am = globals(*this).audio_manager) am->play_ui_sound_1();
+  screen->opened_from_pause = true;
+  td::Ref<LeaveTheGameMenu> self(this);
+  screen->on_closed = [self] {
+    if (LeaveTheGameMenu* m = self.get())
+      if (const td::SceneTree* t = m->get_tree()) m->settings_closed_frame_ = t->frame_count;
+  };
+  settings_screen = td::Ref<td::Node>(screen.get());
+  tree->root()->add_child_deferred(std::move(screen));
 }
 
 void LeaveTheGameMenu::_on_No_released() {

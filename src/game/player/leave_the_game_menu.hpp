@@ -3,6 +3,8 @@
 // run on a question with "Yes" (end the run here, to the coin tally) and "No" (play on). It opens
 // only while nothing else holds the game paused and the player is alive. The window losing its
 // focus asks for it as "esc" would, at the first moment it may open while the player is away.
+// "Settings" below them opens the settings screen over the paused run; the question waits,
+// unanswered and still pausing the game, until that screen closes.
 #include <string>
 
 #include "engine/node2d.hpp"
@@ -22,7 +24,7 @@ class LeaveTheGameMenu : public td::Node2D {
 
   LeaveTheGameMenu();
 
-  enum class Selection { None, Yes, No };
+  enum class Selection { None, Yes, No, Settings };
   Selection selected_button = Selection::None;
   bool pause_button_just_released = false;
   std::string coin_earner_scene = "Scenes/CoinEarnerScene";
@@ -32,10 +34,13 @@ class LeaveTheGameMenu : public td::Node2D {
 
   td::Ref<MenuButton> yes;           // "Yes"
   td::Ref<MenuButton> no;            // "No"
+  td::Ref<MenuButton> settings;      // "Settings"
+  td::Ref<td::Node> settings_screen;  // the settings screen while it is open
   td::Ref<MenuButton> pause_button;  // "PauseButton", a sibling under the same parent
 
   void _on_Yes_released();
   void _on_No_released();
+  void _on_Settings_released();
   void _on_PauseButton_released() { pause_button_just_released = true; }
 
   void _ready() override;
@@ -47,6 +52,7 @@ class LeaveTheGameMenu : public td::Node2D {
   void close_and_play_on();
   void select(Selection s);
   void tint_buttons();
+  uint64_t settings_closed_frame_ = UINT64_MAX;
   PlayerCharacter* player() const;
 };
 

@@ -49,6 +49,7 @@ std::unique_ptr<DeathMenu> make_death_menu() {
   title->position.y -= 4;
   add_menu_label(*plate, "Hint", "The coins of this run are banked", {0, 40}, td::Label::Align::Center,
                  menu_look::TEXT_DIM);
+  add_prompt(*title_node, {{"attack", "return"}}, look::DEATH_PROMPT_AT);
   ret->visible = false;
   menu->return_button = ret;
   menu->title = title_node;
@@ -66,6 +67,9 @@ void add_leave_the_game_menu(td::Node& camera) {
                  menu_look::TEXT_DIM);
   menu->yes = add_menu_button(*menu, "Yes", BUTTON_PICTURE, menu_look::BUTTON_SIZE, look::YES_AT, "Yes");
   menu->no = add_menu_button(*menu, "No", BUTTON_PICTURE, menu_look::BUTTON_SIZE, look::NO_AT, "No");
+  menu->settings =
+      add_menu_button(*menu, "Settings", BUTTON_PICTURE, menu_look::BUTTON_SIZE, look::SETTINGS_AT, "Settings");
+  add_prompt(*menu, {{"ui_left+ui_right", "choose"}, {"attack", "press"}, {"esc", "play on"}}, look::LEAVE_PROMPT_AT);
 
   auto pause = std::make_unique<MenuButton>("PauseButton", PAUSE_BUTTON_PICTURE, look::PAUSE_BUTTON_SIZE);
   pause->hframes = 2;

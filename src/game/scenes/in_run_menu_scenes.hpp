@@ -18,10 +18,13 @@ namespace in_run_menu_look {
 inline constexpr int LEAVE_MENU_LAYER = 10;
 inline constexpr int DEATH_MENU_LAYER = 11;  // over the leave menu, should both ever show
 inline constexpr td::Vec2 PANEL_AT{320, 170};
-inline constexpr td::Vec2 QUESTION_AT{320, 130};
-inline constexpr td::Vec2 HINT_AT{320, 160};
-inline constexpr td::Vec2 YES_AT{252, 212};
-inline constexpr td::Vec2 NO_AT{388, 212};
+inline constexpr td::Vec2 QUESTION_AT{320, 118};
+inline constexpr td::Vec2 HINT_AT{320, 142};
+inline constexpr td::Vec2 YES_AT{252, 180};
+inline constexpr td::Vec2 NO_AT{388, 180};
+inline constexpr td::Vec2 SETTINGS_AT{320, 216};
+inline constexpr td::Vec2 LEAVE_PROMPT_AT{320, 262};  // under the panel
+inline constexpr td::Vec2 DEATH_PROMPT_AT{320, 244};  // under Return
 // Right edge, under the level sign, away from the thumbs' stick and buttons.
 inline constexpr td::Vec2 PAUSE_BUTTON_AT{620, 66};
 inline constexpr td::Vec2 PAUSE_BUTTON_SIZE{32, 32};  // a little larger than the drawing: a thumb's reach

@@ -7,6 +7,7 @@
 #include "engine/pixel_font.hpp"
 #include "engine/sprite.hpp"
 #include "game/menus/menu_button.hpp"
+#include "game/menus/prompt_label.hpp"
 
 namespace game {
 
@@ -55,6 +56,15 @@ MenuButton* add_menu_button(td::Node& parent, std::string name, std::string text
   button->hframes = menu_look::BUTTON_FRAMES;
   add_menu_label(*button, "Label", std::move(text), {0, label_dy - 1}, td::Label::Align::Center, menu_look::TEXT_WARM);
   return parent.add(std::move(button));
+}
+
+PromptLabel* add_prompt(td::Node& parent, std::vector<std::pair<std::string, std::string>> hints, td::Vec2 at) {
+  std::vector<PromptLabel::Hint> list;
+  for (auto& [actions, verb] : hints) list.push_back({std::move(actions), std::move(verb)});
+  auto* p = parent.add(std::make_unique<PromptLabel>("Prompt", std::move(list)));
+  p->position = {at.x, at.y - td::FONT_LINE_HEIGHT / 2.0 + 1};
+  p->color = menu_look::TEXT_DIM;
+  return p;
 }
 
 void add_glint_clip(MenuButton& button) {

@@ -2,6 +2,7 @@
 // Pieces every menu template is built from: the stone backdrop, text in the menus' colours,
 // buttons with their label and glint clip, and looping frame clips.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/label.hpp"
@@ -16,6 +17,7 @@ class Sprite;
 namespace game {
 
 class MenuButton;
+class PromptLabel;
 
 namespace menu_look {
 inline constexpr td::Color TEXT = td::Color::hex("#f4f4f8");
@@ -38,6 +40,10 @@ td::Label* add_menu_label(td::Node& parent, std::string name, std::string text, 
 // A button with its "Label" child centred on it (`label_dy` lifts or lowers the text).
 MenuButton* add_menu_button(td::Node& parent, std::string name, std::string texture, td::Vec2 size, td::Vec2 at,
                             std::string text, double label_dy = 0.0);
+// The line of key hints "Prompt", centred on `at`: each action's bound key, then what it does.
+PromptLabel* add_prompt(td::Node& parent, std::vector<std::pair<std::string, std::string>> hints, td::Vec2 at);
+// The y of the hint line at the foot of a full screen, in its dark band.
+inline constexpr double PROMPT_Y = 348;
 // The glint that runs along a button's top edge now and then ("Default", looping).
 void add_glint_clip(MenuButton& button);
 // A looping clip of `frames`, `step` seconds each, on a sprite.

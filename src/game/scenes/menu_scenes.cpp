@@ -77,7 +77,10 @@ std::unique_ptr<td::Node> make_main_menu() {
   add_menu_button(*menu, "NewGame", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::ONE_BUTTON_AT, "New Game");
   add_menu_button(*menu, "LoadButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::RIGHT_BUTTON_AT,
                   "Load");
-  add_menu_button(*menu, "QuitButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {320, 282}, "Quit");
+  add_menu_button(*menu, "QuitButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_RIGHT_AT, "Quit");
+  add_menu_button(*menu, "SettingsButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_LEFT_AT,
+                  "Settings");
+  add_prompt(*menu, {{"ui_left+ui_right", "choose"}, {"attack", "press"}}, {320, PROMPT_Y});
   return menu;
 }
 
@@ -90,6 +93,7 @@ std::unique_ptr<td::Node> make_continue_prompt() {
   q->align = td::Label::Align::Center;
   add_menu_button(*prompt, "Cancel", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {252, 214}, "Cancel");
   add_menu_button(*prompt, "Ok", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {388, 214}, "Ok");
+  add_prompt(*prompt, {{"ui_left+ui_right", "choose"}, {"attack", "press"}, {"special", "cancel"}}, {320, PROMPT_Y});
   return prompt;
 }
 
@@ -117,6 +121,7 @@ void register_menu_scenes(td::SceneLibrary& library) {
   library.add("Scenes/CheckIfPlayerWantToContinueMenu", make_continue_prompt);
   library.add("Scenes/CharacterSelectionScreen", make_character_selection_screen);
   library.add("Scenes/CoinEarnerScene", make_coin_earner_scene);
+  library.add("Scenes/SettingsScreen", make_settings_screen);
   library.add_type<GameWorld>("Scenes/GameWorld");
 }
 

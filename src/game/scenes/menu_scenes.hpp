@@ -11,6 +11,8 @@ namespace game {
 
 void register_menu_scenes(td::SceneLibrary& library);
 std::unique_ptr<td::Node> make_character_selection_screen();
+// "Scenes/SettingsScreen": the tabs, seven rows of a page, Back and Defaults, the key hints.
+std::unique_ptr<td::Node> make_settings_screen();
 // The bank in the top right corner ("MenuCoinCounter": a spinning coin and its "Label").
 void add_coin_counter(td::Node& screen);
 

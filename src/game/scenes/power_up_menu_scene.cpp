@@ -9,6 +9,7 @@
 #include "game/hud/hud.hpp"
 #include "game/player/choice_button.hpp"
 #include "game/player/power_up_menu.hpp"
+#include "game/scenes/menu_scene_parts.hpp"
 
 namespace game {
 
@@ -55,6 +56,8 @@ std::unique_ptr<PowerUpMenu> make_power_up_menu() {
   band->position = {-look::BACKDROP_SIZE.x / 2.0, look::BACKDROP_TOP};
   band->z_index = -1;
   add_label(*menu, "Heading", look::HEADING_Y, hud_look::TEXT_PALE_YELLOW)->text = "Choose a power-up";
+  add_prompt(*menu, {{"ui_left+ui_right", "choose"}, {"attack", "take"}},
+             {0.0, look::BACKDROP_TOP + look::BACKDROP_SIZE.y + 8.0});
   return menu;
 }
 

@@ -177,6 +177,23 @@ def panel(w, h):
     return named(f, "panel")
 
 
+def setting_row(w, h):
+    """A faint lit band behind a settings row: darker in the middle, a warm rule along the bottom."""
+    f = Frame()
+    for y in range(h):
+        for x in range(w):
+            edge = min(x, w - 1 - x)
+            if edge < 2 and (x + y) % 2:
+                continue
+            if y == h - 1:
+                f[(x, y)] = AMBER if 8 <= x < w - 8 else WARM_DARK
+            elif y == 0:
+                f[(x, y)] = GREY
+            else:
+                f[(x, y)] = "#3e425799"
+    return named(f, "row")
+
+
 def pedestal():
     f = Frame()
     w, h = 72, 14
@@ -331,6 +348,8 @@ def main():
     put("AttributesPanel", [panel(264, 196)], (264, 196), "Panel behind a character's attributes")
     put("PromptPanel", [panel(360, 150)], (360, 150), "Panel of the continue prompt")
     put("TallyPanel", [panel(240, 120)], (240, 120), "Panel of the coin tally")
+    put("SettingsPanel", [panel(600, 240)], (600, 240), "Panel of the settings screen's rows")
+    put("SettingsRow", [setting_row(560, 26)], (560, 26), "The band under the row the keys have selected")
     put("Pedestal", [pedestal()], (72, 14), "Stone plinth the shown character stands on")
     put("Padlock", [padlock()], (24, 30), "Padlock over a character not yet unlocked")
     put("RankPip", [named(star(11, PALE, YELLOW, AMBER), "star")], 11, "One upgrade rank")

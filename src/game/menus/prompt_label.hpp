@@ -1,0 +1,32 @@
+#pragma once
+// A line of key hints at the foot of a screen ("Space: choose   K: back"), written anew every
+// frame from the keys bound at that moment, so an action the player rebound shows its new key
+// (and, with a pad plugged in, its button by the pad's own label). Hidden in the phone build.
+#include <string>
+#include <vector>
+
+#include "engine/label.hpp"
+
+namespace td {
+class SceneTree;
+}
+
+namespace game {
+
+class PromptLabel : public td::Label {
+ public:
+  struct Hint {
+    std::string actions;  // one action, or two joined by '+' ("ui_left+ui_right": "Left/Right")
+    std::string verb;
+  };
+  PromptLabel(std::string name, std::vector<Hint> hints);
+
+  std::vector<Hint> hints;
+
+  static std::string text_for(const td::SceneTree& tree, const std::vector<Hint>& hints);
+
+  void _ready() override;
+  void _process(double dt) override;
+};
+
+}  // namespace game
