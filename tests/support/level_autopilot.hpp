@@ -3,6 +3,7 @@
 // a person would press. It walks the cave by a breadth-first path over the generator's grid
 // toward the nearest enemy, stops to fire while an enemy is in sight, takes the key, walks onto
 // the door and stands there until the level changes. It proves the level loop, not the balance.
+// On a bonus level it fights the boss from the left of the screen (bonus_pilot.hpp).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,7 +24,9 @@
 #include "game/map/map_generator.hpp"
 #include "game/player/choice_button.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/special_meter.hpp"
 #include "game/player/power_up_menu.hpp"
+#include "support/bonus_pilot.hpp"
 
 namespace game::autopilot {
 
@@ -92,6 +95,13 @@ class LevelAutopilot : public td::Node {
       player->current_health = player->max_health;
       player->is_invulnerable = true;
     }
+    if (map->is_on_bonus_level) {
+      // The special as soon as the meter is full (a tap: pressed one frame, let go the next).
+      special_ = !special_ && player->current_special >= special_meter::FULL;
+      steer(bonus_level_heading(*tree, *map, *player), true);
+      return;
+    }
+    special_ = false;
     const td::Vec2 here = player->global_position();
 
     // Pickups when collecting, then the key, then the door, else the nearest enemy.
@@ -240,12 +250,13 @@ class LevelAutopilot : public td::Node {
   // A direction component counts as a key held when it is past the middle between the eight
   // compass directions (sin 22.5 degrees).
   static constexpr double KEY_THRESHOLD = 0.38;
-  std::array<bool, 5> held_{};
+  std::array<bool, 6> held_{};
+  bool special_ = false;  // the special key wanted down this frame
 
   void steer_by_keys(td::Vec2 dir, bool fire) {
-    static constexpr std::array<const char*, 5> ACTIONS{"ui_left", "ui_right", "ui_up", "ui_down", "attack"};
-    const std::array<bool, 5> want{dir.x < -KEY_THRESHOLD, dir.x > KEY_THRESHOLD, dir.y < -KEY_THRESHOLD,
-                                   dir.y > KEY_THRESHOLD, fire};
+    static constexpr std::array<const char*, 6> ACTIONS{"ui_left", "ui_right", "ui_up", "ui_down", "attack", "special"};
+    const std::array<bool, 6> want{dir.x < -KEY_THRESHOLD, dir.x > KEY_THRESHOLD, dir.y < -KEY_THRESHOLD,
+                                   dir.y > KEY_THRESHOLD, fire, special_};
     td::SceneTree* tree = get_tree();
     for (size_t i = 0; i < ACTIONS.size(); ++i) {
       if (want[i] == held_[i]) continue;

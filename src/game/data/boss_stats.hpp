@@ -25,13 +25,14 @@ inline constexpr int DISEMBODIED_SOUL_CLONE_MAX_HEALTH = 12;
 inline constexpr double DISEMBODIED_SOUL_CLONE_BODY_RADIUS = 8.0;
 inline constexpr double DISEMBODIED_SOUL_CLONE_WALK_SPEED = 100.0;
 
-// The bonus levels' bosses. The run's last fight, so longer than a level boss: steady fire does
-// about 13 a second once the flash damps every second hit, so 600 is some 45 seconds of shooting.
+// The bonus levels' bosses. There the player's shots fly straight right, so only the time spent
+// level with the boss counts: steady fire on the line does about 12 a second once the flash damps
+// every second hit, and 450 is some 40 seconds of it between the dodging.
 inline constexpr int SCROLLING_BOSS_MASTER_MODE_HEALTH = 1500;  // fixed, whatever the level's multiplier
-inline constexpr int WAR_HELICOPTER_MAX_HEALTH = 600;
+inline constexpr int WAR_HELICOPTER_MAX_HEALTH = 450;
 inline constexpr double WAR_HELICOPTER_BODY_RADIUS = 20.0;  // the fuselage, not the rotor's reach
 inline constexpr const char* WAR_HELICOPTER_INTRO = "Sprites/Bosses/WarHelicopterIntro.png";
-inline constexpr int GIANT_PIRANHA_MAX_HEALTH = 600;  // its schools soak shots meant for it
+inline constexpr int GIANT_PIRANHA_MAX_HEALTH = 450;  // as the helicopter: its schools soak some shots, its rushes cost it none
 inline constexpr double GIANT_PIRANHA_BODY_RADIUS = 18.0;
 inline constexpr const char* GIANT_PIRANHA_INTRO = "Sprites/Bosses/GiantPiranhaIntro.png";
 
