@@ -31,8 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int CAMEL_COINS = 40;  // enough for both carpets, whatever they hold
+constexpr int SPARE_LIVES = 5;   // a boss level (or a crowd) may cost a life or two on the way
 
-// The run at `level` with the merchant's power-up, saved in `folder` as the run to continue.
+// The run at `level` with the merchant's power-up and a few spare lives, saved in `folder` as the
+// run to continue.
 bool write_start_save(const std::string& folder, bool camel, int level, const std::string& character) {
   fs::create_directories(folder);
   fs::remove(fs::path(folder) / "save-file.cfg");
@@ -49,7 +51,12 @@ bool write_start_save(const std::string& folder, bool camel, int level, const st
   game::PlayerCharacter* p = g.map_generator->player.get();
   if (!p) return false;
   if (camel) p->amount_of_coins = CAMEL_COINS;
+  p->amount_of_lives = SPARE_LIVES;
   if (!game::grant_power_up(*p, camel ? "economic_growth" : "pro_dealer")) return false;
+  // A boss level's dealer comes only once its boss is beaten too: some strength for that fight.
+  if (!camel)
+    for (const char* id : {"adenine", "adenine", "adenine", "steroids", "steroids", "steroids", "extreme_focus"})
+      if (!game::grant_power_up(*p, id)) return false;
   g.game_saver->save_game();
   return fs::exists(fs::path(folder) / "save-file.cfg");
 }
