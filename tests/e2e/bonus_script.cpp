@@ -3,8 +3,9 @@
 // coin tally. The run starts from a save file written here first: the level, the power-up that
 // brings the merchant every time (economic_growth for the camel, pro_dealer for the dealer) and,
 // as test mode may grant, the spending or the deals that make the merchant offer its secret
-// place (70 coins spent; two deals made, so that this level's deal is the third). The program,
-// continuing the same save with the same seed, plays the same run.
+// place (70 coins spent; two deals made, so that this level's deal is the third), and for the
+// dealer's boss level spare lives and strength. The program, continuing the same save with the
+// same seed, plays the same run.
 //
 //   bonus_script desert|depths SEED LEVEL CHARACTER FOLDER > run.script
 // FOLDER receives start/save-file.cfg (the save to continue). The script's comments give the
@@ -51,6 +52,13 @@ bool write_start_save(const std::string& folder, bool desert, int level, const s
   if (desert) p->amount_of_money_spent_on_this_run = game::CamelShop::AMOUNT_OF_MONEY_NEEDED_TO_GO_TO_DESERT;
   else p->amount_of_deals_made_on_this_run = 2;
   if (!game::grant_power_up(*p, desert ? "economic_growth" : "pro_dealer")) return false;
+  // The dealer comes only once the level's boss is beaten too: spare lives and some strength for
+  // that fight, as the merchant trade runs have.
+  if (!desert) {
+    p->amount_of_lives = 5;
+    for (const char* id : {"adenine", "adenine", "adenine", "steroids", "steroids", "steroids", "extreme_focus"})
+      if (!game::grant_power_up(*p, id)) return false;
+  }
   g.game_saver->save_game();
   return fs::exists(fs::path(folder) / "save-file.cfg");
 }

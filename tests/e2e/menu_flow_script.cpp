@@ -7,7 +7,7 @@
 //     power-up by the test key, then the autopilot plays on until level 2 begins (the run is saved).
 //   menu_flow_script win SEED > win.script
 //     A run of Coinlike started on level 12 (test mode): its special, free in test mode, brings
-//     coins, test mode's offer is taken sixteen times (hearts and damage first), the autopilot
+//     coins, test mode's offer is taken thirty-two times (hearts and damage first), the autopilot
 //     wins the level, the tally counts the coins into the bank and returns to
 //     the main menu; there New Game, Upgrade (RD-001_Alpha, 5 coins) and Play.
 // Exit 1 (and why on stderr) when the run does not get there.
@@ -31,7 +31,7 @@ namespace {
 
 using game::autopilot::KeyPress;
 constexpr uint64_t FRAME_BUDGET = 60 * 60 * 8;
-constexpr int WIN_OFFERS = 16;
+constexpr int WIN_OFFERS = 32;
 
 struct Recorder {
   td::SceneTree& tree;
@@ -123,8 +123,8 @@ int win(td::SceneTree& tree, Recorder& r) {
   game::MapGenerator& map = *g.map_generator;
   for (int i = 0; i < 10; ++i) r.step();
   for (int i = 0; i < 3; ++i) r.tap("special", 20);  // free in test mode: four coins each
-  // Level 12's own enemies (fire, homing and bursting shots) are more than a three-heart pilot
-  // survives: test mode's offer (Tab) is taken a few times first, hearts and damage before all.
+  // Level 12's own enemies and its two-part boss are more than a three-heart pilot survives: test
+  // mode's offer (Tab) is taken many times first, hearts and damage before all.
   for (int round = 0; round < WIN_OFFERS; ++round) {
     r.tap("ui_focus_next", 45);  // past the choice's guard
     auto* menu = map.player.get() ? map.player->get_node_as<game::PowerUpMenu>("PowerUpMenu") : nullptr;

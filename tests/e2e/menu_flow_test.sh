@@ -14,8 +14,8 @@ data="$work/data"
 save="$data/save-file.cfg"
 value() { sed -n "s/^$1=//p" "$save" | tr -d '"'; }
 
-# The pilot plays to prove the screens, not the balance: level 12's own enemies (frogs spitting
-# bursting shots, homing science bullets, fire) beat it on many seeds, so it tries up to sixty.
+# The pilot plays to prove the screens, not the balance: level 12's own enemies and its two-part
+# last boss beat it on many seeds, so it tries up to sixty.
 pick_seed() {  # mode: the first seed whose run the autopilot carries through
   for seed in 4 3 5 6 7 8 9 10 $(seq 11 60); do
     if "$script" "$1" "$seed" >"$work/$1.script" 2>"$work/$1.err"; then echo "$seed"; return 0; fi

@@ -1,5 +1,7 @@
 #include <map>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "engine/scene_tree.hpp"
 #include "game/map/map_dump.hpp"
@@ -118,14 +120,30 @@ TEST_F(LevelTest, BossHealthGrowsOnlyInMasterModeAndNotByWorld) {
   }
 }
 
-TEST_F(LevelTest, BossLevelWithoutItsBossGetsTheKeyFromAnOrdinaryKill) {
-  start(8);
-  EXPECT_EQ(map().amount_of_enemies_on_level, 7);
-  EXPECT_EQ(map().placed_enemies.size(), 7u);
-  const int counter = map().number_of_enemies_left_to_drop_key;
-  EXPECT_GE(counter, 1);
-  EXPECT_LE(counter, 6);
-  EXPECT_TRUE(h.printed("o chefe deste nivel ainda não existe: a key cai do inimigo numero " + std::to_string(counter)));
+// The game's own bosses: level 8 draws the Mecha Agent or the Head Scientist (both turn up over a
+// few seeds), level 12 always the Revived Fossil; each stands at the room centre, named by the
+// intro text, and the key waits for it alone.
+TEST_F(LevelTest, TheLaterBossLevelsSpawnTheirOwnBosses) {
+  std::set<std::string> drawn;
+  for (int round = 0; round < 8; ++round) {  // each generation draws from a seed of its own
+    for (int level : {8, 12}) {
+      SCOPED_TRACE(testing::Message() << "round " << round << " level " << level);
+      if (!world) start(level);
+      map().destroy_map();
+      map().current_level = level;
+      map().generate_map();
+      h.step();
+      auto* boss = dynamic_cast<Boss*>(map().enemy_references.back().get());
+      ASSERT_NE(boss, nullptr);
+      EXPECT_EQ(boss->global_position(), (td::Vec2{1056, 1056}));
+      EXPECT_EQ(map().boss_intro_text, boss->boss_name);
+      EXPECT_EQ(map().number_of_enemies_left_to_drop_key, -1);
+      EXPECT_EQ(map().placed_enemies.size(), static_cast<size_t>(map().amount_of_enemies_on_level) + 1);
+      if (level == 12) EXPECT_EQ(boss->boss_name, "Revived Fossil");
+      else drawn.insert(boss->boss_name);
+    }
+  }
+  EXPECT_EQ(drawn, (std::set<std::string>{"Head Scientist", "Mecha Agent"}));
 }
 
 TEST_F(LevelTest, HealthIsRaisedByWorldThenByMasterMode) {

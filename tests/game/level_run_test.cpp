@@ -2,6 +2,7 @@
 // It proves the loop of levels (kill, key, door, next level), not the balance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
+#include "game/enemies/bosses/boss.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/pause_manager.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
@@ -38,12 +40,44 @@ struct Played {
     if (pilot_settings) pilot = tree.root()->make_child<game::autopilot::LevelAutopilot>(*pilot_settings);
   }
   game::MapGenerator& map() { return *game::globals(tree).map_generator; }
+  // Every boss that woke, as "level: name", and those that were then beaten (freed on their own
+  // level: a level's bosses die before its door opens).
+  std::vector<std::string> bosses_woken, bosses_beaten;
+  struct Watched {
+    td::Ref<game::Boss> boss;
+    std::string label;
+    int level;
+  };
+  std::vector<Watched> watched;
+  void watch_bosses() {
+    for (auto& r : map().enemy_references) {
+      auto* b = dynamic_cast<game::Boss*>(r.get());
+      if (!b || !b->is_active) continue;
+      const std::string label = std::to_string(map().current_level) + ": " + b->boss_name;
+      if (std::none_of(watched.begin(), watched.end(), [b](const Watched& w) { return w.boss.get() == b; })) {
+        watched.push_back({td::Ref<game::Boss>(b), label, map().current_level});
+        bosses_woken.push_back(label);
+      }
+    }
+    for (auto it = watched.begin(); it != watched.end();) {
+      if (it->boss.get()) {
+        ++it;
+        continue;
+      }
+      if (it->level == map().current_level) bosses_beaten.push_back(it->label);
+      it = watched.erase(it);
+    }
+  }
+  void frame() {
+    tree.frame(td::SceneTree::PHYSICS_DT);
+    watch_bosses();
+  }
   void play_until_level(int level, uint64_t max_frames) {
     int last = map().current_level;
     levels.push_back(last);
     frames.push_back(0);
     for (uint64_t f = 0; f < max_frames && map().current_level < level; ++f) {
-      tree.frame(td::SceneTree::PHYSICS_DT);
+      frame();
       if (map().current_level != last) {
         last = map().current_level;
         levels.push_back(last);
@@ -95,13 +129,23 @@ TEST(LevelRun, AutopilotWinsTheRunAndTheTallyLeadsBackToTheMainMenu) {
   Played run(3, false, pilot);
   run.play_until_level(12, FRAME_BUDGET * 4);
   ASSERT_EQ(run.map().current_level, 12);
-  // The coins the player holds when the run ends (level 12 may still bring some).
+  // The coins the player holds when the run ends (level 12 may still bring some). The last
+  // level's two-part boss is a long fight for a pilot that only aims and shoots.
   int coins = -1;
-  for (uint64_t f = 0; f < FRAME_BUDGET && !run.tree.find_node("CoinEarnerScene"); ++f) {
+  for (uint64_t f = 0; f < FRAME_BUDGET * 2 && !run.tree.find_node("CoinEarnerScene"); ++f) {
     if (const game::PlayerCharacter* p = run.map().player.get()) coins = p->amount_of_coins;
-    run.tree.frame(td::SceneTree::PHYSICS_DT);
+    run.frame();
   }
   ASSERT_NE(run.tree.find_node("CoinEarnerScene"), nullptr);
+  // Every boss on the way was fought and beaten, the last one in its two parts, the skull last.
+  EXPECT_EQ(run.bosses_beaten, run.bosses_woken);
+  ASSERT_EQ(run.bosses_beaten.size(), 4u) << ::testing::PrintToString(run.bosses_beaten);
+  EXPECT_TRUE(run.bosses_beaten[0] == "4: Failed Experiment" || run.bosses_beaten[0] == "4: Disembodied Soul")
+      << run.bosses_beaten[0];
+  EXPECT_TRUE(run.bosses_beaten[1] == "8: Mecha Agent" || run.bosses_beaten[1] == "8: Head Scientist")
+      << run.bosses_beaten[1];
+  EXPECT_EQ(run.bosses_beaten[2], "12: Revived Fossil");
+  EXPECT_EQ(run.bosses_beaten[3], "12: Fossil's Skull");
   EXPECT_EQ(run.tree.find_node("GameWorld"), nullptr);
   EXPECT_FALSE(game::globals(run.tree).pause_manager->any_flag_set());
   run.tree.frame(td::SceneTree::PHYSICS_DT);

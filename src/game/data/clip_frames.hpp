@@ -27,6 +27,12 @@ struct ClipFrames {
   int then = -1;
 };
 
+// A frame shown from a moment of a clip on, for clips whose frames do not keep a steady rate.
+struct TimedFrame {
+  double time;
+  int frame;
+};
+
 namespace clip_frames {
 
 // Enemies.
@@ -339,6 +345,83 @@ struct HeldMouthClip {
 inline constexpr HeldMouthClip GIANT_PIRANHA_SPAWN_MINIONS{"SpawnMinions", 4, 0.1, 1.0, 0.4};
 inline constexpr HeldMouthClip GIANT_PIRANHA_SUPER_BULLET{"SuperBulletAttack", 6, 0.08, 0.8, 0.5};
 inline constexpr HeldMouthClip GIANT_PIRANHA_SCIENCE{"ScienceAttack", 8, 0.08, 0.8, 0.5};
+
+// The Mecha Agent (64 x 64 frames, 6 columns): 0-3 standing, 4-7 the jump (crouch, launch, two
+// rising frames), 8-11 the fall (dropping, impact, dust, settling). Its cannon is its own picture,
+// drawn with its grip on the pivot so that it turns about the hand that holds it.
+inline constexpr SheetLook AGENT_IN_SUIT_SHEET{"Sprites/Bosses/AgentInSuit.png", 6, 2};
+inline constexpr SheetLook AGENT_IN_SUIT_GUN_SHEET{"Sprites/Bosses/AgentInSuitGun.png", 2, 1, {4, 0}};
+inline constexpr ClipFrames AGENT_IN_SUIT_STANDARD{"Standard", 0, 4, IDLE_STEP, true};
+// "Jump" outlasts the 2 s the jump state holds, so it never starts again in the air; it takes off
+// after a short crouch and is off the screen's top before it picks its landing spot.
+inline constexpr double AGENT_JUMP_LENGTH = 2.2;
+inline constexpr double AGENT_TAKE_OFF_AT = 0.16;     // jump sound, collider off
+inline constexpr double AGENT_OUT_OF_SIGHT_AT = 0.7;  // risen RISE px: gone from a 360 px screen
+inline constexpr double AGENT_PICK_LANDING_AT = 1.0;  // in the air, unseen
+inline constexpr double AGENT_RISE = 360.0;
+inline constexpr TimedFrame AGENT_JUMP_FRAMES[] = {{0.0, 4}, {0.16, 5}, {0.26, 6}, {0.34, 7}, {0.42, 6}, {0.5, 7}};
+// "Fall" drops from the sky onto the new spot, lands (land sound, collider on) and shakes off.
+inline constexpr double AGENT_FALL_LENGTH = 0.72;
+inline constexpr double AGENT_TOUCH_DOWN_AT = 0.3;
+inline constexpr TimedFrame AGENT_FALL_FRAMES[] = {{0.0, 8}, {0.3, 9}, {0.42, 10}, {0.54, 11}, {0.66, 0}};
+inline constexpr double AGENT_SHADOW_SMALLEST = 0.3;  // the shadow shrinks while it is up high
+inline constexpr double AGENT_GUN_FLASH_TIME = 0.06;  // the cannon's flash frame after a shot
+
+// The Head Scientist (56 x 64 frames, 5 columns): 0-3 standing, 4-9 the attack (arms up, the brain
+// charging), 10-14 blinking out, 15-19 blinking in. The attack is long enough to read and dodge
+// from; the blink is quick, so a teleport leaves little time to shoot it.
+inline constexpr SheetLook HEAD_SCIENTIST_SHEET{"Sprites/Bosses/HeadScientist.png", 5, 4};
+inline constexpr ClipFrames HEAD_SCIENTIST_CLIPS[] = {{"Standard", 0, 4, IDLE_STEP, true},
+                                                      {"Attack", 4, 6, 0.12},
+                                                      {"Disappear", 10, 5, 0.08},
+                                                      {"Appear", 15, 5, 0.08}};
+
+// The Revived Fossil (72 x 72 frames, 7 columns), drawn 14 px low so that its mouth sits 15 px below
+// its origin, where the lasers and the fire spiral start: 0-3 floating, 4-5 the eyes flaring for a
+// hand strike, 6-9 the jaw opening on a laser charge, 10-13 on fire. Each hand (24 x 24): 0 open,
+// 1 drawn back, 2 a fist.
+inline constexpr SheetLook REVIVED_FOSSIL_SHEET{"Sprites/Bosses/RevivedFossil.png", 7, 2, {0, 14}};
+inline constexpr SheetLook FOSSIL_LEFT_HAND_SHEET{"Sprites/Bosses/RevivedFossilLeftHand.png", 3};
+inline constexpr SheetLook FOSSIL_RIGHT_HAND_SHEET{"Sprites/Bosses/RevivedFossilRightHand.png", 3};
+inline constexpr td::Vec2 FOSSIL_HAND_REST{28.0, 20.0};  // the right hand; the left one mirrors it
+inline constexpr double FOSSIL_HAND_BOB = 3.0;
+inline constexpr ClipFrames FOSSIL_STAND{"Stand", 0, 4, IDLE_STEP, true};
+// "HandAttack" stays under the 0.6 s of a hand attack, so each entry plays it whole: the hands draw
+// back, slam down together on the strike, and float back.
+inline constexpr double FOSSIL_HAND_ATTACK_LENGTH = 0.55;
+inline constexpr double FOSSIL_STRIKE_AT = 0.3;
+inline constexpr TimedFrame FOSSIL_HAND_ATTACK_FRAMES[] = {{0.0, 4}, {0.3, 5}, {0.45, 0}};
+inline constexpr TimedFrame FOSSIL_HAND_FRAMES[] = {{0.0, 1}, {0.26, 2}, {0.45, 0}};
+inline constexpr td::Vec2 FOSSIL_HAND_DRAWN_BACK{34.0, 6.0};
+inline constexpr td::Vec2 FOSSIL_HAND_STRUCK{20.0, 36.0};
+// "LaserAttack" ends just before the 3.7 s of its state: charge, then the cross, held open.
+inline constexpr double FOSSIL_LASER_LENGTH = 3.6;
+inline constexpr double FOSSIL_LASER_AT = 0.3;
+inline constexpr TimedFrame FOSSIL_LASER_FRAMES[] = {{0.0, 6}, {0.1, 7}, {0.2, 8}, {0.3, 9}};
+// "FireAttack" plays once through the 5.5 s its state lasts, the fire flickering in the jaw.
+inline constexpr double FOSSIL_FIRE_LENGTH = 5.4;
+inline constexpr double FOSSIL_FIRE_AT = 0.3;
+inline constexpr int FOSSIL_FIRE_OPEN_FRAME = 10, FOSSIL_FIRE_FIRST_FLAME = 11, FOSSIL_FIRE_FLAMES = 3;
+inline constexpr double FOSSIL_FIRE_FLICKER_STEP = 0.1;
+
+// The Fossil's Skull (48 x 48 frames, 6 columns): 0-3 resting, 4-9 the jaw dropping on the spiral
+// and snapping shut, 10-17 a whole turn of the roll; its knock (24 x 24): four frames, then blank.
+inline constexpr SheetLook FOSSILS_SKULL_SHEET{"Sprites/Bosses/FossilsSkull.png", 6, 3};
+inline constexpr double SKULL_ATTACK_STEP = 0.12;
+inline constexpr int SKULL_SPIRAL_FRAME = 3;  // the spiral leaves with the jaw wide open
+inline constexpr ClipFrames FOSSILS_SKULL_CLIPS[] = {{"Stand", 0, 4, IDLE_STEP, true},
+                                                     {"StopAndAttack", 4, 6, SKULL_ATTACK_STEP},
+                                                     {"Rotate", 10, 8, 0.06, true}};
+inline constexpr SheetLook SKULL_CONTACT_SHEET{"Sprites/Bosses/SkullContact.png", 5};
+inline constexpr ClipFrames SKULL_CONTACT_CLIP{"Hit", 0, 4, 0.05, false, 4};
+
+// Every boss's soft shadow (drawn half transparent) and the intro pictures.
+inline constexpr SheetLook BOSS_SHADOW_SHEET{"Sprites/Bosses/BossShadow.png"};
+inline constexpr double BOSS_SHADOW_ALPHA = 0.35;
+inline constexpr std::string_view AGENT_IN_SUIT_INTRO = "Sprites/Bosses/AgentInSuitIntro.png";
+inline constexpr std::string_view HEAD_SCIENTIST_INTRO = "Sprites/Bosses/HeadScientistIntro.png";
+inline constexpr std::string_view REVIVED_FOSSIL_INTRO = "Sprites/Bosses/RevivedFossilIntro.png";
+inline constexpr std::string_view FOSSILS_SKULL_INTRO = "Sprites/Bosses/FossilsSkullIntro.png";
 
 }  // namespace clip_frames
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/trap_door.hpp"
-#include "game/data/unbuilt.hpp"
 #include "game/player/player_character.hpp"
 #include "game/data/level_ids.hpp"
 
@@ -114,19 +113,13 @@ void StoryLevelPopulation::decide_enemy_count_and_key_counter(MapGenerator& g) {
   if (counter >= n) counter = n - 1;
   if (counter == 0) counter = 1;
 
-  has_boss_slot = false;
   if (is_boss_level(level)) {
+    // The boss drops the key: no ordinary kill counts toward it.
     n = static_cast<int>(n * rules::BOSS_LEVEL_ENEMY_SHARE);
-    has_boss_slot = !available_bosses(g).empty();
-    if (has_boss_slot) {
-      counter = -1;
-    } else {
-      // No boss to drop the key: one of the fewer ordinary enemies must, or the level never ends.
-      if (counter >= n) counter = n - 1;
-      if (counter <= 0) counter = 1;
-      tree->console.print(std::string(unbuilt::NO_BOSS_LINE) + std::to_string(counter));
-    }
+    counter = -1;
   }
+  // Levels 4, 8 and 12 have bosses; past the story there are none to place.
+  has_boss_slot = !boss_candidates(level).empty();
   g.amount_of_enemies_on_level = n;
   g.number_of_enemies_left_to_drop_key = counter;
 }
@@ -173,7 +166,10 @@ void StoryLevelPopulation::place_boss(MapGenerator& g, td::Node* layer) {
     if (roll >= 0.5) kind = candidates[1];
   }
   // Only one of a pair may exist yet: the other one stands in.
-  if (!has_template(g, boss_scene_prefix + kind)) kind = available_bosses(g).front();
+  if (!has_template(g, boss_scene_prefix + kind)) {
+    const std::vector<std::string> built = available_bosses(g);
+    if (!built.empty()) kind = built.front();
+  }
   std::unique_ptr<Boss> boss = tree->scenes.instance_as<Boss>(boss_scene_prefix + kind);
   if (!boss) {
     tree->console.printerr("o template do chefe " + kind + " não cria um Boss");

@@ -43,6 +43,10 @@ void register_boss_scenes(td::SceneLibrary& library) {
   library.add(boss_scene_paths::DISEMBODIED_SOUL_CLONE, make_disembodied_soul_clone);
   library.add(boss_scene_paths::WAR_HELICOPTER, make_war_helicopter);
   library.add(boss_scene_paths::GIANT_PIRANHA, make_giant_piranha);
+  library.add(boss_scene_paths::AGENT_IN_SUIT, make_agent_in_suit);
+  library.add(boss_scene_paths::HEAD_SCIENTIST, make_head_scientist);
+  library.add(boss_scene_paths::REVIVED_FOSSIL, make_revived_fossil);
+  library.add(boss_scene_paths::FOSSILS_SKULL, make_fossils_skull);
 }
 
 }  // namespace game

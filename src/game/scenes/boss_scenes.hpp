@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/math.hpp"
+#include "game/data/boss_stats.hpp"
 #include "game/data/clip_frames.hpp"
 
 namespace td {
@@ -27,6 +28,11 @@ inline constexpr std::string_view DISEMBODIED_SOUL = "Scenes/Bosses/DisembodiedS
 inline constexpr std::string_view DISEMBODIED_SOUL_CLONE = "Scenes/Enemies/DisembodiedSoulClone";
 inline constexpr std::string_view WAR_HELICOPTER = "Scenes/Bosses/WarHelicopter";
 inline constexpr std::string_view GIANT_PIRANHA = "Scenes/Bosses/GiantPiranha";
+
+inline constexpr std::string_view AGENT_IN_SUIT = "Scenes/Bosses/AgentInSuit";
+inline constexpr std::string_view HEAD_SCIENTIST = "Scenes/Bosses/HeadScientist";
+inline constexpr std::string_view REVIVED_FOSSIL = "Scenes/Bosses/RevivedFossil";
+inline constexpr std::string_view FOSSILS_SKULL = boss_stats::FOSSILS_SKULL_SCENE;  // the fossil's next part
 }  // namespace boss_scene_paths
 
 namespace boss_scene_parts {
@@ -44,6 +50,11 @@ std::unique_ptr<td::Node> make_disembodied_soul();
 std::unique_ptr<td::Node> make_disembodied_soul_clone();
 std::unique_ptr<td::Node> make_war_helicopter();
 std::unique_ptr<td::Node> make_giant_piranha();
+
+std::unique_ptr<td::Node> make_agent_in_suit();
+std::unique_ptr<td::Node> make_head_scientist();
+std::unique_ptr<td::Node> make_revived_fossil();
+std::unique_ptr<td::Node> make_fossils_skull();
 
 void register_boss_scenes(td::SceneLibrary& library);
 

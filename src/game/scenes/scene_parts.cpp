@@ -37,6 +37,12 @@ void add_clips(td::AnimationPlayer& ap, std::span<const ClipFrames> rows, const 
   for (const ClipFrames& row : rows) add_clip(ap, row, target);
 }
 
+std::vector<std::pair<double, int>> timed_keys(std::span<const TimedFrame> frames) {
+  std::vector<std::pair<double, int>> keys;
+  for (const TimedFrame& f : frames) keys.emplace_back(f.time, f.frame);
+  return keys;
+}
+
 void add_track(td::AnimationClip& clip, const ClipFrames& row, std::string target) {
   clip.frame_sequence(std::move(target), row.step, frames_of(row));
 }

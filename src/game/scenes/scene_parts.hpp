@@ -22,6 +22,9 @@ td::Sprite* add_sprite(td::Node& owner, std::string name, const SheetLook& sheet
 td::AnimationClip& add_clip(td::AnimationPlayer& ap, const ClipFrames& row, std::string target = {});
 void add_clips(td::AnimationPlayer& ap, std::span<const ClipFrames> rows, const std::string& target = {});
 
+// Frame keys from rows of timed frames.
+std::vector<std::pair<double, int>> timed_keys(std::span<const TimedFrame> frames);
+
 // Adds the row's frames as one more track of an existing clip (two sprites that change together).
 void add_track(td::AnimationClip& clip, const ClipFrames& row, std::string target);
 

@@ -74,6 +74,11 @@ class Boss : public Enemy {
   // Plays a clip of the Body (the one already playing runs on).
   void play(std::string_view clip);
 
+  // The boss's own collision shape off and on again (a jump, a teleport): while it is off, shots
+  // and walls pass it by; its touch area still hurts.
+  void deactivate_collider() { disabled = true; }
+  void activate_collider() { disabled = false; }
+
   static constexpr int PLACE_TRIES = 50;
   static constexpr double PROBE_HALF_LENGTH = 32.0;
   static constexpr double HOVER_ARRIVED = 50.0;
