@@ -101,11 +101,14 @@ class Boss : public Enemy {
   void run_death_routine() override;
 
   PlayerCamera* camera() const;
+  // The HandOver routine: creates `next_boss_part` here, lists it and names it for the intro, then
+  // frees this part. A boss whose death does more first (a cue, a puff) calls it from its own
+  // run_death_routine override.
+  void hand_over_to_next_part();
 
  private:
   void wake_up();
   void hand_over_unlock_condition();
-  void hand_over_to_next_part();
   std::string reported_unknown_state_;
 };
 
