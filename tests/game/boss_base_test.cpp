@@ -96,8 +96,9 @@ TEST_F(BossArena, DyingFreesItsHazardsAndHandsOverAConditionNotYetMet) {
     td::Ref<td::Node2D> hazard_ref(hazard);
     boss->timer_to_become_active = 0.0;
     boss->current_health = 0;
+    td::Ref<Boss> ref(boss);
     h.step();
-    EXPECT_TRUE(boss->has_died);
+    EXPECT_EQ(ref.get(), nullptr) << "dead and freed";
     EXPECT_EQ(hazard_ref.get(), nullptr);
     EXPECT_EQ(player->unlockable_character_condition, c.expected_condition);
     for (const td::Ref<Enemy>& r : camera->on_screen_enemies) EXPECT_NE(r.get(), boss);
@@ -114,8 +115,10 @@ TEST_F(BossArena, AHazardAlreadyGoneIsNotTouchedOnDeath) {
   h.step();
   boss->timer_to_become_active = 0.0;
   boss->current_health = 0;
+  td::Ref<Boss> ref(boss);
   h.step();
-  EXPECT_TRUE(boss->has_died);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(cue_count("BossDeath"), 1u);
 }
 
 TEST_F(BossArena, TheHandOverMakesTheNextPartWhichSleepsAndWakesWithItsOwnIntroAndTheSameBar) {

@@ -139,8 +139,9 @@ TEST_F(SoulFight, WhenTheSoulDiesEveryCloneDiesWithoutItsAttackEvenOneStillFadin
   td::Ref<DisembodiedSoulClone> fading(living_clones().back());
   ASSERT_FALSE(fading->finished_spawning);
   soul->current_health = 0;
+  td::Ref<DisembodiedSoul> soul_ref(soul);
   h.step();
-  ASSERT_TRUE(soul->has_died);
+  ASSERT_EQ(soul_ref.get(), nullptr) << "dead and freed";
   h.step();
   for (const auto& r : refs) EXPECT_EQ(r.get(), nullptr);
   EXPECT_NE(fading.get(), nullptr) << "a fading clone waits for its fade";

@@ -160,8 +160,9 @@ TEST_F(FailedExperimentFight, ItsLasersGoOutWithItEvenWhenOneIsAlreadyGone) {
   fe->lasers[2]->queue_free();
   h.step();
   fe->current_health = 0;
+  td::Ref<FailedExperiment> fe_ref(fe);
   h.step();
-  EXPECT_TRUE(fe->has_died);
+  EXPECT_EQ(fe_ref.get(), nullptr) << "dead and freed";
   h.step();
   for (const td::Ref<Laser>& r : refs) EXPECT_EQ(r.get(), nullptr);
   EXPECT_EQ(player->unlockable_character_condition, "FailedExperiment");
