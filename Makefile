@@ -8,10 +8,13 @@ ASAN = build/asan
 CLANG = build/clang
 FUZZDIR = build/fuzz
 ARGS ?=
+WEB = build/web
+WEBOBJ = build/web-obj
+WEBSDL = build/web-sdl
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: deps build debug run test test-release test-asan test-compilers bench soak fuzz clean
+.PHONY: deps build debug run test test-release test-asan test-compilers web web-deps test-web bench soak fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -49,11 +52,32 @@ test-compilers: build $(CLANG)/build.ninja
 	cmake --build $(CLANG) -j $(JOBS) --target trapdoor
 	tests/e2e/same_frames_across_compilers.sh $(RELEASE)/trapdoor $(CLANG)/trapdoor $(RELEASE)/data
 
-# Release first, then the sanitizer build, then the other compiler, also under `make -j`.
+# The game for a web page in build/web/: SDL2 and its mixer and image libraries built for the web
+# once into build/web-sdl, the art and sound from the native build, the page from src/web/page.
+web-deps:
+	@./scripts/install-web-deps.sh
+
+# Debian's emscripten finds its JavaScript helpers (acorn) where Debian's node looks by itself.
+web: export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+web: build web-deps
+	@JOBS=$(JOBS) ./scripts/build-web-sdl.sh $(WEBSDL)
+	@./scripts/web-data.sh $(RELEASE) $(WEBOBJ)/data
+	@[ -f $(WEBOBJ)/build.ninja ] || emcmake cmake -S . -B $(WEBOBJ) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
+	  -DSDL2_DIR=$(CURDIR)/$(WEBSDL)/prefix/lib/cmake/SDL2 -DSDL2_mixer_DIR=$(CURDIR)/$(WEBSDL)/prefix/lib/cmake/SDL2_mixer \
+	  -DSDL2_image_DIR=$(CURDIR)/$(WEBSDL)/prefix/lib/cmake/SDL2_image -DTRAPDOOR_NATIVE_BUILD=$(CURDIR)/$(RELEASE) \
+	  -DTRAPDOOR_WEB_DATA=$(CURDIR)/$(WEBOBJ)/data -DTRAPDOOR_WEB_OUT=$(CURDIR)/$(WEB)
+	cmake --build $(WEBOBJ) -j $(JOBS)
+
+# The browser tests: the page in Debian's chromium against the native headless game.
+test-web: web
+	node --test tests/web/web.test.mjs
+
+# Release first, then the sanitizer build, then the other compiler, then the page, also under `make -j`.
 test:
 	@$(MAKE) --no-print-directory test-release
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-compilers
+	@$(MAKE) --no-print-directory test-web
 
 # The memory soak (a million frames, about a minute) runs on its own: `make soak`.
 bench: build

@@ -1,8 +1,8 @@
 #include "engine/same_math.hpp"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 // Classic argument reduction plus minimax polynomials on a small interval. Everything below is
@@ -14,11 +14,23 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double INF = std::numeric_limits<double>::infinity();
 
+// The bits of a double and back (std::bit_cast is not in every C++ library the game builds with).
+std::uint64_t bits_of(double x) {
+  std::uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+double from_bits(std::uint64_t b) {
+  double x;
+  std::memcpy(&x, &b, sizeof x);
+  return x;
+}
+
 // Biased exponent field of x (0 for zero and subnormals, 2047 for inf and NaN).
-int exponent_bits(double x) { return static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff); }
+int exponent_bits(double x) { return static_cast<int>((bits_of(x) >> 52) & 0x7ff); }
 
 // 2^k exactly, for -1022 <= k <= 1023.
-double pow2(int k) { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
+double pow2(int k) { return from_bits(static_cast<std::uint64_t>(k + 1023) << 52); }
 
 // y * 2^k with a single rounding, also when the result is subnormal.
 double scale(double y, int k) {
@@ -222,9 +234,9 @@ Wide log_wide(double x) {
     x *= pow2(54);
     k -= 54;
   }
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t bits = bits_of(x);
   k += static_cast<int>((bits >> 52) & 0x7ff) - 1023;
-  double m = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);  // [1, 2)
+  double m = from_bits((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);  // [1, 2)
   if (m > 1.41421356237309504880) {
     m *= 0.5;
     k += 1;

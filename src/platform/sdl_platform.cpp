@@ -156,7 +156,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   // Pad buttons by their place (A is the bottom face button on every pad), as the bindings name them.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   // Without a display SDL would fall back to its off-screen driver and run an invisible game.
-  if (!display_is_reachable()) {
+  if (!s.page_canvas && !display_is_reachable()) {
     error = "no display found (no DISPLAY and no Wayland socket)";
     return false;
   }
@@ -176,8 +176,9 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) m.period = 1.0 / mode.refresh_rate;
   // Opened hidden at 1x so the window manager can tell the size of its frame before the window
   // takes its real size.
+  const Uint32 window_flags = s.page_canvas ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   m.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH,
-                              SCREEN_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                              SCREEN_HEIGHT, window_flags | SDL_WINDOW_HIDDEN);
   if (!m.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -189,7 +190,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   if (SDL_GetWindowBordersSize(m.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
   SDL_Rect usable{};
   const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
-  if (SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+  if (!s.page_canvas && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
     const int scale = window_scale_for(usable.w, usable.h, left + right, top + bottom);
     if (scale > 1) {
       SDL_SetWindowSize(m.window, SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale);
@@ -199,6 +200,7 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   SDL_SetWindowMinimumSize(m.window, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2);
   SDL_GetWindowSize(m.window, &m.control.asked_w, &m.control.asked_h);
   Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (s.page_canvas) flags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;  // the browser paces frames
   m.renderer = SDL_CreateRenderer(m.window, -1, flags);
   if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!m.renderer) {

@@ -21,6 +21,9 @@ struct WindowSettings {
   std::string title = "Trapdoor";
   bool vsync = true;
   bool mouse_is_finger = false;
+  // The canvas of a web page: a 640 x 360 window that the page itself scales and never resizes,
+  // drawn on SDL's software renderer as headless screenshots are, so the page shows the same pixels.
+  bool page_canvas = false;
 };
 
 class SdlPlatform {

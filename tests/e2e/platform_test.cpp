@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -589,4 +591,41 @@ TEST_F(SdlRenderer, AGapInsideTheCaveIsSeen) {
   textures = cave.tree.textures;
   std::vector<uint8_t> px = draw(list);
   EXPECT_GE(clear_pixels(px.data(), SCREEN_WIDTH * 4, {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}), SCREEN_HEIGHT * 16);
+}
+
+// The web page's music is 8-bit PCM (tools/pcm8c): SDL must read exactly the samples written, an
+// odd count too (the data chunk then ends on a pad byte), and they must stay close to the 16-bit ones.
+TEST(Pcm8Wav, SdlReadsWhatTheEncoderWrote) {
+  std::vector<float> in;
+  const size_t n = 22050 + 101;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / 22050.0;
+    double v = (std::fmod(t * 220.0, 1.0) < 0.5 ? 0.4 : -0.4) + 0.2 * std::sin(t * 880.0 * 6.283185307179586);
+    if (i > n / 2 && i < n / 2 + 300) v = 0.0;  // a gap of silence
+    in.push_back(static_cast<float>(v));
+  }
+  in.push_back(1.5f);  // out of range: clamped, not wrapped
+  in.push_back(-1.5f);
+  const std::vector<unsigned char> file = tdtools::encode_wav8(in, 22050);
+  SDL_AudioSpec spec{};
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &buf, &len), nullptr)
+      << SDL_GetError();
+  EXPECT_EQ(spec.format, AUDIO_U8);
+  EXPECT_EQ(spec.channels, 1);
+  EXPECT_EQ(spec.freq, 22050);
+  ASSERT_EQ(len, in.size()) << "SDL read a different length than was written";
+  std::vector<Uint8> got(buf, buf + len);
+  SDL_FreeWAV(buf);
+  EXPECT_EQ(got[in.size() - 2], 255);
+  EXPECT_EQ(got[in.size() - 1], 0);
+  EXPECT_EQ(got[n / 2 + 100], 128) << "silence is the middle level";
+  double signal = 0, error = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const double back = (got[i] - 128) / 128.0;
+    signal += static_cast<double>(in[i]) * in[i];
+    error += (back - in[i]) * (back - in[i]);
+  }
+  EXPECT_GT(10.0 * std::log10(signal / error), 35.0) << "signal to noise, dB";
 }

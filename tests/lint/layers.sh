@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers' include directions (app -> game -> engine <- platform): the engine includes no game,
 # platform, app or SDL header; the game no platform, app or SDL header; the platform no game or app
-# header; only src/platform includes SDL; and no include climbs out of its root with "../".
+# header; only src/platform includes SDL (the web program, src/web, reaches it through the
+# platform too); and no include climbs out of its root with "../".
 set -u
 root="${1:?source dir}"
 src="$root/src"
@@ -18,10 +19,10 @@ check() {  # <folder under src> <what it may not include> <extended regex after 
   fi
 }
 sdl='[<"]SDL'
-for layer in engine game app; do check "$layer" "SDL (only src/platform may)" "$sdl"; done
+for layer in engine game app web; do check "$layer" "SDL (only src/platform may)" "$sdl"; done
 check engine "a game, platform or app header" '"(game|platform|app)/'
 check game "a platform or app header" '"(platform|app)/'
 check platform "a game or app header" '"(game|app)/'
-for layer in engine game platform app; do check "$layer" "a path out of its root" '[<"][^">]*\.\./'; done
+for layer in engine game platform app web; do check "$layer" "a path out of its root" '[<"][^">]*\.\./'; done
 [ $fail -eq 0 ] && echo "src: every include follows the layers"
 exit $fail

@@ -26,6 +26,8 @@ put src/game/bad_game_sdl.cpp '#include <SDL_image.h>'
 put src/app/bad_app_sdl.cpp '#include <SDL.h>'
 put src/platform/bad_platform_game.cpp '#include "game/globals/globals.hpp"'
 put src/platform/bad_platform_app.cpp '#include "app/run_loop.hpp"'
+put src/web/ok_web.cpp '#include "platform/sdl_platform.hpp"'
+put src/web/bad_web_sdl.cpp '#include <SDL.h>'
 out=$("$check" "$tree")
 code=$?
 fail=0

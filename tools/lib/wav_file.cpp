@@ -1,5 +1,6 @@
 #include "tools/lib/wav_file.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -42,6 +43,30 @@ std::vector<unsigned char> encode_wav(const std::vector<float>& samples, int sam
     long v = std::lround(static_cast<double>(c) * 32767.0);
     put16(b, static_cast<uint16_t>(static_cast<int16_t>(v)));
   }
+  return b;
+}
+
+std::vector<unsigned char> encode_wav8(const std::vector<float>& samples, int sample_rate) {
+  std::vector<unsigned char> b;
+  const auto data_bytes = static_cast<uint32_t>(samples.size());
+  b.reserve(44 + data_bytes + 1);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  put32(b, 36 + data_bytes + (data_bytes & 1));
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  put32(b, 16);
+  put16(b, 1);  // PCM
+  put16(b, 1);  // mono
+  put32(b, static_cast<uint32_t>(sample_rate));
+  put32(b, static_cast<uint32_t>(sample_rate));
+  put16(b, 1);
+  put16(b, 8);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  put32(b, data_bytes);
+  for (float s : samples) {
+    const double c = s > 1.0f ? 1.0 : (s < -1.0f ? -1.0 : static_cast<double>(s));
+    b.push_back(static_cast<unsigned char>(std::clamp(std::lround(c * 128.0) + 128, 0L, 255L)));
+  }
+  if (data_bytes & 1) b.push_back(0);  // chunks end on an even byte
   return b;
 }
 

@@ -1,0 +1,151 @@
+// The page in Debian's headless chromium against the native game: the same seed and input, played
+// by synthetic keys on the desktop page and synthetic touches on a phone-sized touch page, draw the
+// same last frame as `trapdoor --headless`; a save survives reloading the page.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile, writeFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { ROOT, serve, launch, openPage, step, pageScreenshot, nativeRun, decodePng, differingPixels } from './harness.mjs';
+
+// The desktop keys of the game's actions (game/data/input_bindings.hpp).
+const KEYS = { ui_left: 'ArrowLeft', ui_right: 'ArrowRight', ui_up: 'ArrowUp', ui_down: 'ArrowDown',
+               attack: 'Space', special: 'KeyK', esc: 'Escape', enter: 'Enter' };
+
+// Events of an input script by frame: [{ kind, ... }] in file order.
+function parseScript(text) {
+  const byFrame = new Map();
+  for (const raw of text.split('\n')) {
+    const t = raw.replace(/#.*/, '').trim().split(/\s+/);
+    if (t.length < 2 || t[0] === '') continue;
+    const frame = Number(t[0]);
+    let e;
+    if (t[1] === 'press' || t[1] === 'release') e = { kind: t[1], key: KEYS[t[2]] };
+    else if (t[1] === 'touch') e = { kind: 'touch', type: t[2], finger: Number(t[3]), x: Number(t[4]), y: Number(t[5]) };
+    else throw new Error('the browser tests play keys and touches only: ' + raw);
+    if (e.kind !== 'touch' && !e.key) throw new Error('no key for ' + raw);
+    if (!byFrame.has(frame)) byFrame.set(frame, []);
+    byFrame.get(frame).push(e);
+  }
+  return byFrame;
+}
+
+// Plays the script in a stepped page: each frame's events go to the page as the browser's own key
+// and touch events just before that frame runs, as the native game applies them.
+async function play(page, scriptText, frames) {
+  const byFrame = parseScript(scriptText);
+  const cdp = byFrame.size && [...byFrame.values()].flat().some((e) => e.kind === 'touch')
+    ? await page.context().newCDPSession(page) : null;
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: r.width / 640 };
+  });
+  const fingers = new Map();  // finger -> CSS point
+  const points = () => [...fingers.entries()].map(([id, p]) => ({ id, x: p.x, y: p.y }));
+  let done = 0;
+  for (const frame of [...byFrame.keys()].sort((a, b) => a - b)) {
+    if (frame > frames) break;
+    await step(page, frame - 1 - done);
+    done = frame - 1;
+    for (const e of byFrame.get(frame)) {
+      if (e.kind === 'press') await page.keyboard.down(e.key);
+      else if (e.kind === 'release') await page.keyboard.up(e.key);
+      else {
+        const p = { x: rect.left + e.x * rect.scale, y: rect.top + e.y * rect.scale };
+        if (e.type === 'up') {
+          // A touchEnd names the fingers it lifts; the others stay down.
+          fingers.delete(e.finger);
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id: e.finger, ...p }] });
+        } else {
+          fingers.set(e.finger, p);
+          const type = e.type === 'down' ? 'touchStart' : 'touchMove';
+          await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points() });
+        }
+      }
+    }
+  }
+  await step(page, frames - done);
+}
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Both pictures are kept in TRAPDOOR_WEB_KEEP (a folder), when set, to look at a difference.
+// Resolves to what the native run left, for more comparisons.
+async function expectSameFrame(page, nativeOptions, scriptText, what, saveText) {
+  const native = await nativeRun(nativeOptions, scriptText, saveText);
+  const webPng = await pageScreenshot(page), nativePng = native.png;
+  if (process.env.TRAPDOOR_WEB_KEEP) {
+    await writeFile(join(process.env.TRAPDOOR_WEB_KEEP, `${what}-page.png`), webPng);
+    await writeFile(join(process.env.TRAPDOOR_WEB_KEEP, `${what}-native.png`), nativePng);
+  }
+  const web = decodePng(webPng);
+  assert.equal(web.width, 640);
+  assert.equal(web.height, 360);
+  assert.equal(differingPixels(web, decodePng(nativePng)), 0, `${what}: the page's last frame differs from the native one`);
+  return native;
+}
+
+test('keys on the desktop page draw the native frame', async () => {
+  const script = await readFile(join(ROOT, 'tests/e2e/menus.script'), 'utf8');
+  const { context, page, log } = await openPage(browser, server.url, 'seed=6&stepped', { viewport: { width: 1280, height: 720 } });
+  try {
+    await page.keyboard.press('Enter');  // the cover's "press a key"
+    assert.equal(await page.evaluate(() => Module.trapdoorPage.touch), false, 'a desktop gets the desktop build');
+    await play(page, script, 400);
+    await expectSameFrame(page, ['--seed', '6', '--frames', '400'], script, 'keys');
+  } finally {
+    if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
+    await context.close();
+  }
+});
+
+test('touches on a phone-sized touch page draw the native frame of the touch build', async () => {
+  const script = await readFile(join(ROOT, 'tests/web/touch.script'), 'utf8');
+  const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const { context, page, log } = await openPage(browser, server.url, 'seed=11&stepped', phone);
+  try {
+    await page.touchscreen.tap(422, 195);  // the cover's "tap"
+    assert.equal(await page.evaluate(() => Module.trapdoorPage.touch), true, 'a phone gets the touch build');
+    await play(page, script, 320);
+    await expectSameFrame(page, ['--touch', '--seed', '11', '--frames', '320'], script, 'touches');
+  } finally {
+    if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
+    await context.close();
+  }
+});
+
+test('a run saved in the page is in the browser storage when the page is opened again', async () => {
+  // A keyboard player's way through level 1 and down its trap door, which saves the run.
+  const script = await readFile(join(ROOT, 'docs/level-flow.script'), 'utf8');
+  const desktop = { viewport: { width: 1280, height: 720 } };
+  const { context, page, log } = await openPage(browser, server.url, 'seed=3&level=1&stepped', desktop);
+  try {
+    await page.keyboard.press('Enter');
+    await play(page, script, 1500);
+    const native = await expectSameFrame(page, ['--seed', '3', '--level', '1', '--frames', '1500'], script, 'level-flow');
+    await page.waitForFunction(() => Module.trapdoorPage.persisted > 0 && !Module.trapdoorPage.storing());
+    const read = () => page.evaluate(() => Module.FS.readFile('/save/save-file.cfg', { encoding: 'utf8' }));
+    const saved = await read();
+    assert.match(saved, /\[run_data\][^[]*current_level=2/, 'the run is saved at level 2');
+    assert.equal(saved, native.save, 'the page saves what the native game saves');
+
+    // Without the run options, so the page opens at its main menu as a returning player sees it.
+    await page.goto(server.url + '?stepped');
+    await page.waitForFunction(() => document.getElementById('cover-text').textContent.includes('press a key'));
+    await page.keyboard.press('Enter');
+    await step(page, 2);
+    assert.equal(await read(), saved, 'the save came back whole from the browser storage');
+    // The main menu offers to go on with the run (Load), as the native game does with that save.
+    await expectSameFrame(page, ['--frames', '2'], '', 'reopened', saved);
+  } finally {
+    if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
+    await context.close();
+  }
+});
