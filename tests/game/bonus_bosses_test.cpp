@@ -12,6 +12,7 @@
 #include "engine/area.hpp"
 #include "engine/audio_backend.hpp"
 #include "engine/sprite.hpp"
+#include "engine/timer.hpp"
 #include "game/bonus/bonus_level.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/enemies/bosses/giant_piranha.hpp"
@@ -244,6 +245,8 @@ TEST_F(BonusBossTest, KillingTheHelicopterEndsItsAttacksAndTheDesertEndsTheRunWi
   h.step(30);
   EXPECT_EQ(played("Sounds/AgentFire.wav"), bullets);
   EXPECT_TRUE(p->is_invulnerable);
+  ASSERT_NE(p->invulnerable_timer.get(), nullptr);
+  EXPECT_NEAR(p->invulnerable_timer->time_left, 30.0 - 31 * DT, 2 * DT);
   EXPECT_EQ(p->unlockable_character_condition, "SecretBoss");
   EXPECT_EQ(cue_count("BossDeath"), 1u);
   ASSERT_NE(level(), nullptr);
@@ -393,6 +396,8 @@ TEST_F(BonusBossTest, KillingThePiranhaLeavesItsSchoolSwimmingAtThePlayerWhoIsSa
   EXPECT_EQ(boss<GiantPiranha>(), nullptr);
   PlayerCharacter* p = player();
   EXPECT_TRUE(p->is_invulnerable);
+  ASSERT_NE(p->invulnerable_timer.get(), nullptr);
+  EXPECT_NEAR(p->invulnerable_timer->time_left, 30.0 - DT, 2 * DT);
   EXPECT_EQ(p->unlockable_character_condition, "SecretBoss");
   auto minis = in_layer<MiniPiranha>();
   ASSERT_EQ(minis.size(), 7u);
