@@ -110,10 +110,12 @@ TEST_F(FossilFight, ItGlidesThroughWalls) {
 }
 
 TEST_F(FossilFight, KilledDuringItsLaserCrossOrFireSpiralItTakesThemAlong) {
+  td::Ref<RevivedFossil> alive(fossil);
   for (const char* state : {"laser_attack_state", "fire_attack_state"}) {
     SCOPED_TRACE(state);
-    if (fossil->has_died) {
+    if (!alive.get()) {  // the first round killed it: a fresh one for the second
       fossil = place<RevivedFossil>("RevivedFossil", CENTRE);
+      alive = td::Ref<RevivedFossil>(fossil);
       wake(*fossil);
     }
     fossil->transition(state);
