@@ -12,6 +12,8 @@
 namespace game::test {
 namespace {
 
+constexpr double DT = td::SceneTree::PHYSICS_DT;
+
 
 TEST_F(BossArena, ABossNeverSeenNeverWakes) {
   TestBoss* boss = add_boss();

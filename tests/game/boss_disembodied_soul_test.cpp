@@ -15,6 +15,8 @@
 namespace game::test {
 namespace {
 
+constexpr double DT = td::SceneTree::PHYSICS_DT;
+
 constexpr td::Vec2 ROOM_CENTRE{1056, 1056};
 
 class SoulFight : public BossArena {

@@ -12,6 +12,8 @@
 namespace game::test {
 namespace {
 
+constexpr double DT = td::SceneTree::PHYSICS_DT;
+
 class FailedExperimentFight : public BossArena {
  protected:
   FailedExperiment* fe = nullptr;

@@ -52,7 +52,6 @@ inline std::unique_ptr<TestBoss> make_test_boss(std::string boss_name = "Test Bo
 
 class BossArena : public CameraTest {
  protected:
-  static constexpr double DT = td::SceneTree::PHYSICS_DT;
   static constexpr td::Vec2 FAR_AWAY{3000, 3000};  // off screen: the camera never touches its sight
 
   void SetUp() override {
