@@ -25,6 +25,9 @@ run_case() {
 run_case fight-level2 --seed 21 --level 2 --character Toothlike --frames 3000 --input-script "$here/long_walk.script"
 run_case fight-level6 --seed 5 --level 6 --character Fish --frames 1500 --input-script "$here/long_walk.script"
 run_case master-level11 --seed 8 --level 11 --character RD-001_Alpha --master-mode --frames 1200 --input-script "$here/long_walk.script"
+# Both level-4 bosses in their busiest moments: the laser cross over a spiral, the soul among its clones.
+run_case boss-failed-experiment --seed 1 --level 4 --character RD-001_Alpha --frames 640 --input-script "$here/../../docs/boss-failed-experiment.script"
+run_case boss-disembodied-soul --seed 20 --level 4 --character Toothlike --frames 677 --input-script "$here/../../docs/boss-disembodied-soul.script"
 run_case menus-to-level1 --seed 6 --frames 400 --input-script "$here/menus.script"
 run_case dump-level12 --seed 3 --level 12 --dump-map --frames 1
 echo "$passed passed, $failed failed"
