@@ -16,6 +16,7 @@
 #include "game/items/sack_of_coins_pickup.hpp"
 #include "game/menus/coin_earner_scene.hpp"
 #include "game/scenes/bonus_level_scenes.hpp"
+#include "game/scenes/pickup_scenes.hpp"
 #include "support/level_fixture.hpp"
 
 namespace game::test {
@@ -192,6 +193,63 @@ TEST_P(BonusLevelTest, TheEndingBanksAndUnlocksOnceAndOpensTheTallySixSecondsLat
   EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 50) << "banked once";
   h.step(60);
   EXPECT_EQ(h.printed_count("vai somar 40 moedas"), 1u);
+}
+
+// The ending banks when the boss goes but plays on for six seconds: a sack caught in the white is
+// in the tally and in the bank, once, whether the run then ends at the tally, by a death or from
+// the pause menu.
+TEST_P(BonusLevelTest, CoinsCaughtInTheWhiteAreBankedOnceHoweverTheRunEnds) {
+  struct End {
+    const char* how;
+    void (*finish)(BonusLevelTest&);
+  } ends[] = {
+      {"the tally", [](BonusLevelTest& t) { t.h.step(60 * 6); }},
+      {"a death",
+       [](BonusLevelTest& t) {
+         t.player()->amount_of_lives = 1;
+         t.player()->current_health = 0;
+         t.h.step(90);
+         t.h.tap("attack");
+         t.h.step();
+       }},
+      {"the pause menu",
+       [](BonusLevelTest& t) {
+         t.h.tap("esc");
+         t.h.tap("ui_left");
+         t.h.tap("attack");
+         t.h.step();
+       }},
+  };
+  const BonusCase& c = GetParam();
+  for (const End& e : ends) {
+    SCOPED_TRACE(std::string(c.what) + ", ended by " + e.how);
+    register_boss(c);
+    start(1);
+    load(c);
+    saver().config.set_value("persistent", "coin_amount", 10);
+    saver().save_game();
+    player()->amount_of_coins = 40;
+    put_player({300.0, 0.0});
+    ASSERT_NE(level(), nullptr);
+    level()->boss_reference.get()->queue_free();
+    h.step(2);
+    ASSERT_TRUE(level()->has_started_fading_to_white_flag);
+    ASSERT_EQ(saver().read_int("persistent", "coin_amount", 0), 50);
+
+    auto sack = h.tree.scenes.instance(pickup_scene_paths::SACK_OF_COINS);
+    dynamic_cast<td::Node2D&>(*sack).position = player()->global_position();
+    world->entity_layer.get()->add_child(std::move(sack));
+    h.step(3);
+    ASSERT_EQ(player()->amount_of_coins, 50) << "the sack was caught";
+
+    e.finish(*this);
+    ASSERT_NE(h.tree.find_node("CoinEarnerScene"), nullptr);
+    EXPECT_EQ(saver().coins_collected_on_last_run, 50);
+    EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 60);
+    h.step(60 * 7);  // whatever of the ending was still to come
+    EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 60) << "never twice";
+    EXPECT_EQ(saver().coins_collected_on_last_run, 50);
+  }
 }
 
 TEST_P(BonusLevelTest, ThePauseStopsTheScrollingAndTheEndingsTimer) {

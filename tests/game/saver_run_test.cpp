@@ -152,6 +152,31 @@ TEST_F(SaverRunTest, WrongKindsInTheSavedRunReadAsMissingNeverAsNonsense) {
   EXPECT_TRUE(h.printed("valor ignorado no arquivo de salvamento: run_data/character_name deveria ser um texto, mas é número inteiro"));
 }
 
+// A victory banks at once and clears the run only at the tally: a game closed in between leaves
+// a run to continue whose saved coins are already in the bank, so its end banks only new ones.
+TEST_F(SaverRunTest, ARunContinuedAfterItsVictoryBankedDoesNotBankThoseCoinsAgain) {
+  PlayerCharacter& won = mid_run({});
+  saver().save_game();  // 23 coins, at the level change
+  saver().config.set_value("persistent", "coin_amount", 100);
+  won.amount_of_coins = 31;
+  saver().record_victory(won);
+  ASSERT_EQ(stored().get_int("persistent", "coin_amount"), 131);
+  ASSERT_TRUE(stored().has_section("run_data"));
+
+  PlayerCharacter& p = continue_run();
+  ASSERT_EQ(p.amount_of_coins, 23);
+  p.amount_of_coins += 4;
+  saver().record_leaving(p);
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 135);
+  EXPECT_EQ(saver().coins_collected_on_last_run, 27);
+
+  // A run saved later again is an ordinary run: its coins are banked whole.
+  PlayerCharacter& next = mid_run({});
+  saver().save_game();
+  saver().record_leaving(next);
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 135 + 23);
+}
+
 TEST_F(SaverRunTest, APlayerCreatedWithoutTheLoadFlagLoadsNothing) {
   mid_run({"steroids"});
   saver().save_game();

@@ -59,8 +59,10 @@ class GameSaver : public td::Node {
   // The saver's part of each end of a run, in the order that end needs it. Both victories (the
   // level-12 one and a bonus level's) share the two steps; the death has three moments (the
   // player clears the run itself when it dies); leaving from the pause menu has one.
+  // A victory banks the coins at once, but a bonus level plays on until its tally: each later step
+  // of the same run banks only the coins that came since, so the tally's figure is banked once.
   void record_victory(const PlayerCharacter& p);        // at once: unlocks and banks the coins
-  void close_victory(const PlayerCharacter& p);         // after the fade: highscore, tally, no run
+  void close_victory(const PlayerCharacter& p);         // after the fade: late coins, highscore, tally, no run
   void bank_coins_at_death(const PlayerCharacter& p);   // when the death menu's fade starts
   void close_death(const PlayerCharacter& p);           // on the death menu's Return
   void record_leaving(const PlayerCharacter& p);        // "Yes" on the leave menu: no highscore
@@ -84,7 +86,14 @@ class GameSaver : public td::Node {
   // Keeps a copy of an unreadable file before the first write replaces it; why that failed, or empty.
   std::string keep_unreadable_file_aside();
 
+  // Banks the player's coins that no earlier step of its run banked.
+  void bank_coins_of_run(const PlayerCharacter& p);
+
   td::Ref<td::Label> notice_;
+  // Whose coins have been banked, and how many of them, since that run's end began: a later banking
+  // of that player adds only the rest. The closing step of each end forgets it.
+  td::ObjectId banked_player_;
+  int banked_coins_ = 0;
   bool unreadable_file_to_keep_ = false;  // the file was there but could not (mostly) be read
   bool path_is_not_a_file_ = false;       // a folder, FIFO or device: never written over
 };

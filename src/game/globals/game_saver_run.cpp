@@ -1,5 +1,6 @@
 // The run in progress (section run_data): saved at every level change, loaded once when a saved run
 // is continued, and the saver's steps at each end of a run.
+#include <algorithm>
 #include <string>
 
 #include "engine/printable.hpp"
@@ -16,6 +17,8 @@ namespace game {
 
 namespace {
 constexpr std::string_view RUN = "run_data";
+// Set in the saved run when a victory has banked its coins; the run itself is cleared only later.
+constexpr std::string_view COINS_BANKED = "coins_banked";
 
 std::string powerup_key(std::size_t i) { return "powerup_" + std::to_string(i); }
 }  // namespace
@@ -103,26 +106,47 @@ void GameSaver::load_player_stats() {
   p->amount_of_deals_made_on_this_run = read_whole(RUN, "amount_of_deals_made", p->amount_of_deals_made_on_this_run);
   p->amount_of_money_spent_on_this_run = read_whole(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run);
   p->amount_of_lives = read_whole(RUN, "amount_of_lives", p->amount_of_lives);
+  // A run whose victory banked its coins before the game was closed: those coins are in the bank.
+  if (read_bool(RUN, COINS_BANKED, false)) {
+    banked_player_ = p->handle();
+    banked_coins_ = p->amount_of_coins;
+  }
 
   // A continued run exists in the file again only from its next level change on.
   clear_run_data();
 }
 
+void GameSaver::bank_coins_of_run(const PlayerCharacter& p) {
+  const bool banked_before = banked_player_ == p.handle();
+  const int already = banked_before ? banked_coins_ : 0;
+  if (!banked_before || p.amount_of_coins > already) change_coin_amount(p.amount_of_coins - already);
+  banked_player_ = p.handle();
+  banked_coins_ = std::max(already, p.amount_of_coins);
+}
+
 void GameSaver::record_victory(const PlayerCharacter& p) {
+  // Written with the first of the writes below, so a game closed before the tally cannot bank
+  // these coins again in a continued run.
+  if (config.has_section(RUN)) config.set_value(RUN, COINS_BANKED, true);
   unlock_a_new_character(p.unlockable_character_condition);
   unlock_master_mode();
-  change_coin_amount(p.amount_of_coins);
+  bank_coins_of_run(p);
 }
 
 void GameSaver::close_victory(const PlayerCharacter& p) {
+  bank_coins_of_run(p);
+  banked_player_ = {};
   save_highscore();
   coins_collected_on_last_run = p.amount_of_coins;
   clear_run_data();
 }
 
-void GameSaver::bank_coins_at_death(const PlayerCharacter& p) { change_coin_amount(p.amount_of_coins); }
+void GameSaver::bank_coins_at_death(const PlayerCharacter& p) { bank_coins_of_run(p); }
 
 void GameSaver::close_death(const PlayerCharacter& p) {
+  // A death in a victory's white starts no fade to black, so nothing banked the coins since.
+  bank_coins_of_run(p);
+  banked_player_ = {};
   coins_collected_on_last_run = p.amount_of_coins;
   save_highscore();
   unlock_a_new_character(p.unlockable_character_condition);
@@ -132,7 +156,8 @@ void GameSaver::record_leaving(const PlayerCharacter& p) {
   clear_run_data();
   coins_collected_on_last_run = p.amount_of_coins;
   unlock_a_new_character(p.unlockable_character_condition);
-  change_coin_amount(p.amount_of_coins);
+  bank_coins_of_run(p);
+  banked_player_ = {};
 }
 
 }  // namespace game
