@@ -56,6 +56,7 @@ TEST_F(FailedExperimentFight, ADashRunsStartRunSkidThenAttacksWithTheNextCount) 
   dash_to({600, 600});
   const std::vector<std::string> seen = run_until("attack", 600);
   EXPECT_EQ(seen, (std::vector<std::string>{"StartRight", "Right", "EndRight"}));
+  EXPECT_EQ(cue_count("ExperimentDash"), 1u) << "one push-off a dash";
   EXPECT_LT(fe->position.distance_to({600, 600}), 3.0);
   EXPECT_EQ(fe->number_of_times_already_attacked, 1);
   EXPECT_DOUBLE_EQ(fe->current_speed, 0.0);

@@ -15,6 +15,10 @@ namespace game {
 
 namespace look = clip_frames;
 
+namespace {
+constexpr double DASH_VOLUME_DB = -5.0;  // it comes with every dash: under the attacks' cues
+}  // namespace
+
 std::unique_ptr<td::Node> make_failed_experiment() {
   auto boss = std::make_unique<FailedExperiment>();
   boss->bullet_spiral_scene = std::string(enemy_scene_paths::ENEMY_BULLET_SPIRAL);
@@ -35,6 +39,15 @@ std::unique_ptr<td::Node> make_failed_experiment() {
   });
   boss->make_child<td::Node2D>("BulletSpawnPoint")->position = {0, -4};  // the mouth
   boss->make_child<td::AudioStreamPlayer>("LaserSound", "Sounds/LaserCross.wav");
+  // The push-off of each dash, heard as the crouch ends.
+  auto* dash = boss->make_child<td::AudioStreamPlayer>("DashSound", "Sounds/ExperimentDash.wav");
+  dash->volume_db = DASH_VOLUME_DB;
+  td::Ref<td::AudioStreamPlayer> dash_ref(dash);
+  for (const char* start : {"StartRight", "StartLeft"}) {
+    ap.clips[start].call(look::FE_DASH_STEP * 2, [dash_ref] {
+      if (td::AudioStreamPlayer* s = dash_ref.get()) s->play();
+    });
+  }
   boss_scene_parts::boss_children(*boss, boss_stats::FAILED_EXPERIMENT_BODY_RADIUS, {0, -10});
   return boss;
 }
