@@ -163,11 +163,16 @@ export function decodePng(bytes) {
   return { width, height, rgba: out };
 }
 
-// How many pixels of two decoded pictures differ (every one, when the sizes do).
-export function differingPixels(a, b) {
+// How many pixels of two decoded pictures differ by more than `tolerance` levels in a colour
+// (every one, when the sizes differ).
+export function differingPixels(a, b, tolerance = 0) {
   if (a.width !== b.width || a.height !== b.height) return Math.max(a.width * a.height, b.width * b.height);
   let n = 0;
   for (let i = 0; i < a.rgba.length; i += 4)
-    if (a.rgba[i] !== b.rgba[i] || a.rgba[i + 1] !== b.rgba[i + 1] || a.rgba[i + 2] !== b.rgba[i + 2]) ++n;
+    for (let k = 0; k < 3; ++k)
+      if (Math.abs(a.rgba[i + k] - b.rgba[i + k]) > tolerance) {
+        ++n;
+        break;
+      }
   return n;
 }

@@ -1,6 +1,7 @@
 // The page in Debian's headless chromium against the native game: the same seed and input, played
 // by synthetic keys on the desktop page and synthetic touches on a phone-sized touch page, draw the
-// same last frame as `trapdoor --headless`; a save survives reloading the page.
+// same last frame as `trapdoor --headless`; a saved run is in the browser storage when the page is
+// opened again; leaving the tab pauses the run as a lost window focus does natively.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile, writeFile } from 'node:fs/promises';
@@ -88,7 +89,12 @@ async function expectSameFrame(page, nativeOptions, scriptText, what, saveText) 
   const web = decodePng(webPng);
   assert.equal(web.width, 640);
   assert.equal(web.height, 360);
-  assert.equal(differingPixels(web, decodePng(nativePng)), 0, `${what}: the page's last frame differs from the native one`);
+  // SDL's software renderer blends a translucent picture up to one colour level apart on x86 (its
+  // MMX blitter) and in the browser (its portable one), so the pause menu's panel over its dimmed
+  // backdrop may differ by two; anything the game itself does differently moves or changes pictures
+  // by far more.
+  const nativeFrame = decodePng(nativePng);
+  assert.equal(differingPixels(web, nativeFrame, 2), 0, `${what}: the page's last frame differs from the native one`);
   return native;
 }
 
@@ -144,6 +150,27 @@ test('a run saved in the page is in the browser storage when the page is opened 
     assert.equal(await read(), saved, 'the save came back whole from the browser storage');
     // The main menu offers to go on with the run (Load), as the native game does with that save.
     await expectSameFrame(page, ['--frames', '2'], '', 'reopened', saved);
+  } finally {
+    if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
+    await context.close();
+  }
+});
+
+test('leaving the tab during a run opens the pause menu, as a lost window focus does natively', async () => {
+  const keys = (await readFile(join(ROOT, 'docs/level-flow.script'), 'utf8'))
+    .split('\n').filter((l) => Number(l.split(/\s+/)[0]) <= 300).join('\n');
+  const { context, page, log } = await openPage(browser, server.url, 'seed=3&level=1&stepped', { viewport: { width: 1280, height: 720 } });
+  try {
+    await page.keyboard.press('Enter');
+    await play(page, keys, 300);
+    // The browser's own signal that the tab went away, as it sends it when another tab is chosen.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await step(page, 40);
+    await expectSameFrame(page, ['--seed', '3', '--level', '1', '--frames', '340'], keys + '\n301 focus lost\n', 'tab-left');
   } finally {
     if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
     await context.close();

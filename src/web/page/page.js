@@ -86,6 +86,8 @@
     if (page.started) return;
     page.started = true;
     cover.classList.add('hidden');
+    // A phone plays best on the whole screen, held sideways: the starting tap asks for both.
+    if (touch && !stepped) page.setFullscreen(true);
     canvas.focus();
     Module.callMain(args);
   }
