@@ -24,7 +24,6 @@
 namespace game::test {
 namespace {
 
-constexpr double DT = td::SceneTree::PHYSICS_DT;
 constexpr td::Vec2 CENTRE{1200, 1200};
 
 class FossilFight : public StoryBossArena {

@@ -20,7 +20,6 @@
 namespace game::test {
 namespace {
 
-constexpr double DT = td::SceneTree::PHYSICS_DT;
 constexpr td::Vec2 CENTRE{1200, 1200};
 constexpr int SIDE = StoryBossArena::ROOM_SIDE;
 
@@ -137,11 +136,12 @@ TEST_F(MechaAgent, TheJumpComesDownOnAFreeSpotNearThePlayerOnly) {
     int frames = 0;
     for (; frames < 300 && agent->current_state != "stand"; ++frames) {
       h.step();
-      collider_was_off = collider_was_off || agent->disabled;
+      collider_was_off = collider_was_off || (agent->disabled && agent->touch_hitbox->disabled);
     }
     ASSERT_EQ(agent->current_state, "stand");
-    EXPECT_TRUE(collider_was_off);
+    EXPECT_TRUE(collider_was_off) << "its body and its touch stay behind while it is up";
     EXPECT_FALSE(agent->disabled);
+    EXPECT_FALSE(agent->touch_hitbox->disabled);
     EXPECT_EQ(cue_count("AgentInSuitJump") - jumps, 1u);
     EXPECT_EQ(cue_count("AgentInSuitLand") - lands, 1u);
     const td::Vec2 d = agent->position - player_pos();

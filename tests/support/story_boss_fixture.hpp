@@ -29,6 +29,7 @@ class KeepPlayerUnhurt : public td::Node {
 class StoryBossArena : public BossArena {
  public:
   static constexpr int ROOM_SIDE = 40;
+  static constexpr double DT = td::SceneTree::PHYSICS_DT;
 
  protected:
   void SetUp() override {

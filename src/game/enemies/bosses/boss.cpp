@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation_player.hpp"
+#include "engine/area.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/camera/player_camera.hpp"
@@ -37,6 +38,16 @@ void Boss::play(std::string_view clip) {
 }
 
 void Boss::_on_AnimationPlayer_animation_finished(const std::string& /*clip*/) {}
+
+void Boss::deactivate_collider() {
+  disabled = true;
+  if (td::Area2D* hb = touch_hitbox.get()) hb->disabled = true;
+}
+
+void Boss::activate_collider() {
+  disabled = false;
+  if (td::Area2D* hb = touch_hitbox.get()) hb->disabled = false;
+}
 
 PlayerCamera* Boss::camera() const {
   const PlayerCharacter* p = player.get();

@@ -75,9 +75,10 @@ class Boss : public Enemy {
   void play(std::string_view clip);
 
   // The boss's own collision shape off and on again (a jump, a teleport): while it is off, shots
-  // and walls pass it by; its touch area still hurts.
-  void deactivate_collider() { disabled = true; }
-  void activate_collider() { disabled = false; }
+  // and probes pass it by. Its touch area goes off with it, so that a boss out of sight (up in the
+  // air, blinked away) hurts nobody; switched on over the player, it hurts at once.
+  void deactivate_collider();
+  void activate_collider();
 
   static constexpr int PLACE_TRIES = 50;
   static constexpr double PROBE_HALF_LENGTH = 32.0;
