@@ -9,16 +9,18 @@ prefix="$out/prefix"
 jobs="${JOBS:-$(nproc)}"
 packages=(libsdl2 libsdl2-mixer libsdl2-image)
 
-versions=""
+versions="" missing=""
 for p in "${packages[@]}"; do
   v=$(apt-cache showsrc "$p" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)
-  [ -n "$v" ] || { echo "error: no Debian source package $p (run scripts/install-web-deps.sh)" >&2; exit 1; }
+  [ -n "$v" ] || missing+="$p "
   versions+="$p=$v "
 done
 stamp="$prefix/.sources"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$versions" ]; then
+# Built from the sources Debian offers now, or built once and Debian's sources out of sight: done.
+if [ -f "$stamp" ] && { [ "$(cat "$stamp")" = "$versions" ] || [ -n "$missing" ]; }; then
   exit 0
 fi
+[ -z "$missing" ] || { echo "error: no Debian source package $missing(run scripts/install-web-deps.sh)" >&2; exit 1; }
 echo "building SDL2 for the web into $prefix ($versions)"
 rm -rf "$out/src" "$out/obj" "$prefix"
 mkdir -p "$out/src" "$out/obj"

@@ -3,7 +3,8 @@
 //                                                  screen, a run under way (DIR/web-desktop.png,
 //                                                  DIR/web-phone.png)
 //   node tests/web/page_tool.mjs frame-rate [S]    S seconds (60) of a level played by keys in real
-//                                                  time, the browser's animation frames counted
+//                                                  time, the browser's animation frames counted,
+//                                                  then what one frame costs run back to back
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { ROOT, serve, launch, openPage } from './harness.mjs';
@@ -71,7 +72,14 @@ async function frameRate(seconds) {
     const perSecond = [];
     for (let s = times[0]; s + 1000 <= times[times.length - 1]; s += 1000) perSecond.push(times.filter((t) => t >= s && t < s + 1000).length);
     const sorted = [...gaps].sort((a, b) => a - b);
+    // What a frame costs: the same game run 600 frames back to back, events, update and drawing.
+    const cost = await page.evaluate(() => {
+      const t0 = performance.now();
+      const ran = Module._trapdoor_step(600);
+      return (performance.now() - t0) / ran;
+    });
     console.log(`game frames: ${frames} in ${elapsed.toFixed(1)} s = ${(frames / elapsed).toFixed(2)} per second`);
+    console.log(`one frame back to back: ${cost.toFixed(2)} ms`);
     console.log(`animation frames: slowest second ${Math.min(...perSecond)}, fastest ${Math.max(...perSecond)}`);
     console.log(`gap between frames: median ${sorted[sorted.length >> 1].toFixed(2)} ms, 99th percentile ` +
                 `${sorted[Math.floor(sorted.length * 0.99)].toFixed(2)} ms, longest ${sorted[sorted.length - 1].toFixed(2)} ms, ` +
