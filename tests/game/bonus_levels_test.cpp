@@ -252,6 +252,39 @@ TEST_P(BonusLevelTest, CoinsCaughtInTheWhiteAreBankedOnceHoweverTheRunEnds) {
   }
 }
 
+// The player's last life goes, and in the death clip an ally or a shot still in the air finishes
+// the boss: the run has ended by the death, so no victory is recorded and the death menu keeps
+// the screen.
+TEST_P(BonusLevelTest, ABossFinishedAfterThePlayersDeathWinsNothing) {
+  const BonusCase& c = GetParam();
+  register_boss(c);
+  start(1);
+  load(c);
+  saver().config.set_value("persistent", "coin_amount", 10);
+  player()->amount_of_coins = 40;
+  put_player({300.0, 0.0});
+  player()->amount_of_lives = 1;
+  player()->current_health = 0;
+  h.step(2);
+  ASSERT_TRUE(player()->is_dead);
+  ASSERT_EQ(saver().read_int("persistent", "coin_amount", 0), 50) << "banked as the death's fade began";
+  ASSERT_NE(level(), nullptr);
+  level()->boss_reference.get()->queue_free();
+  h.step(20);
+
+  EXPECT_FALSE(level()->has_started_fading_to_white_flag) << c.what;
+  EXPECT_FALSE(saver().check_if_master_mode_is_unlocked());
+  EXPECT_EQ(cue_count("HighPitchSound2"), 0u);
+  h.step(60 * 7);
+  EXPECT_EQ(h.tree.find_node("CoinEarnerScene"), nullptr) << "the death menu waits for its Return";
+  h.tap("attack");
+  h.step();
+  EXPECT_NE(h.tree.find_node("CoinEarnerScene"), nullptr);
+  EXPECT_EQ(saver().coins_collected_on_last_run, 40);
+  EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 50);
+  EXPECT_FALSE(saver().check_if_master_mode_is_unlocked());
+}
+
 TEST_P(BonusLevelTest, ThePauseStopsTheScrollingAndTheEndingsTimer) {
   const BonusCase& c = GetParam();
   register_boss(c);

@@ -82,9 +82,18 @@ void BonusLevel::scroll(double dt) {
 void BonusLevel::_process(double dt) {
   scroll(dt);
   if (!has_a_boss_ || boss_reference.get()) return;
+  // A boss finished in the player's death clip (by an ally, a shot in the air) ends nothing: the
+  // run ended with the death, and the death menu has the screen.
+  if (!has_started_fading_to_white_flag && player_has_died()) return;
   timer_to_load_end_credits -= dt;
   if (!has_started_fading_to_white_flag) begin_ending();
   if (timer_to_load_end_credits <= 0.0) open_tally();
+}
+
+bool BonusLevel::player_has_died() const {
+  const MapGenerator* mg = globals(*this).map_generator;
+  const PlayerCharacter* p = mg ? mg->player.get() : nullptr;
+  return p && p->is_dead;
 }
 
 void BonusLevel::begin_ending() {

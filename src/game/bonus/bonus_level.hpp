@@ -52,6 +52,7 @@ class BonusLevel : public td::Node2D {
   void create_boss();
   void create_coin_rain();
   void scroll(double dt);
+  bool player_has_died() const;
   void begin_ending();
   void open_tally();
 
