@@ -13,6 +13,8 @@ export const ROOT = resolve(new URL('../..', import.meta.url).pathname);
 export const PAGE_DIR = process.env.TRAPDOOR_WEB_DIR || join(ROOT, 'build/web');
 export const NATIVE = process.env.TRAPDOOR_NATIVE || join(ROOT, 'build/release/trapdoor');
 export const NATIVE_DATA = process.env.TRAPDOOR_NATIVE_DATA || join(ROOT, 'build/release/data');
+// The end-to-end tests' autopilot, which writes the keys that carry a run down to a given level.
+export const LEVEL_SCRIPT = process.env.TRAPDOOR_LEVEL_SCRIPT || join(ROOT, 'build/release/tests/e2e/level_script');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
@@ -93,6 +95,19 @@ export async function pageScreenshot(page) {
 }
 
 const run = promisify(execFile);
+
+// Keys that take `character` from level 1 down to level 2 with the first of `seeds` where the
+// autopilot gets there; resolves to { seed, script, begins } (the frame level 2 begins on).
+export async function keysToLevel2(character, seeds) {
+  for (const seed of seeds) {
+    try {
+      const { stdout } = await run(LEVEL_SCRIPT, [String(seed), character, '2']);
+      const begins = Number((stdout.match(/level 2 begins on frame (\d+)/) || [])[1]);
+      if (begins) return { seed, script: stdout, begins };
+    } catch { /* no way down with this seed: the next */ }
+  }
+  throw new Error(`the autopilot took ${character} down to level 2 with none of the seeds ${seeds}`);
+}
 
 // The native game run headless with the same options, starting from `saveText` as its save file
 // when given; resolves to { png, save }: its last frame and the save file it left (or null).

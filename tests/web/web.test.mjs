@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { ROOT, serve, launch, openPage, step, pageScreenshot, nativeRun, decodePng, differingPixels } from './harness.mjs';
+import { ROOT, serve, launch, openPage, step, pageScreenshot, nativeRun, keysToLevel2, decodePng, differingPixels } from './harness.mjs';
 
 // The desktop keys of the game's actions (game/data/input_bindings.hpp).
 const KEYS = { ui_left: 'ArrowLeft', ui_right: 'ArrowRight', ui_up: 'ArrowUp', ui_down: 'ArrowDown',
@@ -128,14 +128,16 @@ test('touches on a phone-sized touch page draw the native frame of the touch bui
 });
 
 test('a run saved in the page is in the browser storage when the page is opened again', async () => {
-  // A keyboard player's way through level 1 and down its trap door, which saves the run.
-  const script = await readFile(join(ROOT, 'docs/level-flow.script'), 'utf8');
+  // The autopilot's keys down level 1's trap door, which saves the run at level 2.
+  const { seed, script, begins } = await keysToLevel2('RD-001_Alpha', [3, 4, 8, 9, 11]);
+  const frames = begins + 30;
+  const options = ['--seed', String(seed), '--level', '1', '--character', 'RD-001_Alpha', '--frames', String(frames)];
   const desktop = { viewport: { width: 1280, height: 720 } };
-  const { context, page, log } = await openPage(browser, server.url, 'seed=3&level=1&stepped', desktop);
+  const { context, page, log } = await openPage(browser, server.url, `seed=${seed}&level=1&character=RD-001_Alpha&stepped`, desktop);
   try {
     await page.keyboard.press('Enter');
-    await play(page, script, 1500);
-    const native = await expectSameFrame(page, ['--seed', '3', '--level', '1', '--frames', '1500'], script, 'level-flow');
+    await play(page, script, frames);
+    const native = await expectSameFrame(page, options, script, 'level-2');
     await page.waitForFunction(() => Module.trapdoorPage.persisted > 0 && !Module.trapdoorPage.storing());
     const read = () => page.evaluate(() => Module.FS.readFile('/save/save-file.cfg', { encoding: 'utf8' }));
     const saved = await read();
@@ -157,9 +159,11 @@ test('a run saved in the page is in the browser storage when the page is opened 
 });
 
 test('leaving the tab during a run opens the pause menu, as a lost window focus does natively', async () => {
-  const keys = (await readFile(join(ROOT, 'docs/level-flow.script'), 'utf8'))
-    .split('\n').filter((l) => Number(l.split(/\s+/)[0]) <= 300).join('\n');
-  const { context, page, log } = await openPage(browser, server.url, 'seed=3&level=1&stepped', { viewport: { width: 1280, height: 720 } });
+  // Five seconds of the autopilot's keys on level 1: walking and firing when the tab goes.
+  const { seed, script } = await keysToLevel2('RD-001_Alpha', [3, 4, 8, 9, 11]);
+  const keys = script.split('\n').filter((l) => Number(l.split(/\s+/)[0]) <= 300).join('\n');
+  const query = `seed=${seed}&level=1&character=RD-001_Alpha&stepped`;
+  const { context, page, log } = await openPage(browser, server.url, query, { viewport: { width: 1280, height: 720 } });
   try {
     await page.keyboard.press('Enter');
     await play(page, keys, 300);
@@ -170,7 +174,8 @@ test('leaving the tab during a run opens the pause menu, as a lost window focus 
       document.dispatchEvent(new Event('visibilitychange'));
     });
     await step(page, 40);
-    await expectSameFrame(page, ['--seed', '3', '--level', '1', '--frames', '340'], keys + '\n301 focus lost\n', 'tab-left');
+    const options = ['--seed', String(seed), '--level', '1', '--character', 'RD-001_Alpha', '--frames', '340'];
+    await expectSameFrame(page, options, keys + '\n301 focus lost\n', 'tab-left');
   } finally {
     if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
     await context.close();
