@@ -364,7 +364,8 @@ inline constexpr TimedFrame AGENT_JUMP_FRAMES[] = {{0.0, 4}, {0.16, 5}, {0.26, 6
 inline constexpr double AGENT_FALL_LENGTH = 0.72;
 inline constexpr double AGENT_TOUCH_DOWN_AT = 0.3;
 inline constexpr TimedFrame AGENT_FALL_FRAMES[] = {{0.0, 8}, {0.3, 9}, {0.42, 10}, {0.54, 11}, {0.66, 0}};
-inline constexpr double AGENT_SHADOW_SMALLEST = 0.3;  // the shadow shrinks while it is up high
+inline constexpr double AGENT_SHADOW_SMALLEST = 0.6;  // up high the shadow shrinks, but still shows where it will land
+inline constexpr double AGENT_SHADOW_AIR_ALPHA = 0.6;  // and darkens: a spot to step away from
 inline constexpr double AGENT_GUN_FLASH_TIME = 0.06;  // the cannon's flash frame after a shot
 
 // The Head Scientist (56 x 64 frames, 5 columns): 0-3 standing, 4-9 the attack (arms up, the brain

@@ -56,12 +56,18 @@ std::unique_ptr<td::Node> make_agent_in_suit() {
   auto shadow_size = [shadow_ref](double s) {
     if (td::Sprite* sh = shadow_ref.get()) sh->scale = {s, s};
   };
+  // Smaller but darker up high: the spot it will come down on must read at a glance.
+  auto shadow_dark = [shadow_ref](double a) {
+    if (td::Sprite* sh = shadow_ref.get()) sh->modulate.a = a;
+  };
+  const double ground_alpha = look::BOSS_SHADOW_ALPHA, air_alpha = look::AGENT_SHADOW_AIR_ALPHA;
 
   td::AnimationClip& jump = ap.add_clip("Jump", look::AGENT_JUMP_LENGTH);
   jump.frames("", scene_parts::timed_keys(look::AGENT_JUMP_FRAMES));
   jump.property(lift, eased(look::AGENT_TAKE_OFF_AT, look::AGENT_OUT_OF_SIGHT_AT, 0.0, -look::AGENT_RISE, true));
   jump.property(shadow_size,
                 eased(look::AGENT_TAKE_OFF_AT, look::AGENT_OUT_OF_SIGHT_AT, 1.0, look::AGENT_SHADOW_SMALLEST, false));
+  jump.property(shadow_dark, {{look::AGENT_TAKE_OFF_AT, ground_alpha}, {look::AGENT_OUT_OF_SIGHT_AT, air_alpha}});
   jump.call(look::AGENT_TAKE_OFF_AT, [self] {
     if (AgentInSuit* a = self.get()) {
       a->play_jump_sound();
@@ -76,6 +82,7 @@ std::unique_ptr<td::Node> make_agent_in_suit() {
   fall.frames("", scene_parts::timed_keys(look::AGENT_FALL_FRAMES));
   fall.property(lift, eased(0.0, look::AGENT_TOUCH_DOWN_AT, -look::AGENT_RISE, 0.0, true));
   fall.property(shadow_size, eased(0.0, look::AGENT_TOUCH_DOWN_AT, look::AGENT_SHADOW_SMALLEST, 1.0, true));
+  fall.property(shadow_dark, {{0.0, air_alpha}, {look::AGENT_TOUCH_DOWN_AT, ground_alpha}});
   fall.call(look::AGENT_TOUCH_DOWN_AT, [self] {
     if (AgentInSuit* a = self.get()) {
       a->play_land_sound();
@@ -86,6 +93,7 @@ std::unique_ptr<td::Node> make_agent_in_suit() {
   td::AnimationClip& standard = ap.clips["Standard"];
   standard.property(lift, {{0.0, 0.0}}, false);
   standard.property(shadow_size, {{0.0, 1.0}}, false);
+  standard.property(shadow_dark, {{0.0, ground_alpha}}, false);
   return boss;
 }
 
