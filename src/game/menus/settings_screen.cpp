@@ -92,7 +92,9 @@ std::string SettingsScreen::value_text(int row) const {
           if (v.window_width > 0) return std::to_string(v.window_width) + " x " + std::to_string(v.window_height);
           const td::SceneTree* t = get_tree();
           const int largest = t && t->window ? t->window->largest_window_scale() : 1;
-          return v.window_scale <= 0 ? "Fit (" + std::to_string(largest) + "x)" : std::to_string(v.window_scale) + "x";
+          // A factor saved on a larger display is shown as the one the window got.
+          return v.window_scale <= 0 ? "Fit (" + std::to_string(largest) + "x)"
+                                     : std::to_string(std::min(v.window_scale, largest)) + "x";
         }
         case 2: return on_off(v.vsync);
         default: return v.show_frame_rate ? "Shown" : "Hidden";
