@@ -4,9 +4,9 @@
 // opened again; leaving the tab pauses the run as a lost window focus does natively.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile, writeFile } from 'node:fs/promises';
+import { readFile, writeFile, readdir, stat } from 'node:fs/promises';
 import { join } from 'node:path';
-import { ROOT, serve, launch, openPage, step, pageScreenshot, nativeRun, keysToLevel2, decodePng, differingPixels } from './harness.mjs';
+import { ROOT, PAGE_DIR, serve, launch, openPage, step, pageScreenshot, nativeRun, keysToLevel2, decodePng, differingPixels } from './harness.mjs';
 
 // The desktop keys of the game's actions (game/data/input_bindings.hpp).
 const KEYS = { ui_left: 'ArrowLeft', ui_right: 'ArrowRight', ui_up: 'ArrowUp', ui_down: 'ArrowDown',
@@ -180,4 +180,10 @@ test('leaving the tab during a run opens the pause menu, as a lost window focus 
     if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
     await context.close();
   }
+});
+
+test('the whole page weighs at most 8 MB', async () => {
+  let bytes = 0;
+  for (const name of await readdir(PAGE_DIR)) bytes += (await stat(join(PAGE_DIR, name))).size;
+  assert.ok(bytes <= 8e6, `build/web holds ${(bytes / 1e6).toFixed(2)} MB`);
 });
