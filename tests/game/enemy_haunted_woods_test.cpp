@@ -145,6 +145,27 @@ TEST_F(HauntedWoods, AFlameThrowerAgentRoarsAndSpraysExactlyWhileHeSeesThePlayer
   EXPECT_LE(all_of<Fire>().size(), fires) << "no new fire out of sight";
 }
 
+// His step, which stops the roar, does not run in a pause: the pause menu, a power-up choice, a
+// boss intro or the death screen must not loop his flame on and on.
+TEST_F(HauntedWoods, AFlameThrowerAgentsRoarIsSilentWhileTheGameIsPausedAndComesBackAfter) {
+  player->position = {460, 400};
+  auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+  agent->is_seeing_player = true;
+  h.step(5);
+  ASSERT_TRUE(agent->flame_thrower_sound->is_playing());
+  h.pause().showing_menu_on_screen = true;
+  h.step(2);
+  EXPECT_FALSE(agent->flame_thrower_sound->is_playing());
+  const size_t fires = all_of<Fire>().size();
+  h.step(60);
+  EXPECT_FALSE(agent->flame_thrower_sound->is_playing());
+  EXPECT_EQ(all_of<Fire>().size(), fires) << "no fire in a pause";
+  h.pause().showing_menu_on_screen = false;
+  h.step(2);
+  EXPECT_TRUE(agent->flame_thrower_sound->is_playing()) << "he still sees the player";
+  EXPECT_EQ(played_count("Sounds/FlameThrower.wav"), 2u);
+}
+
 TEST_F(HauntedWoods, AFlameThrowerAgentIsNeverPushedBack) {
   player->position = {460, 400};
   auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});

@@ -9,6 +9,14 @@
 
 namespace game {
 
+RoarPauseGuard::RoarPauseGuard() : td::Node("RoarPauseGuard") { pause_mode = td::PauseMode::Process; }
+
+void RoarPauseGuard::_process(double /*dt*/) {
+  auto* agent = dynamic_cast<FlameThrowerAgent*>(get_parent());
+  if (!agent || agent->can_process()) return;
+  if (td::AudioStreamPlayer* roar = agent->flame_thrower_sound.get(); roar && roar->is_playing()) roar->stop();
+}
+
 FlameThrowerAgent::FlameThrowerAgent() : WanderingEnemy("FlameThrowerAgent") {
   max_health = enemy_stats::FLAME_THROWER_AGENT_MAX_HEALTH;
   walk_speed = 20.0;

@@ -18,6 +18,15 @@ namespace game {
 
 inline constexpr GunPlacement FLAME_THROWER_GUN{{4.0, 5.0}, {13.0, -2.0}, {13.0, 2.0}};
 
+// A child of the agent that runs while the game is paused (a menu, a power-up choice, a boss
+// intro, the death screen) and silences his looped roar then: his own step, which stops it when he
+// loses sight of the player, does not run in a pause. His next step starts it again.
+class RoarPauseGuard : public td::Node {
+ public:
+  RoarPauseGuard();
+  void _process(double dt) override;
+};
+
 class FlameThrowerAgent : public WanderingEnemy {
  public:
   static constexpr WanderCycle WANDER{1.4, 2.3, 2.5, 4.0};

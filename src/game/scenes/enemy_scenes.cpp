@@ -201,6 +201,7 @@ std::unique_ptr<td::Node> make_flame_thrower_agent() {
   auto* roar = agent->make_child<td::AudioStreamPlayer>("FlameThrowerSound", std::string(st::FLAME_THROWER_SOUND));
   roar->loop = true;
   roar->volume_db = st::FLAME_THROWER_SOUND_DB;
+  agent->make_child<RoarPauseGuard>();
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
   return agent;
 }
