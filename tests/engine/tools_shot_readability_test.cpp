@@ -76,7 +76,9 @@ TEST(ShotReadability, ThePlainShotHasABrightCoreAndAnInkRimOnEveryWorldsFloor) {
   ASSERT_GE(floor_colours.size(), 6u) << "the floors were not found";
 
   int flying_frames = 0;
-  for (const auto& [name, rows] : shot.frames) {
+  for (const auto& frame : shot.frames) {
+    const std::string& name = frame.first;
+    const auto& rows = frame.second;  // not a structured binding: clang 14 cannot capture those in a lambda
     if (name.rfind("standard", 0) != 0) continue;
     ++flying_frames;
     SCOPED_TRACE(name);
