@@ -153,7 +153,8 @@ TEST_F(SaverRunTest, WrongKindsInTheSavedRunReadAsMissingNeverAsNonsense) {
 }
 
 // A victory banks at once and clears the run only at the tally: a game closed in between leaves
-// a run to continue whose saved coins are already in the bank, so its end banks only new ones.
+// a run to continue whose saved coins are already in the bank, so its end banks only new ones,
+// however many level changes and closings come between.
 TEST_F(SaverRunTest, ARunContinuedAfterItsVictoryBankedDoesNotBankThoseCoinsAgain) {
   PlayerCharacter& won = mid_run({});
   saver().save_game();  // 23 coins, at the level change
@@ -166,15 +167,19 @@ TEST_F(SaverRunTest, ARunContinuedAfterItsVictoryBankedDoesNotBankThoseCoinsAgai
   PlayerCharacter& p = continue_run();
   ASSERT_EQ(p.amount_of_coins, 23);
   p.amount_of_coins += 4;
-  saver().record_leaving(p);
-  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 135);
-  EXPECT_EQ(saver().coins_collected_on_last_run, 27);
+  saver().save_game();  // the next level change, and the game closed once more
+  PlayerCharacter& q = continue_run();
+  ASSERT_EQ(q.amount_of_coins, 27);
+  q.amount_of_coins += 3;
+  saver().record_leaving(q);
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 138) << "only the 4 and the 3 since";
+  EXPECT_EQ(saver().coins_collected_on_last_run, 30);
 
   // A run saved later again is an ordinary run: its coins are banked whole.
   PlayerCharacter& next = mid_run({});
   saver().save_game();
   saver().record_leaving(next);
-  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 135 + 23);
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 138 + 23);
 }
 
 TEST_F(SaverRunTest, APlayerCreatedWithoutTheLoadFlagLoadsNothing) {

@@ -17,7 +17,8 @@ namespace game {
 
 namespace {
 constexpr std::string_view RUN = "run_data";
-// Set in the saved run when a victory has banked its coins; the run itself is cleared only later.
+// How many of the saved run's coins are in the bank already: a victory banks them before the run is
+// cleared at the tally, and a game closed in between leaves the run to continue.
 constexpr std::string_view COINS_BANKED = "coins_banked";
 
 std::string powerup_key(std::size_t i) { return "powerup_" + std::to_string(i); }
@@ -57,6 +58,7 @@ void GameSaver::save_game() {
     config.set_value(RUN, "score", p->score);
   }
   if (g.global_settings) config.set_value(RUN, "is_on_master_mode", g.global_settings->is_on_master_mode);
+  if (p && banked_player_ == p->handle() && banked_coins_ > 0) config.set_value(RUN, COINS_BANKED, banked_coins_);
   if (p) {
     for (std::size_t i = 0; i < p->collected_power_ups.size(); ++i)
       config.set_value(RUN, powerup_key(i), p->collected_power_ups[i]);
@@ -107,9 +109,9 @@ void GameSaver::load_player_stats() {
   p->amount_of_money_spent_on_this_run = read_whole(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run);
   p->amount_of_lives = read_whole(RUN, "amount_of_lives", p->amount_of_lives);
   // A run whose victory banked its coins before the game was closed: those coins are in the bank.
-  if (read_bool(RUN, COINS_BANKED, false)) {
+  if (const int banked = read_whole(RUN, COINS_BANKED, 0); banked > 0) {
     banked_player_ = p->handle();
-    banked_coins_ = p->amount_of_coins;
+    banked_coins_ = std::min(banked, p->amount_of_coins);
   }
 
   // A continued run exists in the file again only from its next level change on.
@@ -125,12 +127,15 @@ void GameSaver::bank_coins_of_run(const PlayerCharacter& p) {
 }
 
 void GameSaver::record_victory(const PlayerCharacter& p) {
-  // Written with the first of the writes below, so a game closed before the tally cannot bank
-  // these coins again in a continued run.
-  if (config.has_section(RUN)) config.set_value(RUN, COINS_BANKED, true);
+  bank_coins_of_run(p);
+  // The run is cleared only at the tally: a game closed before then must not bank these coins
+  // again in a continued run.
+  if (config.has_section(RUN)) {
+    config.set_value(RUN, COINS_BANKED, banked_coins_);
+    write_save_file();
+  }
   unlock_a_new_character(p.unlockable_character_condition);
   unlock_master_mode();
-  bank_coins_of_run(p);
 }
 
 void GameSaver::close_victory(const PlayerCharacter& p) {
