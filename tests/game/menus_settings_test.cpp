@@ -149,6 +149,41 @@ TEST_F(SettingsScreenTest, AWaitThatRunsOutKeepsTheKeyAndDefaultsBringEveryKeyBa
   EXPECT_EQ(message(), "B was on Special, which now has A");
 }
 
+TEST_F(SettingsScreenTest, ThePointerAndAFingerWorkTheTabsArrowsAndKeys) {
+  SettingsScreen& s = open();
+  auto click = [&](td::Vec2 at, bool finger) {
+    using T = td::InputEvent::Type;
+    if (finger) {
+      h.tree.input.push(td::InputEvent::touch(T::TouchDown, 0, at));
+      h.step();
+      h.tree.input.push(td::InputEvent::touch(T::TouchUp, 0, at));
+    } else {
+      h.tree.input.push(td::InputEvent::mouse(T::MouseMove, at));
+      h.tree.input.push(td::InputEvent::mouse(T::MouseDown, at));
+      h.step();
+      h.tree.input.push(td::InputEvent::mouse(T::MouseUp, at));
+    }
+    h.step();
+  };
+  for (bool finger : {false, true}) {
+    SCOPED_TRACE(finger);
+    s.show_page(Page::Sound);
+    const int before = settings().values.effects_volume;
+    click(s.rows[1].less.get()->global_position(), finger);
+    EXPECT_EQ(settings().values.effects_volume, before - 10);
+    click(s.tabs[static_cast<size_t>(Page::Keyboard)].get()->global_position(), finger);
+    EXPECT_EQ(s.page, Page::Keyboard);
+    click(s.rows[2].slot2.get()->global_position(), finger);
+    EXPECT_EQ(s.capture_row, 2);
+    EXPECT_EQ(s.capture_slot, 1);
+    key_down(finger ? td::Key::O : td::Key::P);
+    EXPECT_EQ(settings().values.controls.keys[2][1], finger ? td::Key::O : td::Key::P);
+  }
+  click(s.back.get()->global_position(), false);
+  EXPECT_EQ(screen(), nullptr);
+  EXPECT_NE(h.tree.find_node("MainMenu"), nullptr);
+}
+
 TEST(PhoneSettings, HaveNoDisplayPage) {
   Harness h(BuildSwitches{.is_mobile_version = true});
   h.tree.root()->add_child(h.tree.scenes.instance("Scenes/SettingsScreen"));
