@@ -27,8 +27,11 @@ inline constexpr td::Vec2 SPECIAL_ICON{-314.0, -159.0};
 inline constexpr td::Vec2 SPECIAL_BAR{-301.0, -157.0};
 inline constexpr td::Vec2 COINS_ICON{-313.0, -145.0};
 inline constexpr td::Vec2 COINS_LABEL{-298.0, -143.0};
+// The life counter and the key stand here unless the count before them reaches this far
+// (then each keeps COUNTER_GAP pixels after the plate of the count before it).
 inline constexpr td::Vec2 LIVES{-263.0, -145.0};
 inline constexpr td::Vec2 KEY{-220.0, -146.0};
+inline constexpr double COUNTER_GAP = 3.0;
 inline constexpr td::Vec2 SCORE{0.0, -174.0};
 inline constexpr td::Vec2 MASTER_MODE{0.0, -163.0};
 inline constexpr td::Vec2 FRAME_RATE{316.0, -176.0};  // right-aligned at the top-right corner
