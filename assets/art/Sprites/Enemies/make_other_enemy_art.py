@@ -215,17 +215,19 @@ BIG_FOOT = [big_foot("walk0", 1, 1, 0), big_foot("walk1", 0, 0, 0), big_foot("wa
 
 # ---------------------------------------------------------------- mini piranha, 12x10, facing left
 def mini_piranha(name, tail, jaw):
+    # A pale silver back, a bright orange belly and warm fins: the school swims over deep blue
+    # water, so every part of the fish is lighter or warmer than the water behind it.
     f = {}
     body = ellipse(5.5, 5, 4.2, 3.2)
     for (x, y) in body:
-        f[(x, y)] = RED if y >= 6 else (GREY_LIGHT if (x + y) < 6 else GREY_MID)
-    paint(f, [(x, 6) for x in range(3, 8)], ORANGE)
+        f[(x, y)] = (AMBER if y == 6 else ORANGE) if y >= 6 else (GREY_PALE if (x + y) < 6 else GREY_LIGHT)
+    f[(4, 2)] = WHITE  # the light on the back
     # The tail fin flicks up, across and down.
     for dy in (-1, 0, 1):
-        f[(10, 5 + dy + tail)] = GREY
-    paint(f, [(11, 4 + tail), (11, 6 + tail)], GREY)
-    f[(6, 2)] = GREY  # the dorsal fin
-    f[(7, 1)] = GREY
+        f[(10, 5 + dy + tail)] = ORANGE
+    paint(f, [(11, 4 + tail), (11, 6 + tail)], ORANGE)
+    f[(6, 2)] = ORANGE  # the dorsal fin
+    f[(7, 1)] = ORANGE
     paint(f, [(3, 4)], YELLOW)  # the eye
     f[(3, 3)] = INK
     # Jaws and teeth at the front.
