@@ -11,6 +11,7 @@
 #include "game/bonus/bonus_level.hpp"
 #include "game/bonus/depths_bubble.hpp"
 #include "game/bonus/scrolling_wall_parent.hpp"
+#include "game/camera/screen_fading_node.hpp"
 #include "game/enemies/bosses/boss_states.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/items/sack_of_coins_pickup.hpp"
@@ -315,6 +316,53 @@ TEST_P(BonusLevelTest, ThePauseStopsTheScrollingAndTheEndingsTimer) {
   h.pause().showing_menu_on_screen = false;
   h.step();
   EXPECT_LT(l->timer_to_load_end_credits, timer);
+}
+
+// Test mode's keys can load a level in the victory's white. The white belongs to the ending that
+// was left, so every loader calls it off: the new level plays in plain sight and can fade again.
+TEST_P(BonusLevelTest, LoadingALevelInTheEndingsWhiteCallsTheWhiteOff) {
+  struct Loader {
+    const char* what;
+    void (*load)(BonusLevelTest&);
+  } loaders[] = {
+      {"F10, the desert", [](BonusLevelTest& t) { t.h.tap("load_desert"); }},
+      {"F9, the depths", [](BonusLevelTest& t) { t.h.tap("load_depths"); }},
+      {"a story level",
+       [](BonusLevelTest& t) {
+         t.map().destroy_map();
+         t.map().current_level = 3;
+         t.map().generate_map();
+       }},
+  };
+  const BonusCase& c = GetParam();
+  for (const Loader& l : loaders) {
+    SCOPED_TRACE(std::string(c.what) + ", then " + l.what);
+    register_boss(DESERT);
+    register_boss(DEPTHS);
+    h.settings().is_on_test_mode = true;
+    start(1);
+    load(c);
+    put_player({300.0, 0.0});
+    ASSERT_NE(level(), nullptr);
+    level()->boss_reference.get()->queue_free();
+    h.step(30);
+    auto* fade = player()->get_node_as<ScreenFadingNode>("ScreenFadingNode");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(fade->visible);
+    ASSERT_GT(fade->background->modulate.a, 0.3);
+
+    l.load(*this);
+    h.step();
+    EXPECT_FALSE(fade->visible);
+    EXPECT_EQ(fade->background->modulate.a, 0.0);
+    h.step(60 * 7);
+    EXPECT_FALSE(fade->visible) << "nothing of the old ending runs on";
+    EXPECT_EQ(h.tree.find_node("CoinEarnerScene"), nullptr);
+    fade->start_fade_to_white();
+    h.step();
+    EXPECT_TRUE(fade->visible) << "a later ending fades again";
+    EXPECT_GT(fade->background->modulate.a, 0.0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BonusLevelTest, ::testing::Values(DESERT, DEPTHS),

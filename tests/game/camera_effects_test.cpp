@@ -113,6 +113,8 @@ TEST_F(CameraEffects, TheFadeToBlackDarkensByItsVelocityRunsDuringPauseAndIsNeve
   fade->start_fade_to_white();  // too late: the black fade stands
   EXPECT_EQ(fade->background->texture_path, "Sprites/UI/Fade/Black.png");
   EXPECT_DOUBLE_EQ(fade->fading_velocity, 3.0);
+  fade->cancel_fade_to_white();  // a level loading calls off only a victory's white
+  EXPECT_TRUE(fade->visible);
   h.step(120);
   EXPECT_GT(fade->background->modulate.a, 0.99);
   EXPECT_EQ(fade->global_position(), camera->get_camera_screen_center());  // it covers the view

@@ -42,7 +42,16 @@ void ScreenFadingNode::start_fade_to_black() { start(black_background, {0.0, 0.0
 void ScreenFadingNode::start_fade_to_white() {
   const PlayerSettings* settings = player_settings(*this);
   const td::Color white{1.0, 1.0, 1.0, 1.0};
+  const bool was_visible = visible;
   start(white_background, settings ? settings->flash(white) : white, TO_WHITE_VELOCITY);
+  if (!was_visible) fading_to_white_ = true;
+}
+
+void ScreenFadingNode::cancel_fade_to_white() {
+  if (!visible || !fading_to_white_) return;
+  visible = false;
+  fading_to_white_ = false;
+  if (td::Sprite* b = background.get()) b->modulate = {1.0, 1.0, 1.0, 0.0};
 }
 
 void ScreenFadingNode::keep_on_view() {

@@ -1,6 +1,7 @@
 #pragma once
 // The fade of the whole screen to black (death) or to white (victory), a child of the player.
-// Hidden until a fade starts; a fade, once started, is never reversed or replaced. It keeps itself
+// Hidden until a fade starts; a fade, once started, is never reversed or replaced, except that a
+// level loading in the victory's white calls the white off (the ending it belonged to is gone). It keeps itself
 // on the view's centre and draws above the display, so the menus meant to show over it sit higher.
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ class ScreenFadingNode : public td::Node2D {
 
   void start_fade_to_black();
   void start_fade_to_white();
+  // Hides a fade to white and clears its picture, ready for a later fade; a fade to black stays.
+  void cancel_fade_to_white();
 
   void _ready() override;
   void _process(double dt) override;
@@ -34,6 +37,8 @@ class ScreenFadingNode : public td::Node2D {
  private:
   void start(const std::string& picture, td::Color target, double velocity);
   void keep_on_view();
+
+  bool fading_to_white_ = false;
 };
 
 }  // namespace game

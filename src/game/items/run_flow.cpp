@@ -17,4 +17,9 @@ void fade_player_screen_to_white(PlayerCharacter& player) {
   if (auto* fade = player.get_node_as<ScreenFadingNode>("ScreenFadingNode")) fade->start_fade_to_white();
 }
 
+void clear_player_ending_fade(PlayerCharacter* player) {
+  if (!player) return;
+  if (auto* fade = player->get_node_as<ScreenFadingNode>("ScreenFadingNode")) fade->cancel_fade_to_white();
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/map/level_population.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
+#include "game/items/run_flow.hpp"
 #include "engine/tile_map.hpp"
 #include "game/map/tile_layer.hpp"
 #include "game/player/player_character.hpp"
@@ -99,6 +100,7 @@ void MapGenerator::generate_map() {
   create_grid();
   choose_start_and_end();
   place_player_and_trap_door();
+  clear_player_ending_fade(player.get());
   trim_spawn_list();
   spawn_tiles_after_trimming = tiles_that_enemies_can_be_spawned;
 

@@ -26,6 +26,7 @@ void load_bonus_level(MapGenerator& g, int level, const char* scene) {
   if (!bonus) return;
   g.destroy_map();
   if (auto* p = dynamic_cast<td::Node2D*>(tree->find_node("PlayerCharacter"))) p->set_global_position({0.0, 0.0});
+  clear_player_ending_fade(dynamic_cast<PlayerCharacter*>(tree->find_node("PlayerCharacter")));
   g.current_level = level;
   g.is_on_bonus_level = true;
   show_level_sign(g);
