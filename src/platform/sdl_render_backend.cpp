@@ -66,7 +66,10 @@ int SdlRenderBackend::new_page(int min_w, int min_h) {
   Page p;
   p.width = std::max(page_size_, min_w);
   p.height = std::max(page_size_, min_h);
-  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  // Pictures are ARGB8888 while every render target is ABGR8888: SDL's software renderer then blends
+  // a translucent picture with its portable code, never with its x86-only MMX blitter, whose
+  // rounding differs by a level or two; so the desktop and the browser draw the same frames.
+  p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!p.texture) return -1;
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
@@ -114,7 +117,7 @@ bool SdlRenderBackend::place_surface(SDL_Surface* rgba, int& page, SDL_Rect& at)
 
 void SdlRenderBackend::build_font_and_white() {
   for (const Glyph& g : font_glyphs()) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, g.width, FONT_GLYPH_ROWS, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, g.width, FONT_GLYPH_ROWS, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) continue;
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < FONT_GLYPH_ROWS; ++y)
@@ -125,7 +128,7 @@ void SdlRenderBackend::build_font_and_white() {
     if (place_surface(s, slot.page, slot.rect)) glyphs_[g.code] = slot;
     SDL_FreeSurface(s);
   }
-  SDL_Surface* w = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* w = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
   if (w) {
     SDL_FillRect(w, nullptr, 0xffffffffu);
     white_.tried = true;
@@ -150,7 +153,7 @@ const SdlRenderBackend::Slot* SdlRenderBackend::texture_slot(TextureId id) {
                    : check == PngCheck::Missing ? "no such file"
                                                 : "not a PNG picture");
     } else if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
-      if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0)) {
+      if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
         slot.opaque_pieces = opaque_pieces(rgba);
         if (!place_surface(rgba, slot.page, slot.rect)) {
           slot.page = -1;

@@ -23,7 +23,7 @@ std::vector<bool> SdlRenderBackend::opaque_pieces(SDL_Surface* rgba) {
   for (int y = 0; y < bh * side; ++y) {
     const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < bw * side; ++x)
-      if (row[x * 4 + 3] != 255) out[static_cast<size_t>(y / side * bw + x / side)] = false;  // ABGR8888: A last in memory
+      if (row[x * 4 + 3] != 255) out[static_cast<size_t>(y / side * bw + x / side)] = false;  // ARGB8888: A last in memory
   }
   SDL_UnlockSurface(rgba);
   return out;

@@ -89,12 +89,10 @@ async function expectSameFrame(page, nativeOptions, scriptText, what, saveText) 
   const web = decodePng(webPng);
   assert.equal(web.width, 640);
   assert.equal(web.height, 360);
-  // SDL's software renderer blends a translucent picture up to one colour level apart on x86 (its
-  // MMX blitter) and in the browser (its portable one), so the pause menu's panel over its dimmed
-  // backdrop may differ by two; anything the game itself does differently moves or changes pictures
-  // by far more.
+  // Exact: the pictures' byte order differs from the frame's, so SDL blends them with the same
+  // portable code natively and in the browser (see the backend's pages).
   const nativeFrame = decodePng(nativePng);
-  assert.equal(differingPixels(web, nativeFrame, 2), 0, `${what}: the page's last frame differs from the native one`);
+  assert.equal(differingPixels(web, nativeFrame, 0), 0, `${what}: the page's last frame differs from the native one`);
   return native;
 }
 
