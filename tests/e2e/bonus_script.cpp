@@ -13,14 +13,11 @@
 // on stderr) if the autopilot does not get there in time.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/scene_tree.hpp"
 #include "game/bonus/bonus_level.hpp"
-#include "game/game_entry.hpp"
-#include "game/game_options.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
@@ -29,38 +26,22 @@
 #include "game/player/player_character.hpp"
 #include "game/player/power_up_grant.hpp"
 #include "support/level_autopilot.hpp"
+#include "support/script_writer.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-bool write_start_save(const std::string& folder, bool desert, int level, const std::string& character) {
-  fs::create_directories(folder);
-  fs::remove(fs::path(folder) / "save-file.cfg");
-  td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  trapdoor::GameOptions options;
-  options.level = level;
-  options.character = character;
-  options.data_dir = folder;
-  options.test_mode = true;
-  trapdoor::start_game(tree, options);
-  game::Globals g = game::globals(tree);
-  game::PlayerCharacter* p = g.map_generator->player.get();
-  if (!p) return false;
-  if (desert) p->amount_of_money_spent_on_this_run = game::CamelShop::AMOUNT_OF_MONEY_NEEDED_TO_GO_TO_DESERT;
-  else p->amount_of_deals_made_on_this_run = 2;
-  if (!game::grant_power_up(*p, desert ? "economic_growth" : "pro_dealer")) return false;
+// The saved run's player, made ready for the merchant's secret place.
+bool set_up_start(game::PlayerCharacter& p, bool desert) {
+  if (desert) p.amount_of_money_spent_on_this_run = game::CamelShop::AMOUNT_OF_MONEY_NEEDED_TO_GO_TO_DESERT;
+  else p.amount_of_deals_made_on_this_run = 2;
+  if (!game::grant_power_up(p, desert ? "economic_growth" : "pro_dealer")) return false;
   // The dealer comes only once the level's boss is beaten too: spare lives and some strength for
   // that fight, as the merchant trade runs have.
   if (!desert) {
-    p->amount_of_lives = 5;
-    for (const char* id : {"adenine", "adenine", "adenine", "steroids", "steroids", "steroids", "extreme_focus"})
-      if (!game::grant_power_up(*p, id)) return false;
+    p.amount_of_lives = 5;
+    if (!game::autopilot::grant_boss_strength(p)) return false;
   }
-  g.game_saver->save_game();
-  return fs::exists(fs::path(folder) / "save-file.cfg");
+  return true;
 }
 
 // The merchant's secret place once it is on offer, else nothing.
@@ -84,36 +65,17 @@ std::optional<td::Vec2> secret_place(game::MapGenerator& map, bool desert, game:
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: bonus_script desert|depths SEED LEVEL CHARACTER FOLDER\n");
-    return 2;
-  }
-  const bool desert = std::string(argv[1]) == "desert";
-  const uint64_t seed = std::strtoull(argv[2], nullptr, 10);
-  const int level = std::atoi(argv[3]);
-  const std::string character = argv[4];
-  const std::string folder = argv[5];
-  const std::string start = folder + "/start", play = folder + "/play";
-  if (!write_start_save(start, desert, level, character)) {
-    std::fprintf(stderr, "bonus_script: could not write the starting save\n");
-    return 1;
-  }
-  fs::create_directories(play);
-  fs::copy_file(fs::path(start) / "save-file.cfg", fs::path(play) / "save-file.cfg", fs::copy_options::overwrite_existing);
-
+  const auto args = game::autopilot::read_continued_run_args(argc, argv, "bonus_script desert|depths SEED LEVEL CHARACTER FOLDER");
+  if (!args) return 2;
+  const bool desert = args->kind == "desert";
+  const uint64_t seed = args->seed;
+  const int level = args->level;
+  const std::string& character = args->character;
   td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  tree.rng.fixed_seed = seed;
-  trapdoor::GameOptions options;
-  options.seed = seed;
-  options.continue_saved_run = true;
-  options.data_dir = play;
-  options.test_mode = true;
-  trapdoor::start_game(tree, options);
-  game::autopilot::Settings keys;
-  keys.keys_only = true;
-  keys.make_player_hard_to_kill = false;
+  if (!game::autopilot::start_continued_run(tree, *args, "bonus_script",
+                                            [desert](game::PlayerCharacter& p) { return set_up_start(p, desert); }))
+    return 1;
+  game::autopilot::Settings keys = game::autopilot::keys_only_settings();
   keys.choose_power_ups = true;
   keys.clear_level_before_leaving = true;
   keys.collect_pickups = true;  // hearts while hurt: the boss fight wants every one
@@ -156,10 +118,6 @@ int main(int argc, char** argv) {
   std::printf("# tally on frame %llu\n", static_cast<unsigned long long>(tally_on));
   const game::GameSaver* saver = game::globals(tree).game_saver;
   std::printf("# expect tally_coins=%d\n", saver ? saver->coins_collected_on_last_run : -1);
-  for (const auto& k : pilot->key_presses) {
-    if (k.frame > tree.frame_count) break;
-    std::printf("%llu %s %s\n", static_cast<unsigned long long>(k.frame), k.pressed ? "press" : "release",
-                k.action.c_str());
-  }
+  game::autopilot::print_key_presses(pilot->key_presses, tree.frame_count);
   return 0;
 }

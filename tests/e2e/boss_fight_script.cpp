@@ -16,12 +16,12 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/enemies/bosses/boss.hpp"
-#include "game/game_entry.hpp"
 #include "game/game_options.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "support/level_autopilot.hpp"
+#include "support/script_writer.hpp"
 
 namespace {
 
@@ -45,20 +45,15 @@ int main(int argc, char** argv) {
   const double seconds = std::atof(argv[5]);
   const int offers = argc == 7 ? std::atoi(argv[6]) : 0;
   td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  tree.rng.fixed_seed = seed;
   trapdoor::GameOptions options;
   options.seed = seed;
   options.level = std::atoi(argv[2]);
   options.character = argv[3];
   options.test_mode = true;
-  trapdoor::start_game(tree, options);
+  game::autopilot::start_quiet_game(tree, options);
   game::MapGenerator& map = *game::globals(tree).map_generator;
 
-  game::autopilot::Settings keys;
-  keys.keys_only = true;
-  keys.make_player_hard_to_kill = false;
+  game::autopilot::Settings keys = game::autopilot::keys_only_settings();
   keys.choose_power_ups = true;
   // Damage and hearts first; never the bombs or the split shot, whose blasts and bursts would hide
   // the fight, unless an offer holds nothing else.
@@ -96,9 +91,7 @@ int main(int argc, char** argv) {
   std::stable_sort(all.begin(), all.end(), [](const KeyPress& a, const KeyPress& b) { return a.frame < b.frame; });
   std::printf("# trapdoor --headless --test-mode --seed %llu --level %s --character %s; %d offers taken\n",
               static_cast<unsigned long long>(seed), argv[2], argv[3], offers);
-  for (const KeyPress& k : all)
-    std::printf("%llu %s %s\n", static_cast<unsigned long long>(k.frame), k.pressed ? "press" : "release",
-                k.action.c_str());
+  game::autopilot::print_key_presses(all, tree.frame_count);
   std::printf("# %s has been awake for %g s on frame %llu\n", boss_name.c_str(), seconds,
               static_cast<unsigned long long>(tree.frame_count));
   return 0;

@@ -11,11 +11,11 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/enemies/bosses/boss.hpp"
-#include "game/game_entry.hpp"
 #include "game/game_options.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "support/level_autopilot.hpp"
+#include "support/script_writer.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 5) {
@@ -25,19 +25,13 @@ int main(int argc, char** argv) {
   const uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   const uint64_t frames = std::strtoull(argv[4], nullptr, 10);
   td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  tree.rng.fixed_seed = seed;
   trapdoor::GameOptions options;
   options.seed = seed;
   options.level = std::atoi(argv[3]);
   options.character = argv[2];
-  trapdoor::start_game(tree, options);
+  game::autopilot::start_quiet_game(tree, options);
   game::MapGenerator& map = *game::globals(tree).map_generator;
-  game::autopilot::Settings keys;
-  keys.keys_only = true;
-  keys.make_player_hard_to_kill = false;
-  auto* pilot = tree.root()->make_child<game::autopilot::LevelAutopilot>(keys);
+  auto* pilot = tree.root()->make_child<game::autopilot::LevelAutopilot>(game::autopilot::keys_only_settings());
   std::string boss;
   uint64_t woke = 0;
   while (tree.frame_count < frames) {
@@ -56,10 +50,6 @@ int main(int argc, char** argv) {
   }
   std::printf("# seed %llu, %s, level %d: %s wakes on frame %llu\n", static_cast<unsigned long long>(seed), argv[2],
               options.level.value_or(0), boss.c_str(), static_cast<unsigned long long>(woke));
-  for (const auto& k : pilot->key_presses) {
-    if (k.frame > tree.frame_count) break;
-    std::printf("%llu %s %s\n", static_cast<unsigned long long>(k.frame), k.pressed ? "press" : "release",
-                k.action.c_str());
-  }
+  game::autopilot::print_key_presses(pilot->key_presses, tree.frame_count);
   return 0;
 }

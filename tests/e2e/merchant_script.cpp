@@ -11,13 +11,9 @@
 // Exit 1 (and why on stderr) if the autopilot does not manage it in time.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/scene_tree.hpp"
-#include "game/game_entry.hpp"
-#include "game/game_options.hpp"
-#include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/merchants/camel_shop.hpp"
@@ -25,75 +21,36 @@
 #include "game/player/player_character.hpp"
 #include "game/player/power_up_grant.hpp"
 #include "support/level_autopilot.hpp"
+#include "support/script_writer.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int CAMEL_COINS = 40;  // enough for both carpets, whatever they hold
 constexpr int SPARE_LIVES = 5;   // a boss level (or a crowd) may cost a life or two on the way
 
-// The run at `level` with the merchant's power-up and a few spare lives, saved in `folder` as the
-// run to continue.
-bool write_start_save(const std::string& folder, bool camel, int level, const std::string& character) {
-  fs::create_directories(folder);
-  fs::remove(fs::path(folder) / "save-file.cfg");
-  td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  trapdoor::GameOptions options;
-  options.level = level;
-  options.character = character;
-  options.data_dir = folder;
-  options.test_mode = true;
-  trapdoor::start_game(tree, options);
-  game::Globals g = game::globals(tree);
-  game::PlayerCharacter* p = g.map_generator->player.get();
-  if (!p) return false;
-  if (camel) p->amount_of_coins = CAMEL_COINS;
-  p->amount_of_lives = SPARE_LIVES;
-  if (!game::grant_power_up(*p, camel ? "economic_growth" : "pro_dealer")) return false;
+// The saved run's player: the merchant's power-up and a few spare lives.
+bool set_up_start(game::PlayerCharacter& p, bool camel) {
+  if (camel) p.amount_of_coins = CAMEL_COINS;
+  p.amount_of_lives = SPARE_LIVES;
+  if (!game::grant_power_up(p, camel ? "economic_growth" : "pro_dealer")) return false;
   // A boss level's dealer comes only once its boss is beaten too: some strength for that fight.
-  if (!camel)
-    for (const char* id : {"adenine", "adenine", "adenine", "steroids", "steroids", "steroids", "extreme_focus"})
-      if (!game::grant_power_up(*p, id)) return false;
-  g.game_saver->save_game();
-  return fs::exists(fs::path(folder) / "save-file.cfg");
+  return camel || game::autopilot::grant_boss_strength(p);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: merchant_script camel|dealer SEED LEVEL CHARACTER FOLDER\n");
-    return 2;
-  }
-  const bool camel = std::string(argv[1]) == "camel";
-  const uint64_t seed = std::strtoull(argv[2], nullptr, 10);
-  const int level = std::atoi(argv[3]);
-  const std::string character = argv[4];
-  const std::string folder = argv[5];
-  const std::string start = folder + "/start", play = folder + "/play";
-  if (!write_start_save(start, camel, level, character)) {
-    std::fprintf(stderr, "merchant_script: could not write the starting save\n");
-    return 1;
-  }
-  fs::create_directories(play);
-  fs::copy_file(fs::path(start) / "save-file.cfg", fs::path(play) / "save-file.cfg", fs::copy_options::overwrite_existing);
-
+  const auto args = game::autopilot::read_continued_run_args(argc, argv, "merchant_script camel|dealer SEED LEVEL CHARACTER FOLDER");
+  if (!args) return 2;
+  const bool camel = args->kind == "camel";
+  const uint64_t seed = args->seed;
+  const int level = args->level;
+  const std::string& character = args->character;
   td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  tree.rng.fixed_seed = seed;
-  trapdoor::GameOptions options;
-  options.seed = seed;
-  options.continue_saved_run = true;
-  options.data_dir = play;
-  options.test_mode = true;
-  trapdoor::start_game(tree, options);
-  game::autopilot::Settings keys;
-  keys.keys_only = true;
-  keys.make_player_hard_to_kill = false;
+  if (!game::autopilot::start_continued_run(tree, *args, "merchant_script",
+                                            [camel](game::PlayerCharacter& p) { return set_up_start(p, camel); }))
+    return 1;
+  game::autopilot::Settings keys = game::autopilot::keys_only_settings();
   keys.choose_power_ups = true;
   keys.clear_level_before_leaving = true;
   auto* pilot = tree.root()->make_child<game::autopilot::LevelAutopilot>(keys);
@@ -153,10 +110,6 @@ int main(int argc, char** argv) {
   std::printf("# level %d begins on frame %llu\n", level + 1, static_cast<unsigned long long>(next_level_on));
   if (camel) std::printf("# expect amount_of_money_spent=%d\n", spent);
   else std::printf("# expect amount_of_deals_made=%d\n", p->amount_of_deals_made_on_this_run);
-  for (const auto& k : pilot->key_presses) {
-    if (k.frame > tree.frame_count) break;
-    std::printf("%llu %s %s\n", static_cast<unsigned long long>(k.frame), k.pressed ? "press" : "release",
-                k.action.c_str());
-  }
+  game::autopilot::print_key_presses(pilot->key_presses, tree.frame_count);
   return 0;
 }

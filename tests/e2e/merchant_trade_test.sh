@@ -6,36 +6,18 @@
 # save written as the next level begins must hold the trade the in-process run made. Two more runs
 # stop on the greeting and on the trade to take their pictures (WORKDIR/greeting.png, trade.png).
 set -u
+. "$(dirname "$0")/continued_run_lib.sh"
 kind="$1"; trapdoor="$2"; merchant_script="$3"; work="$4"
 rm -rf "$work"; mkdir -p "$work"
 if [ "$kind" = camel ]; then levels="1 2 3"; else levels="8 12 4"; fi
 
-# The first level, character and seed (in this order) whose run the autopilot gets through.
-found=""
-for level in $levels; do
-  for character in Toothlike Epsilon_201-B Fish; do
-    for seed in 1 2 3 4 5 6; do
-      if "$merchant_script" "$kind" "$seed" "$level" "$character" "$work/gen" >"$work/run.script" 2>"$work/script.err"; then
-        found="$level $character $seed"; break 3
-      fi
-    done
-  done
-done
-[ -n "$found" ] || { echo "no run gets through the $kind's trade"; cat "$work/script.err"; exit 1; }
-read -r level character seed <<<"$found"
-frame_of() { sed -n "s/^# $1 on frame \([0-9]*\)$/\1/p" "$work/run.script"; }
+find_run "$merchant_script" "$kind" "$levels" "Toothlike Epsilon_201-B Fish" "1 2 3 4 5 6" ||
+  { echo "no run gets through the $kind's trade"; cat "$work/script.err"; exit 1; }
 begins=$(sed -n 's/^# level [0-9]* begins on frame \([0-9]*\)$/\1/p' "$work/run.script")
 shown=$(frame_of "trade shown"); greeting=$(frame_of "greeting shown")
 expect=$(sed -n 's/^# expect //p' "$work/run.script")
 [ -n "$begins" ] && [ -n "$shown" ] && [ -n "$expect" ] || { echo "the script has no expectations"; head "$work/run.script"; exit 1; }
 
-play() {  # play DATA FRAMES [more options]
-  local data="$1" frames="$2"; shift 2
-  rm -rf "$data"; mkdir -p "$data"
-  cp "$work/gen/start/save-file.cfg" "$data/save-file.cfg"
-  "$trapdoor" --headless --test-mode --continue --seed "$seed" --data-dir "$data" \
-    --input-script "$work/run.script" --frames "$frames" "$@"
-}
 play "$work/data" $((begins + 30)) >"$work/run.out" 2>"$work/run.err" || { echo "the run failed"; cat "$work/run.err"; exit 1; }
 save="$work/data/save-file.cfg"
 value() { sed -n "s/^$1=//p" "$save" | tr -d '"'; }
@@ -46,9 +28,7 @@ if [ "$kind" = dealer ]; then
   devils=$(grep -c '^powerup_[0-9]*="deal_with_the_devil"$' "$save")
   [ "$devils" = 2 ] || { echo "the deal recorded deal_with_the_devil $devils times, not twice"; cat "$save"; exit 1; }
 fi
-if grep -q 'cena não registrada' "$work/run.err" "$work/run.out"; then
-  echo "the trade asked for a template that does not exist"; grep 'cena não registrada' "$work/run.err" "$work/run.out"; exit 1
-fi
+no_missing_templates "the trade" || exit 1
 for picture in greeting:$greeting trade:$shown; do
   name="${picture%%:*}"; frame="${picture#*:}"
   play "$work/picture" "$frame" --screenshot "$work/$name.png" >/dev/null 2>&1 || { echo "the $name picture run failed"; exit 1; }

@@ -14,13 +14,13 @@
 
 #include "engine/audio_backend.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/game_entry.hpp"
 #include "game/game_options.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "game/player/power_up_menu.hpp"
 #include "support/level_autopilot.hpp"
+#include "support/script_writer.hpp"
 
 namespace {
 
@@ -48,18 +48,13 @@ int main(int argc, char** argv) {
   }
   const uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   td::SceneTree tree;
-  tree.console.capture = true;
-  tree.console.echo = false;
-  tree.rng.fixed_seed = seed;
   trapdoor::GameOptions options;
   options.seed = seed;
   options.level = 1;
   options.character = argv[2];
   options.test_mode = true;
-  trapdoor::start_game(tree, options);
-  game::autopilot::Settings keys;
-  keys.keys_only = true;
-  keys.make_player_hard_to_kill = false;
+  game::autopilot::start_quiet_game(tree, options);
+  game::autopilot::Settings keys = game::autopilot::keys_only_settings();
   keys.collect_pickups = true;
   keys.choose_power_ups = true;
   // Power-ups whose effect the statistics line shows.
@@ -119,10 +114,6 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(most_on_frame));
   std::printf("# before: %s\n", before.c_str());
   std::printf("# expect: %s\n", first_statistics_line(tree).c_str());
-  for (const auto& k : pilot->key_presses) {
-    if (k.frame > tree.frame_count) break;
-    std::printf("%llu %s %s\n", static_cast<unsigned long long>(k.frame), k.pressed ? "press" : "release",
-                k.action.c_str());
-  }
+  game::autopilot::print_key_presses(pilot->key_presses, tree.frame_count);
   return 0;
 }
