@@ -35,6 +35,21 @@
 
 namespace game {
 
+td::AnimationPlayer* add_gunman_body(td::Node& e, const SheetLook& sheet, std::span<const ClipFrames> clips) {
+  td::Sprite* body = scene_parts::add_sprite(e, "Body", sheet);
+  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  scene_parts::add_clips(*ap, clips);
+  ap->autoplay = "Stand";
+  return ap;
+}
+
+td::Sprite* add_gunman_gun(td::Node& e, const SheetLook& sheet, const GunPlacement& at) {
+  td::Sprite* gun = scene_parts::add_sprite(e, "GunSprite", sheet);
+  gun->position = at.gun;
+  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = at.muzzle_right;
+  return gun;
+}
+
 void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset) {
   namespace st = enemy_stats;
   e.shape = td::Shape2D::circle(radius, shape_offset);
@@ -97,13 +112,8 @@ std::unique_ptr<td::Node> make_skeleton() {
 std::unique_ptr<td::Node> make_agent() {
   auto agent = std::make_unique<Agent>();
   agent->bullet_scene = std::string(st::AGENT_BULLET);
-  td::Sprite* body = add_sprite(*agent, "Body", look::AGENT_SHEET);
-  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::AGENT_CLIPS);
-  ap->autoplay = "Stand";
-  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::AGENT_GUN_SHEET);
-  gun->position = {5, 5};
-  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = {12, -5};
+  add_gunman_body(*agent, look::AGENT_SHEET, look::AGENT_CLIPS);
+  add_gunman_gun(*agent, look::AGENT_GUN_SHEET, AGENT_GUN);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body
   return agent;
 }
@@ -163,10 +173,7 @@ std::unique_ptr<td::Node> make_frog() {
 std::unique_ptr<td::Node> make_mad_scientist() {
   auto sci = std::make_unique<MadScientist>();
   sci->bullet_scene = std::string(st::MAD_SCIENTIST_BULLET);
-  td::Sprite* body = add_sprite(*sci, "Body", look::MAD_SCIENTIST_SHEET);
-  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::MAD_SCIENTIST_CLIPS);
-  ap->autoplay = "Stand";
+  auto* ap = add_gunman_body(*sci, look::MAD_SCIENTIST_SHEET, look::MAD_SCIENTIST_CLIPS);
   td::Ref<MadScientist> self(sci.get());
   td::AnimationClip& attack = ap->clips["Attack"];
   attack.call(look::MAD_SCIENTIST_CHARGE_AT, [self] {
@@ -175,9 +182,7 @@ std::unique_ptr<td::Node> make_mad_scientist() {
   attack.call(look::MAD_SCIENTIST_SHOOT_AT, [self] {
     if (MadScientist* s = self.get()) s->shoot();
   });
-  td::Sprite* gun = add_sprite(*sci, "GunSprite", look::MAD_SCIENTIST_GUN_SHEET);
-  gun->position = AGENT_GUN.gun;
-  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = AGENT_GUN.muzzle_right;
+  td::Sprite* gun = add_gunman_gun(*sci, look::MAD_SCIENTIST_GUN_SHEET, AGENT_GUN);
   add_clips(*gun->make_child<td::AnimationPlayer>("AnimationPlayer"), look::MAD_SCIENTIST_GUN_CLIPS);
   auto* fx = sci->make_child<td::AnimatedSprite>("ChargingEffect", std::string(look::CHARGING_EFFECT_SHEET.texture));
   fx->hframes = look::CHARGING_EFFECT_SHEET.hframes;
@@ -191,13 +196,8 @@ std::unique_ptr<td::Node> make_mad_scientist() {
 std::unique_ptr<td::Node> make_flame_thrower_agent() {
   auto agent = std::make_unique<FlameThrowerAgent>();
   agent->fire_scene = std::string(st::FLAME_THROWER_FIRE);
-  td::Sprite* body = add_sprite(*agent, "Body", look::FLAME_THROWER_AGENT_SHEET);
-  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::FLAME_THROWER_AGENT_CLIPS);
-  ap->autoplay = "Stand";
-  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::FLAME_THROWER_GUN_SHEET);
-  gun->position = FLAME_THROWER_GUN.gun;
-  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = FLAME_THROWER_GUN.muzzle_right;
+  add_gunman_body(*agent, look::FLAME_THROWER_AGENT_SHEET, look::FLAME_THROWER_AGENT_CLIPS);
+  add_gunman_gun(*agent, look::FLAME_THROWER_GUN_SHEET, FLAME_THROWER_GUN);
   auto* roar = agent->make_child<td::AudioStreamPlayer>("FlameThrowerSound", std::string(st::FLAME_THROWER_SOUND));
   roar->loop = true;
   roar->volume_db = st::FLAME_THROWER_SOUND_DB;

@@ -1,6 +1,7 @@
 #pragma once
 // Templates of the enemy subsystem: the ordinary enemies of the three worlds, every enemy shot and the death
 // puffs, each built with its named children, clips and collision settings.
+#include "game/scenes/scene_parts.hpp"
 #include <string_view>
 
 #include "engine/math.hpp"
@@ -39,5 +40,11 @@ void register_enemy_scenes(td::SceneLibrary& library);
 
 // What every enemy carries: its body shape and layers, the flash timer, the touch area.
 void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset);
+
+struct GunPlacement;
+// A gunman's "Body" sprite and its clip player, which starts on "Stand".
+td::AnimationPlayer* add_gunman_body(td::Node& e, const SheetLook& sheet, std::span<const ClipFrames> clips);
+// A gunman's "GunSprite" held where the placement says, with its "BulletSpawnPoint" for a right aim.
+td::Sprite* add_gunman_gun(td::Node& e, const SheetLook& sheet, const GunPlacement& at);
 
 }  // namespace game

@@ -38,13 +38,8 @@ constexpr const char* BIG_FOOT_LASER_SOUND = "Sounds/BigFootRoar.wav";
 std::unique_ptr<td::Node> make_penguin_agent() {
   auto agent = std::make_unique<PenguinAgent>();
   agent->bullet_scene = std::string(st::PENGUIN_AGENT_BULLET);
-  td::Sprite* body = add_sprite(*agent, "Body", look::PENGUIN_AGENT_SHEET);
-  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::PENGUIN_AGENT_CLIPS);
-  ap->autoplay = "Stand";
-  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::PENGUIN_GUN_SHEET);
-  gun->position = AGENT_GUN.gun;
-  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = AGENT_GUN.muzzle_right;
+  add_gunman_body(*agent, look::PENGUIN_AGENT_SHEET, look::PENGUIN_AGENT_CLIPS);
+  add_gunman_gun(*agent, look::PENGUIN_GUN_SHEET, AGENT_GUN);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
   return agent;
 }
@@ -52,13 +47,8 @@ std::unique_ptr<td::Node> make_penguin_agent() {
 std::unique_ptr<td::Node> make_shotgun_agent() {
   auto agent = std::make_unique<ShotgunAgent>();
   agent->super_bomb_scene = std::string(st::SHOTGUN_AGENT_BOMB);
-  td::Sprite* body = add_sprite(*agent, "Body", look::SHOTGUN_AGENT_SHEET);
-  auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::SHOTGUN_AGENT_CLIPS);
-  ap->autoplay = "Stand";
-  td::Sprite* gun = add_sprite(*agent, "GunSprite", look::SHOTGUN_GUN_SHEET);
-  gun->position = SHOTGUN_GUN.gun;
-  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = SHOTGUN_GUN.muzzle_right;
+  add_gunman_body(*agent, look::SHOTGUN_AGENT_SHEET, look::SHOTGUN_AGENT_CLIPS);
+  add_gunman_gun(*agent, look::SHOTGUN_GUN_SHEET, SHOTGUN_GUN);
   agent->make_child<td::AudioStreamPlayer>("ShotgunSound", SHOTGUN_SOUND);
   agent->make_child<td::AudioStreamPlayer>("ReloadSound", RELOAD_SOUND);
   agent->make_child<td::Timer>("TimerToPlayReloadSound", 1.0, true);
