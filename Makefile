@@ -37,12 +37,15 @@ debug: deps $(DEBUG)/build.ninja
 run: build
 	$(RELEASE)/trapdoor $(ARGS)
 
+# The suite runs as a user whose home is a decoy data folder, which must come out untouched: every
+# test has a folder of its own (tests/support/own_data_folder.sh), never the player's.
 test-release: build
-	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
+	cd $(RELEASE) && $(CURDIR)/tests/support/decoy_data_folder.sh $(CURDIR)/$(RELEASE)/decoy-home ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE nosan
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(CURDIR)/tests/support/decoy_data_folder.sh $(CURDIR)/$(ASAN)/decoy-home ctest --output-on-failure -j $(JOBS) -LE nosan
 
 # The game built by clang must draw the same frames as the one built by gcc.
 $(CLANG)/build.ninja: CMakeLists.txt | deps

@@ -36,7 +36,9 @@ failures=0
 check() {
   local name="$1" code="$2" stream="$3" lines="$4" text="$5"; shift 6
   local out="$W/$name.out" err="$W/$name.err"
-  timeout 60 "$trapdoor" "$@" >"$out" 2>"$err"
+  # A folder of its own unless the case names one: nothing here may save into the player's folder.
+  local own=(--data-dir "$W/data"); [[ " $* " == *" --data-dir "* ]] && own=()
+  timeout 60 "$trapdoor" "${own[@]}" "$@" >"$out" 2>"$err"
   local got=$? why=""
   [ "$got" -eq "$code" ] || why+=" exit code $got, expected $code;"
   local file="$out"; [ "$stream" = stderr ] && file="$err"

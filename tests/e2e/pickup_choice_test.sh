@@ -26,7 +26,7 @@ before=$(comment before); expect=$(comment expect)
 [ "${before% power ups:*}" != "${expect% power ups:*}" ] ||
   { echo "the choice changed no figure: '$before' -> '$expect'"; exit 1; }
 
-"$trapdoor" --headless --test-mode --seed "$seed" --level 1 --character "$character" \
+"$trapdoor" --headless --test-mode --seed "$seed" --level 1 --character "$character" --data-dir "$work/data" \
   --input-script "$work/run.script" --frames $((done_on + 2)) >"$work/run.out" 2>"$work/run.err" ||
   { echo "the run failed"; cat "$work/run.err"; exit 1; }
 got=$(grep -m1 '^estatísticas: ' "$work/run.out")
