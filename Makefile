@@ -14,7 +14,7 @@ WEBSDL = build/web-sdl
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: deps build debug run test test-release test-asan test-compilers web web-deps test-web bench soak fuzz clean
+.PHONY: deps build debug run test test-release test-asan test-compilers check-frames web web-deps test-web bench soak fuzz clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -46,6 +46,13 @@ test-asan: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  $(CURDIR)/tests/support/decoy_data_folder.sh $(CURDIR)/$(ASAN)/decoy-home ctest --output-on-failure -j $(JOBS) -LE nosan
+
+# The pictures under docs/ and two whole autopilot runs, replayed to the same pixels and final state
+# (also the ctest e2e.docs_frames); FRAMES_ARGS=--record rewrites the expected files under tests/e2e/frames/.
+FRAMES_ARGS ?=
+check-frames: build
+	scripts/check-frames.sh $(RELEASE)/trapdoor $(RELEASE)/data $(RELEASE)/tests/e2e/png_check \
+	  $(RELEASE)/tests/e2e/fight_picture $(FRAMES_ARGS)
 
 # The game built by clang must draw the same frames as the one built by gcc.
 $(CLANG)/build.ninja: CMakeLists.txt | deps

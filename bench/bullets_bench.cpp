@@ -4,9 +4,15 @@
 //   BM_BulletsTick/N: one whole tick of the tree (movement of every shot, the player's slide,
 //                     overlap update and reports, the frame's other passes).
 //   BM_BulletsStep/N: the collision world's part alone (the overlap update after moving).
+//   BM_BulletsLimit/N: the reference, a plain loop over arrays doing the same work for the same
+//                     cave, radii, speed and respawn rule: move every shot, test its circle
+//                     against the wall cells and the player's circle, respawn what touches, and
+//                     slide the player. What the tick costs above it is the engine's overhead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,5 +145,82 @@ void BM_BulletsStep(benchmark::State& state) {
   per_tick_counters(state, f.shots.size());
 }
 BENCHMARK(BM_BulletsStep)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+// The same fight with no engine: positions and headings in arrays, the cave as a grid of flags.
+// The player slides by moving along each axis in turn and refusing the step that enters a wall.
+struct PlainFight {
+  std::vector<uint8_t> solid;  // CAVE x CAVE
+  Cave cave;
+  td::Rng rng;
+  std::vector<double> x, y, dx, dy;
+  double px = CAVE * CELL / 2 + 32, py = CAVE * CELL / 2 + 32, angle = 0.3;
+  uint64_t hits = 0;
+
+  explicit PlainFight(int n) {
+    td::TileMap m("TileLayer");
+    build_cave(m, cave);
+    solid.resize(CAVE * CAVE);
+    for (int cy = 0; cy < CAVE; ++cy)
+      for (int cx = 0; cx < CAVE; ++cx) solid[static_cast<size_t>(cy * CAVE + cx)] = m.get_cell(cx, cy) == 0;
+    rng.seed(2024);
+    x.resize(static_cast<size_t>(n));
+    y.resize(x.size());
+    dx.resize(x.size());
+    dy.resize(x.size());
+    for (size_t i = 0; i < x.size(); ++i) respawn(i);
+    for (int i = 0; i < 30; ++i) tick(td::SceneTree::PHYSICS_DT);
+  }
+  void respawn(size_t i) {
+    const td::Vec2 at = cave.floor[static_cast<size_t>(rng.randi_mod(static_cast<int64_t>(cave.floor.size())))];
+    const td::Vec2 h = td::Vec2::from_angle(rng.randf_range(0, td::TAU));
+    x[i] = at.x;
+    y[i] = at.y;
+    dx[i] = h.x;
+    dy[i] = h.y;
+  }
+  bool wall(int cx, int cy) const {
+    return cx < 0 || cy < 0 || cx >= CAVE || cy >= CAVE || solid[static_cast<size_t>(cy * CAVE + cx)] != 0;
+  }
+  // A circle touches a wall when a solid cell lies within r of its centre.
+  bool circle_in_wall(double cx, double cy, double r) const {
+    const int x0 = static_cast<int>(std::floor((cx - r) / CELL)), x1 = static_cast<int>(std::floor((cx + r) / CELL));
+    const int y0 = static_cast<int>(std::floor((cy - r) / CELL)), y1 = static_cast<int>(std::floor((cy + r) / CELL));
+    for (int ty = y0; ty <= y1; ++ty)
+      for (int tx = x0; tx <= x1; ++tx) {
+        if (!wall(tx, ty)) continue;
+        const double nx = std::clamp(cx, tx * CELL, (tx + 1) * CELL), ny = std::clamp(cy, ty * CELL, (ty + 1) * CELL);
+        if ((nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) < r * r) return true;
+      }
+    return false;
+  }
+  void tick(double dt) {
+    const double step = SHOT_SPEED * dt, touch = (3.0 + 8.0) * (3.0 + 8.0);
+    for (size_t i = 0; i < x.size(); ++i) {
+      x[i] += dx[i] * step;
+      y[i] += dy[i] * step;
+      const double ox = x[i] - px, oy = y[i] - py;
+      if (circle_in_wall(x[i], y[i], 3.0) || ox * ox + oy * oy < touch) {
+        ++hits;
+        respawn(i);
+      }
+    }
+    angle += 0.7 * dt;
+    const td::Vec2 v = td::Vec2::from_angle(angle) * (160.0 * dt);
+    if (!circle_in_wall(px + v.x, py, 8.0)) px += v.x;
+    if (!circle_in_wall(px, py + v.y, 8.0)) py += v.y;
+  }
+};
+
+void BM_BulletsLimit(benchmark::State& state) {
+  PlainFight f(static_cast<int>(state.range(0)));
+  const uint64_t hits_before = f.hits;
+  for (auto _ : state) {
+    f.tick(td::SceneTree::PHYSICS_DT);
+    benchmark::DoNotOptimize(f.x.data());
+  }
+  per_tick_counters(state, f.x.size());
+  state.counters["hits_per_tick"] = static_cast<double>(f.hits - hits_before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BulletsLimit)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // png_check FILE W H MIN_COLOURS   -> 0 when FILE is a W x H PNG with at least MIN_COLOURS colours
 // png_check --differ A B           -> 0 when the two PNGs hold different pixels
+// png_check --same A B             -> 0 when the two PNGs hold the same pixels (else it says how many differ)
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -37,8 +38,23 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (argc == 4 && std::string(argv[1]) == "--same") {
+    int w1, h1, w2, h2;
+    std::vector<uint8_t> a, b;
+    if (!load(argv[2], w1, h1, a) || !load(argv[3], w2, h2, b)) return 1;
+    if (w1 != w2 || h1 != h2) {
+      std::fprintf(stderr, "png_check: %s is %d x %d, %s is %d x %d\n", argv[2], w1, h1, argv[3], w2, h2);
+      return 1;
+    }
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < a.size(); i += 4)
+      if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] || a[i + 3] != b[i + 3]) ++differing;
+    if (differing == 0) return 0;
+    std::fprintf(stderr, "png_check: %s and %s differ in %zu of %d pixels\n", argv[2], argv[3], differing, w1 * h1);
+    return 1;
+  }
   if (argc != 5) {
-    std::fprintf(stderr, "usage: png_check FILE W H MIN_COLOURS | png_check --differ A B\n");
+    std::fprintf(stderr, "usage: png_check FILE W H MIN_COLOURS | png_check --differ A B | png_check --same A B\n");
     return 2;
   }
   int w = 0, h = 0;
