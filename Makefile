@@ -13,8 +13,11 @@ WEBOBJ = build/web-obj
 WEBSDL = build/web-sdl
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
+VERSION := $(shell sed -n 's/^project.Trapdoor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+DIST = dist
 
-.PHONY: deps build debug run test test-release test-asan test-compilers check-frames web web-deps test-web bench soak fuzz clean
+.PHONY: deps build debug run test test-release test-asan test-compilers check-frames web web-deps test-web bench soak fuzz clean \
+        dist dist-deb dist-web test-dist
 
 deps:
 	@./scripts/install-deps.sh
@@ -79,12 +82,32 @@ web: build web-deps
 	cmake --build $(WEBOBJ) -j $(JOBS)
 
 # The browser tests: the page in Debian's chromium against the native headless game.
-test-web: web
-	node --test tests/web/web.test.mjs
+test-web: dist-web
+	TRAPDOOR_WEB_ZIP=$(CURDIR)/$(DIST)/trapdoor-$(VERSION)-web.zip node --test tests/web/web.test.mjs
+
+# What a player installs: the Debian package (CPack from the Release build) and the page as a zip
+# for any static host, both in dist/.
+dist: dist-deb dist-web
+
+dist-deb: build
+	rm -rf $(RELEASE)/package
+	cd $(RELEASE) && cpack -G DEB
+	mkdir -p $(DIST)
+	cp $(RELEASE)/package/trapdoor_$(VERSION)_*.deb $(DIST)/
+
+dist-web: web
+	mkdir -p $(DIST)
+	rm -f $(DIST)/trapdoor-$(VERSION)-web.zip
+	cd $(WEB) && cmake -E tar cf $(CURDIR)/$(DIST)/trapdoor-$(VERSION)-web.zip --format=zip .
+
+# The package as a player meets it: unpacked, validated, run from where it lands.
+test-dist: dist-deb
+	tests/dist/deb_test.sh $(DIST)/trapdoor_$(VERSION)_$(shell dpkg --print-architecture).deb $(RELEASE)/trapdoor
 
 # Release first, then the sanitizer build, then the other compiler, then the page, also under `make -j`.
 test:
 	@$(MAKE) --no-print-directory test-release
+	@$(MAKE) --no-print-directory test-dist
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-compilers
 	@$(MAKE) --no-print-directory test-web
@@ -108,4 +131,4 @@ fuzz: deps
 	  -dict=$(CURDIR)/fuzz/config_file.dict -artifact_prefix=$(CURDIR)/fuzz/crashes/ corpus $(CURDIR)/fuzz/corpus
 
 clean:
-	rm -rf build
+	rm -rf build $(DIST)

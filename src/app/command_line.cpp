@@ -50,7 +50,7 @@ const std::vector<OptionInfo>& option_table() {
          o.data_dir = v;
          return std::string();
        }},
-      {"--asset-dir", true, "DIR", "folder the art and sound load from (default: the build's data folder)",
+      {"--asset-dir", true, "DIR", "folder the art and sound load from (default: data beside the program, or ../share/games/trapdoor from it)",
        [](GameOptions& o, std::string_view v) {
          if (v.empty()) return std::string("needs a folder");
          o.asset_dir = v;

@@ -18,10 +18,6 @@
 #include "game/game_options.hpp"
 #include "platform/sdl_platform.hpp"
 
-#ifndef TRAPDOOR_DEFAULT_DATA
-#define TRAPDOOR_DEFAULT_DATA "data"
-#endif
-
 namespace {
 
 constexpr int EXIT_USAGE = 2;  // a bad command line or input script, as shell tools do
@@ -59,10 +55,10 @@ int main(int argc, char** argv) {
   }
   // Everything the run will need from disk is checked here, before the first frame.
   const bool asset_dir_given = !options.asset_dir.empty();
-  if (!asset_dir_given) options.asset_dir = TRAPDOOR_DEFAULT_DATA;
+  if (!asset_dir_given) options.asset_dir = trapdoor::installed_asset_dir(td::program_folder());
   if (std::string problem = trapdoor::asset_dir_problem(options.asset_dir); !problem.empty()) {
     // The build's own folder incomplete is not the user's mistake, so not a usage error.
-    return asset_dir_given ? refused(problem) : refused(problem + " (run 'make build' again)", 1);
+    return asset_dir_given ? refused(problem) : refused(problem + " (reinstall the game, or run 'make build' again)", 1);
   }
   if (options.data_dir.empty()) {
     options.data_dir = td::default_data_dir();

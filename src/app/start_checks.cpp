@@ -51,4 +51,14 @@ std::string asset_dir_problem(const std::string& dir) {
   return {};
 }
 
+std::string installed_asset_dir(const std::string& program_folder) {
+  if (program_folder.empty()) return "data";
+  const fs::path here(program_folder);
+  const fs::path candidates[] = {here / "data", here / ".." / "share" / "games" / "trapdoor"};
+  std::error_code ec;
+  for (const fs::path& dir : candidates)
+    if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
+  return candidates[0].lexically_normal().string();
+}
+
 }  // namespace trapdoor

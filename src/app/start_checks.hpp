@@ -14,5 +14,10 @@ std::string data_dir_problem(const std::string& dir);
 // Empty when `dir` holds every core asset in a usable form, else one line naming the first
 // file that is missing or wrong.
 std::string asset_dir_problem(const std::string& dir);
+// The art and sound the program loads when no --asset-dir is given, found from the program's own
+// folder: `data/` beside it (the build tree, an unpacked zip), else `../share/games/trapdoor`
+// (installed as /usr/games/trapdoor). When neither is a folder, the first, so the error names the
+// place a build puts them. An unknown program folder means the working directory's `data`.
+std::string installed_asset_dir(const std::string& program_folder);
 
 }  // namespace trapdoor

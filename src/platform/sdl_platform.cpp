@@ -326,6 +326,14 @@ std::string default_data_dir() {
   return out;
 }
 
+std::string program_folder() {
+  char* p = SDL_GetBasePath();
+  if (!p) return {};
+  std::string out = p;
+  SDL_free(p);
+  return out;
+}
+
 bool save_headless_screenshot(const DrawList& list, const TextureCache& textures, const std::string& path) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) {

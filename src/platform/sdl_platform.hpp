@@ -65,6 +65,9 @@ std::string audio_driver_order(bool sound_cards_present);
 
 // The per-user data folder (created if missing), e.g. ~/.local/share/trapdoor/.
 std::string default_data_dir();
+// The folder the running program lies in, with a trailing separator; empty when the system
+// cannot say.
+std::string program_folder();
 // Draws `list` on SDL's software renderer into an off-screen 640 x 360 surface and saves it.
 bool save_headless_screenshot(const DrawList& list, const TextureCache& textures, const std::string& path);
 

@@ -1,9 +1,12 @@
 // The program's own pieces, headless: the command line, input scripts and the frame loop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/command_line.hpp"
 #include "app/input_script.hpp"
 #include "app/run_loop.hpp"
+#include "app/start_checks.hpp"
 #include "engine/null_render_backend.hpp"
 #include "engine/scene_tree.hpp"
 
@@ -309,4 +312,40 @@ TEST(CommandLine, ContinueAsksForTheSavedRunAndTakesNoValue) {
   CommandLine with_value = parse({"--continue=yes"});
   EXPECT_EQ(with_value.outcome, CommandLine::Outcome::Error);
   EXPECT_EQ(with_value.error, "--continue takes no value");
+}
+
+// The program finds its art from where it lies: beside it in a build folder or an unpacked zip,
+// in ../share/games/trapdoor when installed as /usr/games/trapdoor, and names the first place
+// when neither is there.
+TEST(StartChecks, AssetFolderIsFoundFromTheProgramsOwnPlace) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / "trapdoor_asset_places";
+  fs::remove_all(root);
+  const fs::path build = root / "build" / "release";
+  const fs::path usr = root / "usr";
+  const fs::path bare = root / "bare";
+  fs::create_directories(build / "data");
+  fs::create_directories(usr / "games");
+  fs::create_directories(usr / "share" / "games" / "trapdoor");
+  fs::create_directories(bare);
+  struct Case {
+    fs::path program_folder;
+    fs::path expected;
+  } cases[] = {
+      {build, build / "data"},
+      {usr / "games", usr / "share" / "games" / "trapdoor"},
+      {bare, bare / "data"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(installed_asset_dir(c.program_folder.string() + "/"), c.expected.lexically_normal().string())
+        << c.program_folder;
+    EXPECT_EQ(installed_asset_dir(c.program_folder.string()), c.expected.lexically_normal().string())
+        << c.program_folder;
+  }
+  // Both present: the folder beside the program wins, so a build tree under /usr/games still runs
+  // its own art.
+  fs::create_directories(usr / "games" / "data");
+  EXPECT_EQ(installed_asset_dir((usr / "games").string() + "/"), (usr / "games" / "data").string());
+  EXPECT_EQ(installed_asset_dir(""), "data");
+  fs::remove_all(root);
 }
