@@ -26,14 +26,30 @@ uint32_t Rng::randi() {
 
 uint64_t Rng::randomize() {
   uint64_t s;
-  if (fixed_seed) {
+  if (sequence_base_) {
+    s = *sequence_base_ + randomize_calls_;
+  } else if (fixed_seed) {
     s = *fixed_seed + randomize_calls_;
   } else {
-    s = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    s = clock_seed();
   }
   ++randomize_calls_;
   seed(s);
   return s;
+}
+
+void Rng::begin_sequence(uint64_t base) {
+  sequence_base_ = base;
+  randomize_calls_ = 0;
+}
+
+uint64_t Rng::clock_seed() {
+  // splitmix64's finaliser.
+  uint64_t z = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  z += 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31u);
 }
 
 }  // namespace td

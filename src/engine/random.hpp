@@ -11,11 +11,22 @@ class Rng {
   Rng() { seed(0); }
   // Same as the reference pcg32_srandom_r(initstate = s, initseq = 54).
   void seed(uint64_t s);
-  // Seeds from the clock, or with fixed_seed + k on the k-th call when a fixed seed is set
-  // (--seed N), so that a whole run reproduces while every level still differs.
+  // Seeds with base + k on the k-th call since begin_sequence(base); before any sequence, with
+  // fixed_seed + k on the k-th call of the program when a fixed seed is set, else from the clock.
+  // Every level of a run thus differs while the whole run reproduces from its base.
   // Returns the seed it used.
   uint64_t randomize();
   std::optional<uint64_t> fixed_seed;
+  // Starts a sequence: the count of randomize() calls starts again from 0 with `base`.
+  void begin_sequence(uint64_t base);
+  // Puts the generator where `other` stands (its next draws are other's), keeping the rest.
+  void take_state(const Rng& other) {
+    state_ = other.state_;
+    inc_ = other.inc_;
+  }
+  std::optional<uint64_t> sequence_base() const { return sequence_base_; }
+  // A seed nobody chose: the clock, stirred so that nearby instants give unrelated values.
+  static uint64_t clock_seed();
 
   uint32_t randi();
   double randf() { return randi() / 4294967295.0; }  // [0, 1]
@@ -31,6 +42,7 @@ class Rng {
   uint64_t state_ = 0, inc_ = 0;
   uint64_t last_seed_ = 0;
   uint64_t randomize_calls_ = 0;
+  std::optional<uint64_t> sequence_base_;
   uint64_t draws_ = 0;
 };
 

@@ -77,6 +77,7 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   // A run starts in the chosen mode with both drop distances drawn anew,
   // before its player exists.
   game::globals(tree).global_settings->is_on_master_mode = options.master_mode;
+  game::globals(tree).map_generator->begin_run_seed();
   game::reset_drop_counters_for_new_run(*game::globals(tree).map_generator);
 
   // The world and its player exist before the level is generated, as at the start of a run.

@@ -43,6 +43,29 @@ TEST(Rng, RandomizeWithFixedSeedCountsUp) {
   EXPECT_EQ(r.last_seed(), 1002u);
 }
 
+TEST(Rng, ASequenceCountsFromItsBaseAgainAndOutranksTheFixedSeed) {
+  Rng r;
+  r.fixed_seed = 1000;
+  r.randomize();
+  r.randomize();
+  r.begin_sequence(50);
+  EXPECT_EQ(r.randomize(), 50u);
+  EXPECT_EQ(r.randomize(), 51u);
+  r.begin_sequence(50);
+  EXPECT_EQ(r.randomize(), 50u) << "a second sequence from the same base starts over";
+  EXPECT_EQ(r.fixed_seed, 1000u);
+}
+
+TEST(Rng, TakeStateGivesTheOthersNextDraws) {
+  Rng a, b;
+  a.seed(77);
+  a.randi();
+  b.seed(3);
+  b.take_state(a);
+  EXPECT_EQ(b.randi(), a.randi());
+  EXPECT_EQ(b.randi(), a.randi());
+}
+
 TEST(Rng, DrawCountCountsTheGamesDrawsOnly) {
   Rng r;
   EXPECT_EQ(r.draw_count(), 0u);

@@ -27,6 +27,7 @@ int prepare_saved_run(td::SceneTree& tree) {
   const int level = saved_run_level(saver);
   if (level == 0) return 0;
   MapGenerator& map = *g.map_generator;
+  map.begin_run_seed();
   map.number_of_enemies_left_to_drop_heart_pickup =
       saver.read_whole("run_data", "left_to_heart", map.number_of_enemies_left_to_drop_heart_pickup);
   map.number_of_enemies_left_to_drop_key =

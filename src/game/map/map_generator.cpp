@@ -14,6 +14,7 @@
 #include "game/map/tile_layer.hpp"
 #include "game/player/player_character.hpp"
 #include "game/data/level_ids.hpp"
+#include "game/data/seed_code.hpp"
 
 namespace game {
 
@@ -35,6 +36,7 @@ MapGenerator::~MapGenerator() = default;
 void MapGenerator::_ready() {
   reset_heart_drop_count();
   reset_powerup_drop_count();
+  if (get_tree()) run_opening_.take_state(rng());
 }
 
 void MapGenerator::_process(double /*dt*/) { population->per_frame_bookkeeping(*this); }
@@ -74,6 +76,20 @@ void MapGenerator::update_extremes(td::Vec2i c) {
 
 void MapGenerator::paint_area(int tile) {
   if (td::TileMap* layer = tile_layer.get()) paint_rect(*layer, PAINT_FROM, PAINT_END, tile);
+}
+
+void MapGenerator::begin_run_seed() {
+  td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  td::Rng& r = tree->rng;
+  if (next_run_seed) run_seed = *next_run_seed;
+  else if (r.fixed_seed) run_seed = *r.fixed_seed;
+  else run_seed = td::Rng::clock_seed() & RANDOM_RUN_SEED_MASK;
+  next_run_seed.reset();
+  // The draws a run makes before its first level (the drop distances) are those a program's first
+  // run makes, whichever run of the program this is.
+  r.take_state(run_opening_);
+  r.begin_sequence(run_seed);
 }
 
 void MapGenerator::generate_map() {

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math.hpp"
 #include "engine/node.hpp"
+#include "engine/random.hpp"
 
 namespace td {
 class TileMap;
@@ -112,6 +114,15 @@ class MapGenerator : public td::Node {
   td::Ref<td::TileMap> tile_layer;  // child "TileLayer"
   std::unique_ptr<LevelPopulation> population;
 
+  // The run's base seed: level k of the run (counting every generation, the bonus levels' too) is
+  // generated from run_seed + k. Chosen once as the run starts, by begin_run_seed.
+  uint64_t run_seed = 0;
+  // The seed typed for the next run on the selection screen; used once.
+  std::optional<uint64_t> next_run_seed;
+  // Takes the run's base seed (the typed one, else the program's --seed, else one drawn at random)
+  // and starts the generator's sequence from it. Called before the run's first draw.
+  void begin_run_seed();
+
   // What the last generation decided, for the map dump and for tests.
   int map_seed = -1;
   std::vector<td::Vec2i> spawn_tiles_after_trimming;
@@ -151,6 +162,7 @@ class MapGenerator : public td::Node {
   void paint_area(int tile);
   td::Rng& rng();
   std::array<std::array<bool, GRID_SIZE>, GRID_SIZE> in_spawn_list_{};
+  td::Rng run_opening_;  // the generator as it stood once the global objects were made
 };
 
 }  // namespace game

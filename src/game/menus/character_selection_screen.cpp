@@ -269,6 +269,8 @@ void CharacterSelectionScreen::_on_PlayButton_released() {
     g.game_saver->is_loading_existing_save = false;
     g.game_saver->clear_run_data();
   }
+  // Before the drop distances below: they are the run's first draws.
+  g.map_generator->begin_run_seed();
   if (game_world_scene) {
     g.map_generator->current_level = start_level();
     add_world_then_generate(*tree, game_world_scene.instance());
