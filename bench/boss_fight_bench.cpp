@@ -12,7 +12,7 @@
 #include "game/enemies/bosses/disembodied_soul_clone.hpp"
 #include "game/enemies/bosses/failed_experiment.hpp"
 #include "game/enemies/hazards/laser.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/boss_scenes.hpp"
 #include "game/shots/bubble.hpp"

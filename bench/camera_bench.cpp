@@ -13,7 +13,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/globals/globals.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"

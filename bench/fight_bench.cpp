@@ -14,7 +14,7 @@
 #include "game/shots/enemy_bullet.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
 #include "game/shots/super_bullet.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/player/player_character.hpp"
 #include "support/debug_fight.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/level_population.hpp"
 #include "support/level_autopilot.hpp"

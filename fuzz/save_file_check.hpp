@@ -15,7 +15,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/data/roster.hpp"
 #include "game/globals/all_globals.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/globals/globals.hpp"
 #include "game/globals/saved_run.hpp"
 #include "game/player/player_character.hpp"

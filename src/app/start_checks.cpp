@@ -5,7 +5,7 @@
 
 #include "engine/asset_check.hpp"
 #include "engine/printable.hpp"
-#include "game/data/core_assets.hpp"
+#include "game/core_assets.hpp"
 
 namespace trapdoor {
 

@@ -6,7 +6,7 @@
 #include "engine/scene_tree.hpp"
 #include "game/game_options.hpp"
 #include "game/game_world.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
 #include "game/globals/player_settings.hpp"
@@ -16,7 +16,7 @@
 #include "game/map/map_dump.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/menus/screen_flow.hpp"
-#include "game/player/character_choice.hpp"
+#include "game/globals/character_choice.hpp"
 #include "game/data/level_ids.hpp"
 
 namespace trapdoor {
@@ -29,6 +29,19 @@ void dump_map_if_asked(td::SceneTree& tree, const GameOptions& options) {
   if (!options.dump_map) return;
   game::print_map_dump(*game::globals(tree).map_generator);
   tree.quit(0);
+}
+
+// The whole continuation at once, for a tree that holds the global objects and no game world: the
+// world, the saved level and its player with the saved figures. False without a run to continue.
+bool continue_saved_run_now(td::SceneTree& tree) {
+  const int level = game::prepare_saved_run(tree);
+  if (level == 0) return false;
+  game::MapGenerator& map = *game::globals(tree).map_generator;
+  tree.root()->make_child<game::GameWorld>();
+  map.current_level = level;
+  map.generate_map();
+  game::print_continued_run(tree);
+  return true;
 }
 }  // namespace
 
@@ -47,7 +60,7 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
   }
 
   if (options.continue_saved_run) {
-    if (game::continue_saved_run_now(tree)) {
+    if (continue_saved_run_now(tree)) {
       dump_map_if_asked(tree, options);
       return;
     }

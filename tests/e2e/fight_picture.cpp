@@ -11,7 +11,7 @@
 #include "engine/draw_list_builder.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/enemies/enemy.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "platform/sdl_platform.hpp"

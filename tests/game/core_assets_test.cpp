@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/asset_check.hpp"
-#include "game/data/core_assets.hpp"
+#include "game/core_assets.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "support/harness.hpp"
 

@@ -15,7 +15,7 @@
 #include "game/shots/enemy_bullet_spiral.hpp"
 #include "game/enemies/skeleton.hpp"
 #include "game/enemies/slime.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "support/debug_fight.hpp"

@@ -8,7 +8,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/hud/amount_of_lives.hpp"
 #include "game/hud/debug_label_player_saved_data.hpp"
 #include "game/hud/frame_rate_label.hpp"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tile_map.hpp"
-#include "game/player/character_choice.hpp"
+#include "game/globals/character_choice.hpp"
 #include "game/player/player_character.hpp"
 #include "support/harness.hpp"
 

@@ -21,7 +21,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/touch/analog.hpp"
 #include "game/hud/boss_health_bar.hpp"
-#include "game/player/character_choice.hpp"
+#include "game/globals/character_choice.hpp"
 #include "game/camera/dialogue.hpp"
 #include "game/touch/fire_button.hpp"
 #include "game/camera/player_camera.hpp"

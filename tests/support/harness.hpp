@@ -12,7 +12,7 @@
 #include "engine/y_sort.hpp"
 #include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/globals/globals.hpp"
 
 namespace game::test {

@@ -18,7 +18,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/shots/breakable.hpp"
 #include "game/map/map_generator.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
 #include "game/scenes/player_shot_scenes.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/camera2d.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 
 namespace td {
 class Area2D;

@@ -5,9 +5,16 @@
 #include <string_view>
 
 #include "engine/math.hpp"
-#include "game/enemies/bosses/boss_volleys.hpp"
 
 namespace game::boss_stats {
+
+// One turning ring of bullets, as the bosses' spirals release it.
+struct SpiralRing {
+  int amount_of_bullets = 16;
+  double rotation_speed = 20.0;  // degrees per second, positive clockwise on screen
+  double bullet_speed_in_spiral = 100.0;
+  bool uses_ice_bullets = false;
+};
 
 inline constexpr double SECONDS_SEEN_TO_WAKE = 0.5;            // level bosses
 inline constexpr double SECONDS_SEEN_TO_WAKE_SCROLLING = 1.0;  // the bonus levels' bosses
@@ -81,7 +88,7 @@ inline constexpr std::string_view AGENT_IN_SUIT_NO_SPOT_LINE =
 inline constexpr double SCIENTIST_PAUSE_AFTER_ATTACK = 1.5;
 inline constexpr double SCIENTIST_PAUSE_AFTER_TELEPORT = 1.75;
 inline constexpr double SECOND_SPIRAL_DELAY = 0.5;
-inline constexpr boss_volleys::SpiralRing SCIENTIST_SPIRAL{16, 20.0, 100.0, false};
+inline constexpr SpiralRing SCIENTIST_SPIRAL{16, 20.0, 100.0, false};
 inline constexpr int SCIENCE_WAVE_BULLETS = 6;
 inline constexpr int FIRE_RING_FIRES = 12;
 inline constexpr double FIRE_RING_SPEED = 50.0;
@@ -93,7 +100,7 @@ inline constexpr std::string_view HEAD_SCIENTIST_NO_SPOT_LINE =
 inline constexpr double FOSSIL_ARRIVED_WITHIN = 5.0;
 inline constexpr double FOSSIL_HAND_REACH = 66.0;       // where the hand attacks start, either side
 inline constexpr double FOSSIL_MOUTH_DROP = 15.0;       // the lasers and the fire spiral start below it
-inline constexpr boss_volleys::SpiralRing FOSSIL_HAND_SPIRAL{14, 20.0, 50.0, false};
+inline constexpr SpiralRing FOSSIL_HAND_SPIRAL{14, 20.0, 50.0, false};
 inline constexpr double FOSSIL_LASER_ROTATION_SPEED = 0.5;
 inline constexpr double FOSSIL_LASER_DURATION = 3.2;
 inline constexpr std::string_view FOSSILS_SKULL_SCENE = "Scenes/Bosses/FossilsSkull";
@@ -105,6 +112,6 @@ inline constexpr double SKULL_SUPER_BULLET_EVERY = 1.5;
 inline constexpr double SKULL_BUBBLE_EVERY_MIN = 0.3, SKULL_BUBBLE_EVERY_MAX = 0.5;
 inline constexpr double SKULL_BUBBLE_SPEED_MIN = 50.0, SKULL_BUBBLE_SPEED_MAX = 100.0;
 inline constexpr double SKULL_ROLL_MIN = 13.0, SKULL_ROLL_MAX = 18.0;
-inline constexpr boss_volleys::SpiralRing SKULL_SPIRAL{16, 20.0, 100.0, false};
+inline constexpr SpiralRing SKULL_SPIRAL{16, 20.0, 100.0, false};
 
 }  // namespace game::boss_stats

@@ -4,7 +4,6 @@
 
 #include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/game_world.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
@@ -38,17 +37,6 @@ int prepare_saved_run(td::SceneTree& tree) {
     g.global_settings->is_on_master_mode = saver.read_bool("run_data", "is_on_master_mode", false);
   saver.is_loading_existing_save = true;
   return level;
-}
-
-bool continue_saved_run_now(td::SceneTree& tree) {
-  const int level = prepare_saved_run(tree);
-  if (level == 0) return false;
-  MapGenerator& map = *globals(tree).map_generator;
-  tree.root()->make_child<GameWorld>();
-  map.current_level = level;
-  map.generate_map();
-  print_continued_run(tree);
-  return true;
 }
 
 void print_continued_run(td::SceneTree& tree) {

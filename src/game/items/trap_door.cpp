@@ -10,7 +10,7 @@
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
 #include "game/menus/screen_flow.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
 #include "game/data/level_ids.hpp"

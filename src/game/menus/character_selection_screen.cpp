@@ -15,7 +15,7 @@
 #include "game/menus/main_menu.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/screen_flow.hpp"
-#include "game/player/character_choice.hpp"
+#include "game/globals/character_choice.hpp"
 
 namespace game {
 

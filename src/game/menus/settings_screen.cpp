@@ -13,7 +13,7 @@
 #include "game/menus/menu_button.hpp"
 #include "game/menus/menu_tint.hpp"
 #include "game/menus/screen_flow.hpp"
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 
 namespace game {
 

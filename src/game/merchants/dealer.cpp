@@ -4,7 +4,7 @@
 #include "engine/area.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/data/merchant_goods.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"

@@ -9,7 +9,7 @@
 #include "game/menus/menu_button.hpp"
 #include "game/player/death_menu.hpp"
 #include "game/player/leave_the_game_menu.hpp"
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 
 namespace game {
 

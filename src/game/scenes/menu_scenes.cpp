@@ -5,12 +5,11 @@
 #include "engine/scene_library.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
-#include "game/game_world.hpp"
 #include "game/menus/check_if_player_want_to_continue_menu.hpp"
 #include "game/menus/coin_earner_scene.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/menu_button.hpp"
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 
 namespace game {
 
@@ -122,7 +121,6 @@ void register_menu_scenes(td::SceneLibrary& library) {
   library.add("Scenes/CharacterSelectionScreen", make_character_selection_screen);
   library.add("Scenes/CoinEarnerScene", make_coin_earner_scene);
   library.add("Scenes/SettingsScreen", make_settings_screen);
-  library.add_type<GameWorld>("Scenes/GameWorld");
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/hud/hud.hpp"
 #include "game/player/choice_button.hpp"
 #include "game/player/power_up_menu.hpp"
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 
 namespace game {
 

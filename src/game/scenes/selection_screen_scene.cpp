@@ -9,7 +9,7 @@
 #include "game/menus/character_selection_screen.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/swipe_detector.hpp"
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 #include "game/scenes/menu_scenes.hpp"
 
 namespace game {

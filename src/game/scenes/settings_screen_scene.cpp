@@ -7,7 +7,7 @@
 #include "game/menus/menu_button.hpp"
 #include "game/menus/prompt_label.hpp"
 #include "game/menus/settings_screen.hpp"
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 #include "game/scenes/menu_scenes.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/enemies/enemy.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/shots/shot_rules.hpp"
 #include "game/player/player_character.hpp"
 #include "game/shots/player_split_shot_bullet.hpp"

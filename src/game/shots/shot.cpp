@@ -5,7 +5,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"

@@ -10,6 +10,7 @@
 
 #include "engine/handle.hpp"
 #include "engine/math.hpp"
+#include "game/data/boss_stats.hpp"
 
 namespace td {
 class Node;
@@ -24,12 +25,7 @@ class Shot;
 
 namespace boss_volleys {
 
-struct SpiralRing {
-  int amount_of_bullets = 16;
-  double rotation_speed = 20.0;  // degrees per second, positive clockwise on screen
-  double bullet_speed_in_spiral = 100.0;
-  bool uses_ice_bullets = false;
-};
+using boss_stats::SpiralRing;
 
 // One turning ring of bullets opening from `at`.
 EnemyBulletSpiral* bullet_spiral(td::Node* parent, std::string_view scene, td::Vec2 at, const SpiralRing& ring);

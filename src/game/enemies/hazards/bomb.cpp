@@ -4,7 +4,7 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"

@@ -5,7 +5,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/camera/camera_services.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/enemies/hazards/bomb.hpp"
 #include "game/globals/all_globals.hpp"

@@ -10,7 +10,7 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
-#include "game/scenes/hazard_scenes.hpp"
+#include "game/data/hazard_scene_paths.hpp"
 
 namespace game {
 

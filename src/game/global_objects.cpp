@@ -1,7 +1,8 @@
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 
 #include <memory>
 
+#include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/player_settings.hpp"
 #include "game/scenes/game_scenes.hpp"
@@ -10,6 +11,7 @@ namespace game {
 
 void create_global_objects(td::SceneTree& tree, const BuildSwitches& switches) {
   register_game_scenes(tree.scenes);
+  tree.scenes.add_type<GameWorld>("Scenes/GameWorld");
   td::Node* root = tree.root();
   auto* settings = root->make_child<GlobalSettingsAndConstants>();
   settings->is_mobile_version = switches.is_mobile_version;

@@ -1,4 +1,4 @@
-#include "game/scenes/menu_scene_parts.hpp"
+#include "game/menus/menu_scene_parts.hpp"
 
 #include <cmath>
 

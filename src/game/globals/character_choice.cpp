@@ -1,4 +1,4 @@
-#include "game/player/character_choice.hpp"
+#include "game/globals/character_choice.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/data/core_assets.hpp"
+#include "game/core_assets.hpp"
 
 #include <algorithm>
 
