@@ -10,7 +10,7 @@
 
 #include "engine/draw_list_builder.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/globals/global_objects.hpp"
+#include "game/global_objects.hpp"
 #include "game/player/player_character.hpp"
 #include "support/debug_fight.hpp"
 
