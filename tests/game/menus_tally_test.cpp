@@ -13,7 +13,7 @@ class TallyTest : public MenuTest {
   CoinEarnerScene* end_run_with(int coins, int bank_before) {
     bank(bank_before + coins);
     saver().coins_collected_on_last_run = coins;
-    open_coin_tally(h.tree);
+    open_coin_tally(h.tree, RunEnd::Lost);
     h.step();
     return find<CoinEarnerScene>("CoinEarnerScene");
   }
@@ -88,9 +88,24 @@ TEST_F(TallyTest, OpeningClearsEveryPauseFlag) {
   EXPECT_EQ(t->to_add, 0);
 }
 
+TEST_F(TallyTest, TheHeadingSaysHowTheRunEnded) {
+  struct Case {
+    RunEnd end;
+    const char* heading;
+  };
+  for (Case c : {Case{RunEnd::Won, "Run won: coins banked"}, Case{RunEnd::Lost, "Run lost: coins banked"},
+                 Case{RunEnd::Left, "Run left: coins banked"}}) {
+    if (td::Node* old = h.tree.find_node("CoinEarnerScene")) old->queue_free();
+    h.step();
+    open_coin_tally(h.tree, c.end);
+    h.step();
+    EXPECT_EQ(text("Heading"), c.heading);
+  }
+}
+
 TEST_F(TallyTest, WithoutABankTheDisplayStartsAtZero) {
   saver().coins_collected_on_last_run = 5;
-  open_coin_tally(h.tree);
+  open_coin_tally(h.tree, RunEnd::Lost);
   h.step();
   EXPECT_EQ(text("TotalCoins"), "Total Coins = 0");
 }

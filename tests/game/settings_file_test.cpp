@@ -57,6 +57,8 @@ class SettingsFile : public ::testing::Test {
     v.screen_shake = 50;
     v.dim_flashes = true;
     v.auto_fire = true;
+    v.show_controls = false;
+    v.finished_runs = 1;
     v.controls.bind_key(ControlBindings::row_of("attack"), 0, td::Key::X);
     v.controls.keys[static_cast<size_t>(ControlBindings::row_of("esc"))][1] = td::Key::P;
     v.controls.bind_pad(ControlBindings::row_of("special"), td::PadButton::Y);

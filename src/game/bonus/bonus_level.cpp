@@ -125,7 +125,7 @@ void BonusLevel::open_tally() {
     g.game_saver->clear_run_data();
   }
   if (g.audio_manager) g.audio_manager->stop_music();
-  if (tree) open_coin_tally(*tree, coin_earner_scene);
+  if (tree) open_coin_tally(*tree, RunEnd::Won, coin_earner_scene);
   queue_free();
 }
 

@@ -11,8 +11,10 @@
 
 namespace game {
 
-inline constexpr std::array<std::string_view, 14> ACTIONS = {
+inline constexpr std::array<std::string_view, 16> ACTIONS = {
     "attack", "special", "ui_up", "ui_down", "ui_left", "ui_right", "esc", "alt", "enter",
+    // The selection screen's direct browsing, from wherever its selection stands.
+    "browse_previous", "browse_next",
     // Test mode only: the power-up menu at once, the two bonus levels, and the next hazard or
     // enemy kind near the player.
     "ui_focus_next", "load_depths", "load_desert", "test_hazard", "test_enemy"};
@@ -57,8 +59,21 @@ inline constexpr std::array<FixedKey, 9> FIXED_KEYS{{
     {td::Key::F7, "test_enemy", "test mode"},
 }};
 
+// Keys and pad buttons that browse the characters on the selection screen. They give way to a
+// rebinding: a key or button the player binds to one of the rows above browses no more, so they
+// never stand in the way of a key the player chose.
+struct BrowseControl {
+  std::string_view action;
+  td::Key key;
+  td::PadButton pad_button;
+};
+inline constexpr std::array<BrowseControl, 2> BROWSE_CONTROLS{{
+    {"browse_previous", td::Key::Q, td::PadButton::LeftShoulder},
+    {"browse_next", td::Key::E, td::PadButton::RightShoulder},
+}};
+
 constexpr size_t default_key_count() {
-  size_t n = FIXED_KEYS.size();
+  size_t n = FIXED_KEYS.size() + BROWSE_CONTROLS.size();
   for (const ControlRow& r : CONTROL_ROWS) n += r.second_key ? 2 : 1;
   return n;
 }
@@ -71,11 +86,12 @@ constexpr std::array<td::KeyBinding, default_key_count()> make_default_keys() {
     if (r.second_key) out[i++] = {*r.second_key, r.action};
   }
   for (const FixedKey& f : FIXED_KEYS) out[i++] = {f.key, f.action};
+  for (const BrowseControl& b : BROWSE_CONTROLS) out[i++] = {b.key, b.action};
   return out;
 }
 inline constexpr auto DEFAULT_KEYS = make_default_keys();
 
-inline constexpr std::array<td::PadButtonBinding, 7> DEFAULT_PAD_BUTTONS{{
+inline constexpr std::array<td::PadButtonBinding, 9> DEFAULT_PAD_BUTTONS{{
     {td::PadButton::A, "attack"},
     {td::PadButton::B, "special"},
     {td::PadButton::Start, "esc"},
@@ -83,6 +99,8 @@ inline constexpr std::array<td::PadButtonBinding, 7> DEFAULT_PAD_BUTTONS{{
     {td::PadButton::DpadRight, "ui_right"},
     {td::PadButton::DpadUp, "ui_up"},
     {td::PadButton::DpadDown, "ui_down"},
+    {BROWSE_CONTROLS[0].pad_button, BROWSE_CONTROLS[0].action},
+    {BROWSE_CONTROLS[1].pad_button, BROWSE_CONTROLS[1].action},
 }};
 
 inline constexpr td::InputBindings DEFAULT_BINDINGS{

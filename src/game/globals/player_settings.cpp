@@ -26,6 +26,27 @@ int ControlBindings::row_of(std::string_view action) {
   return -1;
 }
 
+std::optional<td::Key> ControlBindings::browse_key(std::string_view action) const {
+  for (const BrowseControl& b : BROWSE_CONTROLS) {
+    if (b.action != action) continue;
+    for (const auto& row : keys)
+      for (const std::optional<td::Key>& k : row)
+        if (k == b.key) return std::nullopt;
+    return b.key;
+  }
+  return std::nullopt;
+}
+
+std::optional<td::PadButton> ControlBindings::browse_pad(std::string_view action) const {
+  for (const BrowseControl& b : BROWSE_CONTROLS) {
+    if (b.action != action) continue;
+    for (const std::optional<td::PadButton>& p : pad)
+      if (p == b.pad_button) return std::nullopt;
+    return b.pad_button;
+  }
+  return std::nullopt;
+}
+
 ControlBindings::Change ControlBindings::bind_key(int row, int slot, td::Key key) {
   Change c;
   if (row < 0 || row >= static_cast<int>(CONTROL_ROWS.size()) || slot < 0 || slot >= KEY_SLOTS) return c;
@@ -71,6 +92,10 @@ void ControlBindings::write_to(td::BindingTable& table) const {
     if (pad[r]) table.pad_buttons.push_back({*pad[r], CONTROL_ROWS[r].action});
   }
   for (const FixedKey& f : FIXED_KEYS) table.keys.push_back({f.key, f.action});
+  for (const BrowseControl& b : BROWSE_CONTROLS) {
+    if (const std::optional<td::Key> k = browse_key(b.action)) table.keys.push_back({*k, b.action});
+    if (const std::optional<td::PadButton> p = browse_pad(b.action)) table.pad_buttons.push_back({*p, b.action});
+  }
   table.stick_left = DEFAULT_BINDINGS.stick_left;
   table.stick_right = DEFAULT_BINDINGS.stick_right;
   table.stick_up = DEFAULT_BINDINGS.stick_up;
@@ -84,7 +109,7 @@ void ControlBindings::write_to(td::BindingTable& table) const {
 namespace {
 
 constexpr std::string_view SOUND = "sound", DISPLAY = "display", COMFORT = "comfort", KEYBOARD = "keyboard",
-                           GAMEPAD = "gamepad";
+                           GAMEPAD = "gamepad", PROGRESS = "progress";
 
 std::string slot_key(size_t row, size_t slot) {
   return std::string(CONTROL_ROWS[row].action) + "_" + std::to_string(slot + 1);
@@ -185,6 +210,9 @@ void PlayerSettings::read_from(const td::ConfigFile& store) {
   in.whole(COMFORT, "screen_shake", v.screen_shake, 0, 100, 50, "100, 50 ou 0");
   in.flag(COMFORT, "dim_flashes", v.dim_flashes);
   in.flag(COMFORT, "auto_fire", v.auto_fire);
+  in.flag(COMFORT, "show_controls", v.show_controls);
+  in.whole(PROGRESS, "finished_runs", v.finished_runs, 0, PlayerSettings::FIRST_RUNS, 1,
+           "um número de 0 a " + std::to_string(PlayerSettings::FIRST_RUNS));
   // A size needs both sides; one without the other is no size.
   if ((v.window_width == 0) != (v.window_height == 0)) v.window_width = v.window_height = 0;
 
@@ -242,6 +270,8 @@ td::ConfigFile PlayerSettings::to_store() const {
   c.set_value(COMFORT, "screen_shake", v.screen_shake);
   c.set_value(COMFORT, "dim_flashes", v.dim_flashes);
   c.set_value(COMFORT, "auto_fire", v.auto_fire);
+  c.set_value(COMFORT, "show_controls", v.show_controls);
+  c.set_value(PROGRESS, "finished_runs", v.finished_runs);
   for (size_t r = 0; r < CONTROL_ROWS.size(); ++r) {
     for (size_t s = 0; s < static_cast<size_t>(KEY_SLOTS); ++s) {
       const std::optional<td::Key>& k = v.controls.keys[r][s];
@@ -319,6 +349,12 @@ void PlayerSettings::change(const SettingsValues& v) {
   write_settings_file();
 }
 
+void PlayerSettings::note_finished_run() {
+  if (values.finished_runs >= FIRST_RUNS) return;
+  ++values.finished_runs;
+  write_settings_file();
+}
+
 void PlayerSettings::_process(double dt) {
   td::SceneTree* t = get_tree();
   if (!t || !t->window) return;
@@ -352,6 +388,7 @@ std::string key_prompt(const td::SceneTree& tree, std::string_view action) {
   if (row < 0) {
     for (const FixedKey& f : FIXED_KEYS)
       if (f.action == action) return std::string(td::key_label(f.key));
+    if (const std::optional<td::Key> k = c.browse_key(action)) return std::string(td::key_label(*k));
     return "-";
   }
   for (const std::optional<td::Key>& k : c.keys[static_cast<size_t>(row)])
@@ -362,8 +399,11 @@ std::string key_prompt(const td::SceneTree& tree, std::string_view action) {
 std::string pad_prompt(const td::SceneTree& tree, std::string_view action) {
   const PlayerSettings* s = player_settings(tree);
   const int row = ControlBindings::row_of(action);
-  if (row < 0) return "-";
   const ControlBindings& c = s ? s->values.controls : ControlBindings::defaults();
+  if (row < 0) {
+    const std::optional<td::PadButton> p = c.browse_pad(action);
+    return p ? std::string(td::pad_button_label(*p, tree.input.pad_kind)) : "-";
+  }
   const std::optional<td::PadButton>& b = c.pad[static_cast<size_t>(row)];
   return b ? std::string(td::pad_button_label(*b, tree.input.pad_kind)) : "-";
 }

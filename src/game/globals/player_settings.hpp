@@ -39,6 +39,9 @@ struct ControlBindings {
   void write_to(td::BindingTable& table) const;
   // The row of an action, -1 for one that cannot be rebound.
   static int row_of(std::string_view action);
+  // The key and pad button that browse characters now: none where a row has taken it.
+  std::optional<td::Key> browse_key(std::string_view action) const;
+  std::optional<td::PadButton> browse_pad(std::string_view action) const;
 };
 
 struct SettingsValues {
@@ -53,6 +56,10 @@ struct SettingsValues {
   int screen_shake = 100;  // percent: 100, 50 or 0
   bool dim_flashes = false;
   bool auto_fire = false;
+  // The panel of the controls bound now: in the pause menu, and in level 1 of the first runs.
+  bool show_controls = true;
+  // Runs that reached the coin tally (won, lost or left), counted to the first FIRST_RUNS.
+  int finished_runs = 0;
   ControlBindings controls = ControlBindings::defaults();
 
   bool operator==(const SettingsValues&) const = default;
@@ -62,6 +69,8 @@ class PlayerSettings : public td::Node {
  public:
   static constexpr std::string_view SETTINGS_FILE_NAME = "settings.cfg";
   static constexpr std::array<int, 3> SHAKE_STEPS = {100, 50, 0};
+  // Level 1 shows the controls panel until this many runs have been finished.
+  static constexpr int FIRST_RUNS = 2;
   // A dragged window is remembered once it has kept its size this long, not at every step.
   static constexpr double RESIZE_SETTLE_TIME = 0.5;
 
@@ -93,6 +102,9 @@ class PlayerSettings : public td::Node {
   td::Color flash(td::Color full) const;
   bool auto_fire() const { return values.auto_fire; }
   bool show_frame_rate() const { return values.show_frame_rate; }
+  bool controls_panel_in_level_1() const { return values.show_controls && values.finished_runs < FIRST_RUNS; }
+  // A run reached the coin tally: counted (up to FIRST_RUNS, all the panel needs) and written.
+  void note_finished_run();
 
   // The gain of a volume in percent: a square law, so each step sounds about as large as the last.
   static double volume_gain(int percent);

@@ -10,6 +10,7 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/hud/amount_of_lives.hpp"
+#include "game/hud/controls_panel.hpp"
 #include "game/hud/debug_label_player_saved_data.hpp"
 #include "game/hud/frame_rate_label.hpp"
 #include "game/hud/has_key_sprite.hpp"
@@ -187,6 +188,7 @@ void add_display(td::Node2D& camera) {
   saved->position = at::DEBUG_TEXT;
   saved->make_child<HudTextPlate>();
   camera.add(std::move(saved));
+  camera.add(std::make_unique<ControlsPanel>(ControlsPanel::Place::Level));
   camera.make_child<HudPhoneLayout>();  // last: the elements it moves are in place
 }
 

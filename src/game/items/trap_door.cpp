@@ -164,7 +164,7 @@ void TrapDoor::_on_EndGameTimer_timeout() {
   }
   if (g.audio_manager) g.audio_manager->stop_music();
   if (g.pause_manager) g.pause_manager->screen_fading_to_white_pause_effect = false;
-  open_coin_tally(*tree, coin_earner_scene);
+  open_coin_tally(*tree, RunEnd::Won, coin_earner_scene);
 }
 
 }  // namespace game

@@ -315,6 +315,9 @@ void CharacterSelectionScreen::_process(double dt) {
     _on_ReturnButton_released();
     return;
   }
+  // Direct browsing, wherever the selection stands.
+  if (tree && tree->input.is_action_just_pressed("browse_previous")) _on_PreviousCharacter_released();
+  else if (tree && tree->input.is_action_just_pressed("browse_next")) _on_NextCharacter_released();
   keyboard_selection();
 }
 

@@ -15,6 +15,7 @@ void CoinEarnerScene::_ready() {
   Globals g = globals(*this);
   if (g.pause_manager) g.pause_manager->force_unpause();
   if (td::SceneTree* tree = get_tree()) main_menu_scene = tree->scenes.get("Scenes/MainMenu");
+  heading = get_node_as<td::Label>("Heading");
   this_run = get_node_as<td::Label>("ThisRun");
   total = get_node_as<td::Label>("TotalCoins");
   timer_to_start_adding = get_node_as<td::Timer>("TimerToStartAdding");
@@ -37,7 +38,17 @@ void CoinEarnerScene::_ready() {
   if (auto* clips = get_node_as<td::AnimationPlayer>("Coin/AnimationPlayer")) clips->play("Default");
 }
 
+const char* CoinEarnerScene::heading_for(RunEnd end) {
+  switch (end) {
+    case RunEnd::Won: return WON_HEADING;
+    case RunEnd::Left: return LEFT_HEADING;
+    case RunEnd::Lost: break;
+  }
+  return LOST_HEADING;
+}
+
 void CoinEarnerScene::refresh_texts() {
+  if (td::Label* l = heading.get()) l->text = heading_for(run_end);
   if (td::Label* l = this_run.get()) l->text = "This Run = " + std::to_string(to_add);
   if (td::Label* l = total.get()) l->text = "Total Coins = " + std::to_string(total_coins);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/canvas_layer.hpp"
 #include "engine/packed_scene.hpp"
+#include "game/menus/screen_flow.hpp"
 
 namespace td {
 class AnimatedSprite;
@@ -24,13 +25,21 @@ class CoinEarnerScene : public td::CanvasLayer {
 
   CoinEarnerScene();
 
+  // The heading's words for each end of a run.
+  static constexpr const char* WON_HEADING = "Run won: coins banked";
+  static constexpr const char* LOST_HEADING = "Run lost: coins banked";
+  static constexpr const char* LEFT_HEADING = "Run left: coins banked";
+  static const char* heading_for(RunEnd end);
+
   td::PackedScene main_menu_scene;  // loaded at start
+  RunEnd run_end = RunEnd::Lost;
   int to_add = 0;
   int total_coins = 0;
   bool has_started_adding = false;
   double cooldown_to_add = COIN_INTERVAL;
   bool is_running_timer_to_change_scene = false;
 
+  td::Ref<td::Label> heading;      // "Heading"
   td::Ref<td::Label> this_run;     // "ThisRun"
   td::Ref<td::Label> total;        // "TotalCoins"
   td::Ref<td::Timer> timer_to_start_adding;

@@ -2,6 +2,7 @@
 // A line of key hints at the foot of a screen ("Space: choose   K: back"), written anew every
 // frame from the keys bound at that moment, so an action the player rebound shows its new key
 // (and, with a pad plugged in, its button by the pad's own label). Hidden in the phone build.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,16 @@ namespace game {
 class PromptLabel : public td::Label {
  public:
   struct Hint {
-    std::string actions;  // one action, or two joined by '+' ("ui_left+ui_right": "Left/Right")
+    // One action, or several joined by '+' ("ui_left+ui_right": "Left/Right"); the four arrow
+    // actions on the four arrow keys read "Arrows".
+    std::string actions;
     std::string verb;
   };
   PromptLabel(std::string name, std::vector<Hint> hints);
 
   std::vector<Hint> hints;
+  // A screen whose keys mean different things as its selection moves says so here, every frame.
+  std::function<std::vector<Hint>()> hints_now;
 
   static std::string text_for(const td::SceneTree& tree, const std::vector<Hint>& hints);
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/globals/globals.hpp"
+#include "game/globals/player_settings.hpp"
+#include "game/menus/coin_earner_scene.hpp"
 #include "game/map/map_generator.hpp"
 
 namespace game {
@@ -40,8 +42,12 @@ void add_world_then_generate(td::SceneTree& tree, std::unique_ptr<td::Node> worl
   tree.root()->add_child_deferred(std::make_unique<LevelGenerationRequest>(std::move(generated)));
 }
 
-void open_coin_tally(td::SceneTree& tree, std::string_view tally_template) {
-  open_screen(tree, tally_template);
+void open_coin_tally(td::SceneTree& tree, RunEnd end, std::string_view tally_template) {
+  if (std::unique_ptr<td::Node> screen = tree.scenes.instance(tally_template)) {
+    if (auto* tally = dynamic_cast<CoinEarnerScene*>(screen.get())) tally->run_end = end;
+    tree.root()->add_child_deferred(std::move(screen));
+  }
+  if (PlayerSettings* s = player_settings(tree)) s->note_finished_run();
   if (MapGenerator* mg = globals(tree).map_generator) mg->destroy_map();
   if (td::Node* world = tree.find_node("GameWorld")) world->queue_free();
 }

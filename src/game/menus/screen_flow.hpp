@@ -21,8 +21,12 @@ void open_screen(td::SceneTree& tree, std::string_view template_path);
 // MapGenerator.current_level right after it has entered; then calls `generated`, if given.
 void add_world_then_generate(td::SceneTree& tree, std::unique_ptr<td::Node> world,
                              std::function<void(td::SceneTree&)> generated = {});
+// How a run ended, as the coin tally's heading says it.
+enum class RunEnd { Won, Lost, Left };
+
 // The last step of every end of a run, once the saver's steps are done: opens the coin tally,
-// takes the level down and frees the game world.
-void open_coin_tally(td::SceneTree& tree, std::string_view tally_template = "Scenes/CoinEarnerScene");
+// takes the level down and frees the game world, and counts the run among the player's finished
+// ones (the first ones show the controls in level 1).
+void open_coin_tally(td::SceneTree& tree, RunEnd end, std::string_view tally_template = "Scenes/CoinEarnerScene");
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/menus/settings_screen.hpp"
 
+#include "game/menus/prompt_label.hpp"
+
 #include <algorithm>
 
 #include "engine/audio_stream_player.hpp"
@@ -12,6 +14,7 @@
 #include "game/globals/player_settings.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/menu_tint.hpp"
+#include "game/menus/prompt_label.hpp"
 #include "game/menus/screen_flow.hpp"
 #include "game/menus/menu_scene_parts.hpp"
 
@@ -55,7 +58,7 @@ int SettingsScreen::row_count() const {
   switch (page) {
     case Page::Sound: return 2;
     case Page::Display: return 4;
-    case Page::Comfort: return 3;
+    case Page::Comfort: return 4;
     case Page::Keyboard:
     case Page::Gamepad: return static_cast<int>(CONTROL_ROWS.size());
   }
@@ -65,7 +68,8 @@ int SettingsScreen::row_count() const {
 std::string SettingsScreen::row_name(int row) const {
   static const std::array<const char*, 2> SOUND = {"Music volume", "Effects volume"};
   static const std::array<const char*, 4> DISPLAY = {"Fullscreen", "Window scale", "Vsync", "Frame rate"};
-  static const std::array<const char*, 3> COMFORT = {"Screen shake", "Flashes and hurt tints", "Auto-fire"};
+  static const std::array<const char*, 4> COMFORT = {"Screen shake", "Flashes and hurt tints", "Auto-fire",
+                                                     "Controls panel"};
   if (row < 0 || row >= row_count()) return {};
   const auto r = static_cast<size_t>(row);
   switch (page) {
@@ -103,7 +107,8 @@ std::string SettingsScreen::value_text(int row) const {
       switch (row) {
         case 0: return v.screen_shake == 0 ? "Off" : percent(v.screen_shake);
         case 1: return v.dim_flashes ? "Dimmed" : "Full";
-        default: return on_off(v.auto_fire);
+        case 2: return on_off(v.auto_fire);
+        default: return v.show_controls ? "Shown" : "Hidden";
       }
     case Page::Keyboard: {
       const auto& k = v.controls.keys[r];
@@ -156,6 +161,7 @@ void SettingsScreen::step_value(int row, int direction) {
       }
       if (row == 1) v.dim_flashes = !v.dim_flashes;
       if (row == 2) v.auto_fire = !v.auto_fire;
+      if (row == 3) v.show_controls = !v.show_controls;
       break;
     case Page::Keyboard:
     case Page::Gamepad: break;
@@ -358,9 +364,39 @@ void SettingsScreen::focus(int row, int col) {
   refresh();
 }
 
+std::vector<std::pair<std::string, std::string>> SettingsScreen::prompt_hints() const {
+  std::vector<std::pair<std::string, std::string>> out{{"ui_up+ui_down", "choose"}};
+  const int n = row_count();
+  if (focus_row == -1) {
+    out.emplace_back("ui_left+ui_right", "page");
+  } else if (focus_row >= n) {
+    if (is_control_page()) out.emplace_back("ui_left+ui_right", "choose");
+    out.emplace_back("attack", "press");
+  } else if (page == Page::Keyboard) {
+    out.emplace_back("ui_left+ui_right", "key slot");
+    out.emplace_back("attack", "set key");
+  } else if (page == Page::Gamepad) {
+    out.emplace_back("attack", "set button");
+  } else {
+    out.emplace_back("ui_left+ui_right", "change");
+    out.emplace_back("attack", "step up");
+  }
+  out.emplace_back("special", "back");
+  return out;
+}
+
 void SettingsScreen::_ready() {
   if (td::Node2D* b = backdrop.get()) b->visible = !opened_from_pause;
   if (td::Node2D* d = dim.get()) d->visible = opened_from_pause;
+  if (auto* prompt = get_node_as<PromptLabel>("Prompt")) {
+    td::Ref<SettingsScreen> self(this);
+    prompt->hints_now = [self] {
+      std::vector<PromptLabel::Hint> hints;
+      if (const SettingsScreen* s = self.get())
+        for (auto& [actions, verb] : s->prompt_hints()) hints.push_back({actions, verb});
+      return hints;
+    };
+  }
   bind_buttons();
   show_page(page);
 }

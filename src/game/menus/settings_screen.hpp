@@ -71,6 +71,8 @@ class SettingsScreen : public td::CanvasLayer {
   std::string row_name(int row) const;
   std::string value_text(int row) const;
   bool is_control_page() const { return page == Page::Keyboard || page == Page::Gamepad; }
+  // The foot's key hints for where the focus stands now: what each key does there.
+  std::vector<std::pair<std::string, std::string>> prompt_hints() const;
 
   void show_page(Page p);
   // One step of a value row (-1 or +1), applied and saved at once.

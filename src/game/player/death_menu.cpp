@@ -79,7 +79,7 @@ void DeathMenu::_on_Return_pressed() {
   if (g.audio_manager) g.audio_manager->play_ui_sound_1();
   if (g.pause_manager) g.pause_manager->after_death_pause = false;
   if (PlayerCharacter* p = player.get(); p && g.game_saver) g.game_saver->close_death(*p);
-  open_coin_tally(*tree, coin_earner_scene);
+  open_coin_tally(*tree, RunEnd::Lost, coin_earner_scene);
 }
 
 }  // namespace game

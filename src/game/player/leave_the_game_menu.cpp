@@ -140,7 +140,7 @@ void LeaveTheGameMenu::_on_Yes_released() {
   }
   if (g.audio_manager) g.audio_manager->stop_music();
   if (p) apply_fire_guard(*p);
-  open_coin_tally(*tree, coin_earner_scene);
+  open_coin_tally(*tree, RunEnd::Left, coin_earner_scene);
 }
 
 void LeaveTheGameMenu::_on_Settings_released() {

@@ -6,6 +6,7 @@
 #include "engine/color_rect.hpp"
 #include "engine/label.hpp"
 #include "engine/sprite.hpp"
+#include "game/hud/controls_panel.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/player/death_menu.hpp"
 #include "game/player/leave_the_game_menu.hpp"
@@ -69,7 +70,9 @@ void add_leave_the_game_menu(td::Node& camera) {
   menu->no = add_menu_button(*menu, "No", BUTTON_PICTURE, menu_look::BUTTON_SIZE, look::NO_AT, "No");
   menu->settings =
       add_menu_button(*menu, "Settings", BUTTON_PICTURE, menu_look::BUTTON_SIZE, look::SETTINGS_AT, "Settings");
-  add_prompt(*menu, {{"ui_left+ui_right", "choose"}, {"attack", "press"}, {"esc", "play on"}}, look::LEAVE_PROMPT_AT);
+  add_prompt(*menu, {{"ui_up+ui_down+ui_left+ui_right", "choose"}, {"attack", "press"}, {"esc", "play on"}},
+             look::LEAVE_PROMPT_AT);
+  menu->add(std::make_unique<ControlsPanel>(ControlsPanel::Place::Pause));
 
   auto pause = std::make_unique<MenuButton>("PauseButton", PAUSE_BUTTON_PICTURE, look::PAUSE_BUTTON_SIZE);
   pause->hframes = 2;

@@ -79,7 +79,7 @@ std::unique_ptr<td::Node> make_main_menu() {
   add_menu_button(*menu, "QuitButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_RIGHT_AT, "Quit");
   add_menu_button(*menu, "SettingsButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_LEFT_AT,
                   "Settings");
-  add_prompt(*menu, {{"ui_left+ui_right", "choose"}, {"attack", "press"}}, {320, PROMPT_Y});
+  add_prompt(*menu, {{"ui_up+ui_down+ui_left+ui_right", "choose"}, {"attack", "press"}}, {320, PROMPT_Y});
   return menu;
 }
 
@@ -92,7 +92,8 @@ std::unique_ptr<td::Node> make_continue_prompt() {
   q->align = td::Label::Align::Center;
   add_menu_button(*prompt, "Cancel", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {252, 214}, "Cancel");
   add_menu_button(*prompt, "Ok", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {388, 214}, "Ok");
-  add_prompt(*prompt, {{"ui_left+ui_right", "choose"}, {"attack", "press"}, {"special", "cancel"}}, {320, PROMPT_Y});
+  add_prompt(*prompt, {{"ui_up+ui_down+ui_left+ui_right", "choose"}, {"attack", "press"}, {"special", "cancel"}},
+             {320, PROMPT_Y});
   return prompt;
 }
 

@@ -132,7 +132,9 @@ std::unique_ptr<td::Node> make_character_selection_screen() {
   add_menu_label(*start, "Caption", "Start from level", {-8, 0}, td::Label::Align::Right, look::TEXT_DIM);
   start->make_child<td::Sprite>("Field", "Sprites/UI/Menu/StartField.png")->position = {20, 0};
   add_menu_label(*start, "StartFrom", "", {20, 0}, td::Label::Align::Center, look::TEXT_WARM);
-  add_prompt(s, {{"ui_left+ui_right", "choose"}, {"attack", "press"}, {"special", "back"}}, {320, PROMPT_Y});
+  add_prompt(s, {{"ui_up+ui_down+ui_left+ui_right", "select"}, {"browse_previous+browse_next", "browse"}, {"attack", "press"},
+                 {"special", "back"}},
+             {320, PROMPT_Y});
   return screen;
 }
 
