@@ -11,6 +11,7 @@
 #include "game/camera/dialogue.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/data/merchant_goods.hpp"
+#include "game/data/merchant_looks.hpp"
 #include "game/items/power_up_pickup.hpp"
 #include "game/merchants/camel_shop.hpp"
 #include "game/merchants/dealer.hpp"
@@ -389,6 +390,70 @@ TEST_F(MerchantTest, TheThirdDealBringsTheOfferAndTheDepthsAreaLeadsToTheDepths)
   h.step();
   EXPECT_EQ(alive.get(), nullptr);
   EXPECT_NE(h.tree.find_node("DepthsLevel"), nullptr);
+}
+
+// The labels: by the carpet nearest the player, its good's name and price, red when too dear;
+// the deal's cost by the dealer's circle; none from farther away.
+TEST_F(MerchantTest, StandingByACarpetNamesItsGoodAndPriceInRedWhenTooDear) {
+  start_quiet(2, 4);
+  CamelShop& shop = bring_camel();
+  h.step();
+  greeted(shop);
+  shop.item_1_id = goods::MANA_POTION_ID;  // 3 coins: within reach of 4
+  shop.item_2_id = goods::EMBRYO_ID;       // 15 coins: too dear
+  auto* label_1 = shop.get_node_as<td::Label>("Carpet1/GoodLabel");
+  auto* label_2 = shop.get_node_as<td::Label>("Carpet2/GoodLabel");
+  auto* price_2 = shop.get_node_as<td::Label>("Carpet2/CarpetSprite/Price");
+  ASSERT_TRUE(label_1 && label_2 && price_2);
+  struct Case {
+    const char* carpet;
+    td::Vec2 offset;
+    bool first, second;
+  };
+  for (Case c : {Case{"Carpet1", {0, 0}, true, false}, Case{"Carpet2", {0, 0}, false, true},
+                 Case{"Carpet1", {0, goods::LABEL_REACH - 4}, true, false},
+                 Case{"Carpet2", {0, goods::LABEL_REACH + 8}, false, false}}) {
+    put_player(at(shop, c.carpet) + c.offset);
+    h.step(2);
+    EXPECT_EQ(label_1->visible, c.first) << c.carpet << " " << c.offset.y;
+    EXPECT_EQ(label_2->visible, c.second) << c.carpet << " " << c.offset.y;
+  }
+  EXPECT_EQ(label_1->text, "Mana potion: 3 coins");
+  EXPECT_EQ(label_2->text, "Extra life: 15 coins");
+  EXPECT_EQ(label_1->color, merchant_looks::LABEL_COLOUR);
+  EXPECT_EQ(label_2->color, merchant_looks::TOO_DEAR_COLOUR);
+  EXPECT_EQ(price_2->color, merchant_looks::TOO_DEAR_COLOUR) << "the carpet's own price too";
+  // Where it stands: under the carpet's price, centred, above the level's pictures.
+  const td::Vec2 carpet = at(shop, "Carpet1");
+  EXPECT_DOUBLE_EQ(label_1->global_position().x, carpet.x);
+  EXPECT_GT(label_1->global_position().y, shop.get_node_as<td::Label>("Carpet1/CarpetSprite/Price")->global_position().y);
+  EXPECT_EQ(label_1->align, td::Label::Align::Center);
+  player()->amount_of_coins = 20;
+  put_player(at(shop, "Carpet2"));
+  h.step(2);
+  EXPECT_EQ(label_2->color, merchant_looks::LABEL_COLOUR) << "affordable again";
+  EXPECT_EQ(price_2->color, merchant_looks::PRICE_COLOUR);
+}
+
+TEST_F(MerchantTest, TheDealersCircleSaysWhatADealCostsWhileThePlayerIsNearAndNotAfterTheDeal) {
+  start_quiet(4, 0);
+  Dealer& dealer = bring_dealer();
+  keep_chests_lying(dealer);
+  h.step();
+  greeted(dealer);
+  auto* label = dealer.get_node_as<td::Label>("Trigger/DealLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text, "-2 max health, -1 health -> 3 chests");
+  put_player(at(dealer, "Trigger") + td::Vec2{0, goods::LABEL_REACH + 10});
+  h.step(2);
+  EXPECT_FALSE(label->visible);
+  put_player(at(dealer, "Trigger"));
+  h.step(2);
+  EXPECT_TRUE(label->visible);
+  EXPECT_GT(label->global_position().y, at(dealer, "Trigger").y) << "under the circle";
+  frames_until([&] { return dealer.has_made_deal; }, 4 * SECOND);
+  h.step();
+  EXPECT_FALSE(label->visible) << "one deal a visit: nothing more to price";
 }
 
 }  // namespace

@@ -26,13 +26,18 @@ struct Good {
   std::string_view scene;
   SheetLook picture;
   int price;
+  std::string_view name;  // as the label by its carpet names it
 };
 inline constexpr std::array<Good, AMOUNT_OF_GOODS> GOODS{{
-    {"Scenes/Props/HeartPickup", {"Sprites/Items/HeartPickup.png", 4}, HEART_PRICE},
-    {"Scenes/Props/PowerUpPickup", {"Sprites/Items/PowerUpPickup.png", 4}, POWER_UP_PRICE},
-    {"Scenes/Props/ManaPotionPickup", {"Sprites/Items/ManaPotionPickup.png", 4}, MANA_POTION_PRICE},
-    {"Scenes/Props/EmbryoPickup", {"Sprites/Items/EmbryoPickup.png", 4}, EMBRYO_PRICE},
+    {"Scenes/Props/HeartPickup", {"Sprites/Items/HeartPickup.png", 4}, HEART_PRICE, "Heart"},
+    {"Scenes/Props/PowerUpPickup", {"Sprites/Items/PowerUpPickup.png", 4}, POWER_UP_PRICE, "Chest"},
+    {"Scenes/Props/ManaPotionPickup", {"Sprites/Items/ManaPotionPickup.png", 4}, MANA_POTION_PRICE, "Mana potion"},
+    {"Scenes/Props/EmbryoPickup", {"Sprites/Items/EmbryoPickup.png", 4}, EMBRYO_PRICE, "Extra life"},
 }};
+
+// The labels that say what a carpet sells and what a deal costs, while the player is near.
+inline constexpr double LABEL_REACH = 40.0;  // pixels from a carpet's or the circle's centre
+inline constexpr std::string_view DEAL_TEXT = "-2 max health, -1 health -> 3 chests";
 
 // The hold-to-confirm bars of both merchants.
 inline constexpr double BAR_FILL_RATE = 0.5;    // two seconds of standing

@@ -24,6 +24,12 @@ inline constexpr td::Vec2 CARPET_2_AT{52.0, 30.0};
 inline constexpr td::Vec2 CARPET_AREA_SIZE{34.0, 20.0};
 inline constexpr td::Vec2 ITEM_AT{0.0, -5.0};
 inline constexpr td::Vec2 PRICE_AT{0.0, 10.0};
+// Under the carpet's price, clear of the bar above it and of the camel.
+inline constexpr td::Vec2 GOOD_LABEL_AT{0.0, 22.0};
+inline constexpr td::Color PRICE_COLOUR = td::Color::hex("#fff3b0");
+// A good the player cannot pay for shows its price in this red.
+inline constexpr td::Color TOO_DEAR_COLOUR = td::Color::hex("#ff6b6b");
+inline constexpr td::Color LABEL_COLOUR = td::Color::hex("#f4f4f8");
 inline constexpr td::Vec2 BAR_AT{0.0, -24.0};
 // The secret place behind the camel: a ring of sand that swirls once it is on offer.
 inline constexpr td::Vec2 DESERT_AREA_AT{0.0, -50.0};
@@ -39,6 +45,7 @@ inline constexpr td::Vec2 DEALER_BODY_OFFSET{0.0, 2.0};
 // The deal is struck on the glowing circle before the dealer.
 inline constexpr td::Vec2 TRIGGER_AT{0.0, 34.0};
 inline constexpr td::Vec2 TRIGGER_SIZE{26.0, 18.0};
+inline constexpr td::Vec2 DEAL_LABEL_AT{0.0, 14.0};  // under the circle, from its centre
 inline constexpr SheetLook DEAL_CIRCLE_SHEET{"Sprites/Merchants/DealCircle.png", 4};
 inline constexpr ClipFrames DEAL_CIRCLE_CLIP{"Standard", 0, 4, 0.15, true};
 inline constexpr td::Vec2 DEAL_BAR_AT{0.0, 12.0};

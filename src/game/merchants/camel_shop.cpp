@@ -9,6 +9,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/merchant_goods.hpp"
+#include "game/data/merchant_looks.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 namespace goods = merchant_goods;
+namespace look = merchant_looks;
 namespace parts = merchant_parts;
 
 const std::string GREETING = "do you want to buy anything?";
@@ -103,6 +105,7 @@ void CamelShop::bind_children() {
     c.sprite = get_node_as<td::Sprite>(n + "/CarpetSprite");
     c.item_sprite = get_node_as<td::Sprite>(n + "/CarpetSprite/ItemSprite");
     c.price = get_node_as<td::Label>(n + "/CarpetSprite/Price");
+    c.good_label = get_node_as<td::Label>(n + "/GoodLabel");
     c.bar = get_node_as<td::Node2D>(n + "/BackgroundBar");
     c.fill = get_node_as<td::Node2D>(n + "/BackgroundBar/Fill");
   }
@@ -207,6 +210,34 @@ void CamelShop::_on_DesertArea_body_exited(td::Node* body) {
   if (dynamic_cast<PlayerCharacter*>(body)) is_player_on_desert_area = false;
 }
 
+void CamelShop::show_labels(const PlayerCharacter* p, const std::array<bool, 2>& bought, const std::array<int, 2>& item) {
+  // Only the carpet nearest the player speaks, so the two labels never meet between them.
+  int nearest = -1;
+  double best = goods::LABEL_REACH;
+  for (int i = 0; i < 2; ++i) {
+    const td::Area2D* a = carpets_[i].area.get();
+    if (!p || !a || bought[static_cast<size_t>(i)]) continue;
+    const double d = (p->global_position() - a->global_position()).length();
+    if (d <= best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    const int price = get_price_based_on_id(item[static_cast<size_t>(i)]);
+    const bool too_dear = p && p->amount_of_coins < price;
+    const td::Color colour = too_dear ? look::TOO_DEAR_COLOUR : look::PRICE_COLOUR;
+    if (td::Label* l = carpets_[i].price.get()) l->color = colour;
+    td::Label* label = carpets_[i].good_label.get();
+    if (!label) continue;
+    label->visible = i == nearest;
+    const int id = item[static_cast<size_t>(i)];
+    const std::string_view name = id >= 0 && id < goods::AMOUNT_OF_GOODS ? goods::GOODS[static_cast<size_t>(id)].name : "";
+    label->text = std::string(name) + ": " + std::to_string(price) + (price == 1 ? " coin" : " coins");
+    label->color = too_dear ? look::TOO_DEAR_COLOUR : look::LABEL_COLOUR;
+  }
+}
+
 void CamelShop::_process(double dt) {
   PlayerCharacter* p = living_player();
   if (!p && get_tree()) {
@@ -232,6 +263,7 @@ void CamelShop::_process(double dt) {
   const std::array<bool, 2> bought{has_bought_item_1, has_bought_item_2};
   const std::array<int, 2> item{item_1_id, item_2_id};
   std::array<double*, 2> ratio{&carpet_1_ratio, &carpet_2_ratio};
+  show_labels(p, bought, item);
   for (int i = 0; i < 2; ++i) {
     const bool shown = p && on[i] && p->amount_of_coins >= get_price_based_on_id(item[i]) && !bought[i] && !camera_away &&
                        !is_player_on_desert_area;

@@ -4,6 +4,7 @@
 // for two seconds with enough coins buys its good, which drops where it lay. Once the run's
 // spending in shops reaches 70, the camel offers a secret place: standing two seconds in the desert
 // area behind it leads to the Desert.
+#include <array>
 #include <string>
 
 #include "engine/static_body.hpp"
@@ -65,6 +66,7 @@ class CamelShop : public td::StaticBody2D {
     td::Ref<td::Sprite> sprite;       // "CarpetN/CarpetSprite"
     td::Ref<td::Sprite> item_sprite;  // "CarpetN/CarpetSprite/ItemSprite"
     td::Ref<td::Label> price;         // "CarpetN/CarpetSprite/Price"
+    td::Ref<td::Label> good_label;    // "CarpetN/GoodLabel": name and price while the player is near
     td::Ref<td::Node2D> bar;          // "CarpetN/BackgroundBar"
     td::Ref<td::Node2D> fill;         // "CarpetN/BackgroundBar/Fill"
   };
@@ -73,6 +75,7 @@ class CamelShop : public td::StaticBody2D {
   void choose_goods();
   void show_good(Carpet& c, int id);
   void buy(int carpet);
+  void show_labels(const PlayerCharacter* p, const std::array<bool, 2>& bought, const std::array<int, 2>& item);
   void console_error(const std::string& line) const;
   PlayerCharacter* living_player() const;
 

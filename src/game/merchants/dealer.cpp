@@ -34,6 +34,8 @@ PlayerCharacter* Dealer::living_player() {
 }
 
 void Dealer::bind_children() {
+  trigger_ = get_node_as<td::Node2D>("Trigger");
+  deal_label_ = get_node_as<td::Node2D>("Trigger/DealLabel");
   deal_bar_ = get_node_as<td::Node2D>("BackgroundBar");
   deal_fill_ = get_node_as<td::Node2D>("BackgroundBar/Fill");
   depths_bar_ = get_node_as<td::Node2D>("DepthsArea/DepthsBar");
@@ -160,6 +162,10 @@ void Dealer::_process(double dt) {
     return;
   }
 
+  if (td::Node2D* label = deal_label_.get()) {
+    const td::Node2D* circle = trigger_.get();
+    label->visible = !has_made_deal && circle && parts::player_is_near(p, *circle, goods::LABEL_REACH);
+  }
   const bool deal_shown = is_player_on_trigger && !has_made_deal;
   if (parts::step_bar(ratio, deal_shown, !camera_away, dt, deal_bar_.get(), deal_fill_.get()) && !has_made_deal && p) {
     p->amount_of_deals_made_on_this_run += 1;

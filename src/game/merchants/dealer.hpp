@@ -57,6 +57,7 @@ class Dealer : public td::StaticBody2D {
   void bind_children();
   PlayerCharacter* living_player();
 
+  td::Ref<td::Node2D> trigger_, deal_label_;  // "Trigger", "Trigger/DealLabel": the price of the deal
   td::Ref<td::Node2D> deal_bar_, deal_fill_, depths_bar_, depths_fill_, depths_portal_;
   td::Ref<td::Timer> timer_to_play_sound_, timer_to_take_damage_, timer_to_drop_chest_, timer_to_start_depths_dialogue_;
 };

@@ -52,4 +52,8 @@ bool step_bar(double& ratio, bool shown, bool fills, double dt, td::Node2D* bar,
   return ratio >= 1.0;
 }
 
+bool player_is_near(const PlayerCharacter* player, const td::Node2D& place, double reach) {
+  return player && (player->global_position() - place.global_position()).length() <= reach;
+}
+
 }  // namespace game::merchant_parts

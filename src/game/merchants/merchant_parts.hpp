@@ -29,5 +29,8 @@ bool step_bar(double& ratio, bool shown, bool fills, double dt, td::Node2D* bar,
 // Places a bar's fill for a ratio (left-anchored growth of a 30 px fill).
 void place_fill(td::Node2D* fill, double ratio);
 
+// The player stands within `reach` pixels of the node's centre.
+bool player_is_near(const PlayerCharacter* player, const td::Node2D& place, double reach);
+
 }  // namespace merchant_parts
 }  // namespace game

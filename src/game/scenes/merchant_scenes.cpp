@@ -10,7 +10,9 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/collision_layers.hpp"
+#include "game/data/merchant_goods.hpp"
 #include "game/data/merchant_looks.hpp"
+#include "game/hud/hud_text_plate.hpp"
 #include "game/merchants/camel_shop.hpp"
 #include "game/merchants/dealer.hpp"
 #include "game/scenes/scene_parts.hpp"
@@ -23,7 +25,18 @@ namespace look = merchant_looks;
 using scene_parts::add_clips;
 using scene_parts::add_sprite;
 
-constexpr td::Color PRICE_COLOUR = td::Color::hex("#fff3b0");
+// A hidden label on its own ink plate, over everything in the level, centred on `at`.
+td::Label* add_shop_label(td::Node& owner, std::string name, td::Vec2 at) {
+  auto* l = owner.make_child<td::Label>(std::move(name));
+  l->position = at;
+  l->align = td::Label::Align::Center;
+  l->color = look::LABEL_COLOUR;
+  l->shadow = true;
+  l->z_index = look::OVERLAY_Z;
+  l->visible = false;
+  l->make_child<HudTextPlate>();
+  return l;
+}
 
 // An area that hears the player's body only.
 td::Area2D* player_area(td::Node& owner, std::string name, td::Vec2 at, td::Vec2 size) {
@@ -80,9 +93,10 @@ std::unique_ptr<td::Node> make_camel_shop() {
     auto* price = rug->make_child<td::Label>("Price");
     price->position = look::PRICE_AT;
     price->align = td::Label::Align::Center;
-    price->color = PRICE_COLOUR;
+    price->color = look::PRICE_COLOUR;
     price->shadow = true;
     add_bar(*carpet, "BackgroundBar", look::BAR_AT);
+    add_shop_label(*carpet, "GoodLabel", look::GOOD_LABEL_AT);
   }
   shop->make_child<td::Timer>("TimerToPlaySound", 1.0, true);
   shop->make_child<td::Timer>("TimerToStartDesertDialogue", 1.0, true);
@@ -95,6 +109,7 @@ std::unique_ptr<td::Node> make_dealer() {
 
   td::Area2D* trigger = player_area(*dealer, "Trigger", look::TRIGGER_AT, look::TRIGGER_SIZE);
   looping_picture(*trigger, "Circle", look::DEAL_CIRCLE_SHEET, look::DEAL_CIRCLE_CLIP);
+  add_shop_label(*trigger, "DealLabel", look::DEAL_LABEL_AT)->text = std::string(merchant_goods::DEAL_TEXT);
   td::Area2D* depths = player_area(*dealer, "DepthsArea", look::DEPTHS_AREA_AT, look::SECRET_AREA_SIZE);
   looping_picture(*depths, "Portal", look::DEPTHS_PORTAL_SHEET, look::PORTAL_CLIP)->visible = false;
   add_bar(*depths, "DepthsBar", look::BAR_AT);
