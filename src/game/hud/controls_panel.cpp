@@ -9,13 +9,13 @@
 #include "engine/label.hpp"
 #include "engine/pixel_font.hpp"
 #include "engine/scene_tree.hpp"
-#include "game/camera/camera_services.hpp"
 #include "game/data/level_ids.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/globals/player_settings.hpp"
 #include "game/hud/hud.hpp"
 #include "game/map/map_generator.hpp"
+#include "game/player/camera_services.hpp"
 #include "game/player/player_character.hpp"
 
 namespace game {
