@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/label.hpp"
 #include "engine/sprite.hpp"
 #include "game/bonus/bonus_level.hpp"
 #include "game/bonus/depths_bubble.hpp"
@@ -171,6 +172,9 @@ TEST_P(BonusLevelTest, TheEndingBanksAndUnlocksOnceAndOpensTheTallySixSecondsLat
 
   EXPECT_TRUE(level()->has_started_fading_to_white_flag);
   EXPECT_FALSE(h.pause().any_flag_set()) << "the bonus ending does not pause the game";
+  td::Node2D* banner = player()->get_node_as<ScreenFadingNode>("ScreenFadingNode")->victory_banner.get();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->visible) << "the banner waits for the white";
   EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 50);
   EXPECT_TRUE(saver().check_if_master_mode_is_unlocked());
   EXPECT_TRUE(saver().check_if_already_fulfilled_condition("SecretBoss"));
@@ -182,6 +186,12 @@ TEST_P(BonusLevelTest, TheEndingBanksAndUnlocksOnceAndOpensTheTallySixSecondsLat
   EXPECT_EQ(h.g().ad_service->interstitials_shown, adverts + 1);
   EXPECT_EQ(h.tree.find_node("CoinEarnerScene"), nullptr);
   const int score = player()->score;
+  // Before the tally, over the white: the banner, in full, naming the boss beaten.
+  EXPECT_TRUE(banner->is_visible_in_tree()) << c.what;
+  EXPECT_DOUBLE_EQ(banner->modulate.a, 1.0);
+  EXPECT_EQ(banner->get_node_as<td::Label>("Title")->text, "Victory");
+  EXPECT_EQ(banner->get_node_as<td::Label>("Beaten")->text, map().boss_intro_text + " beaten");
+  EXPECT_FALSE(map().boss_intro_text.empty());
 
   h.step(60);
   EXPECT_NE(h.tree.find_node("CoinEarnerScene"), nullptr) << c.what;
@@ -194,6 +204,7 @@ TEST_P(BonusLevelTest, TheEndingBanksAndUnlocksOnceAndOpensTheTallySixSecondsLat
   EXPECT_EQ(saver().read_int("persistent", "coin_amount", 0), 50) << "banked once";
   h.step(60);
   EXPECT_EQ(h.printed_count("vai somar 40 moedas"), 1u);
+  EXPECT_EQ(dynamic_cast<td::Label*>(h.tree.find_node("Heading"))->text, CoinEarnerScene::WON_HEADING);
 }
 
 // The ending banks when the boss goes but plays on for six seconds: a sack caught in the white is
@@ -277,6 +288,8 @@ TEST_P(BonusLevelTest, ABossFinishedAfterThePlayersDeathWinsNothing) {
   EXPECT_FALSE(saver().check_if_master_mode_is_unlocked());
   EXPECT_EQ(cue_count("HighPitchSound2"), 0u);
   h.step(60 * 7);
+  EXPECT_FALSE(player()->get_node_as<ScreenFadingNode>("ScreenFadingNode")->victory_banner->visible)
+      << "a death shows no victory";
   EXPECT_EQ(h.tree.find_node("CoinEarnerScene"), nullptr) << "the death menu waits for its Return";
   h.tap("attack");
   h.step();

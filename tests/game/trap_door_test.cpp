@@ -1,9 +1,11 @@
 #include "engine/animation_player.hpp"
+#include "engine/label.hpp"
 #include "engine/timer.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/pause_manager.hpp"
 #include "game/hud/level_label.hpp"
 #include "game/camera/player_camera.hpp"
+#include "game/camera/screen_fading_node.hpp"
 #include "game/scenes/player_camera_scene.hpp"
 #include "support/level_fixture.hpp"
 
@@ -191,7 +193,18 @@ TEST_F(TrapDoorTest, VictoryBanksTheCoinsAndOpensTheTallyInsteadOfTheWorld) {
   player()->amount_of_coins = 17;
   open_door();
   const td::Ref<GameWorld> old_world(world);
-  for (int i = 0; i < 400 && old_world.get(); ++i) h.step();
+  const std::string boss = map().boss_intro_text;
+  td::Ref<td::Node2D> banner(player()->get_node_as<ScreenFadingNode>("ScreenFadingNode")->victory_banner.get());
+  ASSERT_NE(banner.get(), nullptr);
+  bool banner_before_tally = false;
+  for (int i = 0; i < 400 && old_world.get(); ++i) {
+    h.step();
+    if (banner.get() && banner->is_visible_in_tree() && !h.tree.find_node("CoinEarnerScene")) {
+      banner_before_tally = true;
+      EXPECT_EQ(banner->get_node_as<td::Label>("Beaten")->text, boss.empty() ? "" : boss + " beaten");
+    }
+  }
+  EXPECT_TRUE(banner_before_tally) << "the level-12 victory shows its banner over the white before the tally";
   EXPECT_EQ(old_world.get(), nullptr);
   EXPECT_NE(h.tree.find_node("CoinEarnerScene"), nullptr);
   EXPECT_EQ(h.tree.find_node("GameWorld"), nullptr) << "no fresh run starts by itself";

@@ -101,7 +101,7 @@ void BonusLevel::begin_ending() {
   PlayerCharacter* p = g.map_generator ? g.map_generator->player.get() : nullptr;
   if (!p) return;
   has_started_fading_to_white_flag = true;
-  fade_player_screen_to_white(*p);
+  fade_player_screen_to_victory(*p);
   if (g.audio_manager) {
     g.audio_manager->stop_music();
     g.audio_manager->play_high_pitch_sound2();

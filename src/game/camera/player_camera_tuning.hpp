@@ -43,6 +43,7 @@ inline constexpr const char* FIRE_BUTTON_PRESSED_PICTURE = "Sprites/UI/Touch/Fir
 inline constexpr const char* SPECIAL_BUTTON_PICTURE = "Sprites/UI/Touch/SpecialButton.png";
 inline constexpr const char* SPECIAL_BUTTON_PRESSED_PICTURE = "Sprites/UI/Touch/SpecialButtonPressed.png";
 inline constexpr const char* SPECIAL_GLOW_PICTURE = "Sprites/UI/Touch/SpecialGlow.png";
+inline constexpr const char* VICTORY_BANNER_PICTURE = "Sprites/UI/InRun/VictoryBanner.png";
 inline constexpr const char* DIALOGUE_BOX_PICTURE = "Sprites/UI/Dialogue/DialogueBox.png";
 inline constexpr const char* BLACK_BACKGROUND_PICTURE = "Sprites/UI/Fade/Black.png";
 inline constexpr const char* WHITE_BACKGROUND_PICTURE = "Sprites/UI/Fade/White.png";

@@ -1,10 +1,14 @@
 #include "game/camera/screen_fading_node.hpp"
-#include "game/globals/player_settings.hpp"
+
+#include <algorithm>
 
 #include "engine/camera2d.hpp"
+#include "engine/label.hpp"
+#include "engine/pixel_font.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "game/camera/player_camera_tuning.hpp"
+#include "game/globals/player_settings.hpp"
 
 namespace game {
 
@@ -26,6 +30,28 @@ ScreenFadingNode::ScreenFadingNode() : td::Node2D("ScreenFadingNode") {
 
 void ScreenFadingNode::_ready() {
   if (!background) background = get_node_as<td::Sprite>("Background");
+  if (!victory_banner) victory_banner = get_node_as<td::Node2D>("VictoryBanner");
+}
+
+void ScreenFadingNode::start_victory_fade(const std::string& boss_beaten) {
+  start_fade_to_white();
+  if (!fading_to_white_) return;
+  banner_wanted_ = true;
+  if (td::Node2D* b = victory_banner.get())
+    if (auto* line = b->get_node_as<td::Label>("Beaten")) line->text = boss_beaten.empty() ? "" : boss_beaten + " beaten";
+}
+
+void ScreenFadingNode::show_banner(double dt) {
+  td::Node2D* banner = victory_banner.get();
+  const td::Sprite* b = background.get();
+  if (!banner || !b) return;
+  if (!banner_wanted_ || b->modulate.a < BANNER_FROM_WHITE * target_color.a) {
+    banner->visible = false;
+    return;
+  }
+  if (!banner->visible) banner->modulate.a = 0.0;
+  banner->visible = true;
+  banner->modulate.a = std::min(1.0, banner->modulate.a + dt / BANNER_FADE_IN);
 }
 
 void ScreenFadingNode::start(const std::string& picture, td::Color target, double velocity) {
@@ -51,6 +77,8 @@ void ScreenFadingNode::cancel_fade_to_white() {
   if (!visible || !fading_to_white_) return;
   visible = false;
   fading_to_white_ = false;
+  banner_wanted_ = false;
+  if (td::Node2D* banner = victory_banner.get()) banner->visible = false;
   if (td::Sprite* b = background.get()) b->modulate = {1.0, 1.0, 1.0, 0.0};
 }
 
@@ -69,6 +97,7 @@ void ScreenFadingNode::_process(double dt) {
   td::Color& c = b->modulate;
   c = {td::approach(c.r, target_color.r, k), td::approach(c.g, target_color.g, k), td::approach(c.b, target_color.b, k),
        td::approach(c.a, target_color.a, k)};
+  show_banner(dt);
 }
 
 }  // namespace game
@@ -82,6 +111,23 @@ std::unique_ptr<ScreenFadingNode> make_screen_fading_node() {
   bg->scale = {tune::FADE_COVER.x * s, tune::FADE_COVER.y * s};
   bg->modulate = {1.0, 1.0, 1.0, 0.0};
   node->background = bg;
+  // The won run's banner, drawn over the white.
+  auto* banner = node->make_child<td::Node2D>("VictoryBanner");
+  banner->visible = false;
+  banner->z_index = 1;
+  banner->make_child<td::Sprite>("Plate", tune::VICTORY_BANNER_PICTURE);
+  auto* title = banner->make_child<td::Label>("Title", ScreenFadingNode::VICTORY_TEXT);
+  title->font_scale = 2;
+  title->align = td::Label::Align::Center;
+  title->color = td::Color::hex("#ffd86b");
+  title->shadow = true;
+  title->position = {0.0, -15.0};
+  auto* line = banner->make_child<td::Label>("Beaten");
+  line->align = td::Label::Align::Center;
+  line->color = td::Color::hex("#f4f4f8");
+  line->shadow = true;
+  line->position = {0.0, 6.0};
+  node->victory_banner = banner;
   return node;
 }
 

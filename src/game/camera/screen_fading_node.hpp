@@ -9,6 +9,7 @@
 #include "engine/node2d.hpp"
 
 namespace td {
+class Label;
 class Sprite;
 }
 
@@ -25,9 +26,18 @@ class ScreenFadingNode : public td::Node2D {
   std::string white_background;
 
   td::Ref<td::Sprite> background;  // child "Background", fully transparent at start
+  // Child "VictoryBanner" (its "Title" and "Beaten" labels): a won run's banner over the white.
+  td::Ref<td::Node2D> victory_banner;
+
+  // The banner comes in once the white has covered this much of the screen, over this long.
+  static constexpr double BANNER_FROM_WHITE = 0.6;
+  static constexpr double BANNER_FADE_IN = 0.4;
+  static constexpr const char* VICTORY_TEXT = "Victory";
 
   void start_fade_to_black();
   void start_fade_to_white();
+  // The white of a won run, with the banner naming the boss beaten (none for an empty name).
+  void start_victory_fade(const std::string& boss_beaten);
   // Hides a fade to white and clears its picture, ready for a later fade; a fade to black stays.
   void cancel_fade_to_white();
 
@@ -38,7 +48,9 @@ class ScreenFadingNode : public td::Node2D {
   void start(const std::string& picture, td::Color target, double velocity);
   void keep_on_view();
 
+  void show_banner(double dt);
   bool fading_to_white_ = false;
+  bool banner_wanted_ = false;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/items/run_flow.hpp"
 
 #include "engine/scene_tree.hpp"
-#include "game/hud/level_label.hpp"
-#include "game/player/player_character.hpp"
 #include "game/camera/screen_fading_node.hpp"
+#include "game/globals/globals.hpp"
+#include "game/hud/level_label.hpp"
+#include "game/map/map_generator.hpp"
+#include "game/player/player_character.hpp"
 
 namespace game {
 
@@ -13,8 +15,10 @@ void show_level_sign(td::Node& any) {
   if (auto* sign = dynamic_cast<LevelLabel*>(tree->find_node("LevelLabel"))) sign->show_text();
 }
 
-void fade_player_screen_to_white(PlayerCharacter& player) {
-  if (auto* fade = player.get_node_as<ScreenFadingNode>("ScreenFadingNode")) fade->start_fade_to_white();
+void fade_player_screen_to_victory(PlayerCharacter& player) {
+  const MapGenerator* mg = globals(player).map_generator;
+  if (auto* fade = player.get_node_as<ScreenFadingNode>("ScreenFadingNode"))
+    fade->start_victory_fade(mg ? mg->boss_intro_text : std::string());
 }
 
 void clear_player_ending_fade(PlayerCharacter* player) {

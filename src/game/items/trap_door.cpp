@@ -143,7 +143,7 @@ void TrapDoor::start_victory() {
   if (g.pause_manager) g.pause_manager->screen_fading_to_white_pause_effect = true;
   has_started_timer = true;
   PlayerCharacter* p = player.get();
-  if (p) fade_player_screen_to_white(*p);
+  if (p) fade_player_screen_to_victory(*p);
   if (td::Timer* t = end_game_timer.get()) t->start(VICTORY_FADE_TIME);
   if (g.audio_manager) g.audio_manager->play_high_pitch_sound2();
   if (g.game_saver && p) g.game_saver->record_victory(*p);

@@ -102,7 +102,8 @@ std::unique_ptr<td::Node> make_coin_earner_scene() {
   add_menu_backdrop(*tally);
   auto* panel = tally->make_child<td::Sprite>("Panel", "Sprites/UI/Menu/TallyPanel.png");
   panel->position = {320, 180};
-  add_menu_label(*tally, "Heading", "Coins banked", {320, 128}, td::Label::Align::Center, look::TEXT_DIM);
+  // Clear of the panel's top border, which it touched at the panel's very top.
+  add_menu_label(*tally, "Heading", "Coins banked", {320, 134}, td::Label::Align::Center, look::TEXT_DIM);
   add_menu_label(*tally, "ThisRun", "This Run = 0", {320, 160}, td::Label::Align::Center, look::TEXT_WARM);
   auto* coin = tally->make_child<td::Sprite>("Coin", "Sprites/UI/HUD/Coin.png");
   coin->hframes = 4;
