@@ -108,6 +108,14 @@ const std::vector<OptionInfo>& option_table() {
        [](GameOptions& o, std::string_view) { o.master_mode = true; return std::string(); }},
       {"--dump-map", false, "", "print every generated level",
        [](GameOptions& o, std::string_view) { o.dump_map = true; return std::string(); }},
+      {"--replay", true, "FILE", "play the replay FILE (Space pause, Left/Right speed x1 x2 x4, Esc menu)",
+       [](GameOptions& o, std::string_view v) {
+         if (v.empty()) return std::string("needs a file name");
+         o.replay_path = v;
+         return std::string();
+       }},
+      {"--verify", false, "", "with --replay: play it headless; exit 0 if every digest matches, 1 at the first that differs",
+       [](GameOptions& o, std::string_view) { o.verify = true; return std::string(); }},
       {"--continue", false, "", "continue the run saved in the data folder (none saved: start as usual)",
        [](GameOptions& o, std::string_view) { o.continue_saved_run = true; return std::string(); }},
   };
@@ -154,6 +162,16 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
     }
     std::string err = option->apply(cl.options, value);
     if (!err.empty()) return fail(std::string(option->name) + " " + err + ", got '" + td::printable(value) + "'");
+  }
+  // A replay brings its own run: its seed, its switches and its input.
+  if (!cl.options.replay_path.empty()) {
+    const GameOptions& o = cl.options;
+    if (o.seed || o.level || !o.character.empty() || o.master_mode || o.continue_saved_run || o.touch ||
+        o.test_mode || !o.input_script_path.empty() || o.dump_map)
+      return fail("--replay takes its run from the file: no --seed, --level, --character, --master-mode, "
+                  "--continue, --touch, --test-mode, --input-script or --dump-map with it");
+  } else if (cl.options.verify) {
+    return fail("--verify needs --replay FILE");
   }
   return cl;
 }

@@ -1,12 +1,20 @@
 // trapdoor: the game program. Parses the command line once, builds the tree with the platform's
-// services (or null ones headless), hands it to the game and runs the frame loop.
+// services (or null ones headless), hands it to the game and runs the frame loop; records the
+// session as replays, or plays one back.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/input_script.hpp"
+#include "app/replay_file.hpp"
+#include "app/replay_playback.hpp"
+#include "app/replay_recorder.hpp"
+#include "app/replay_viewer.hpp"
 #include "app/run_loop.hpp"
 #include "app/start_checks.hpp"
 #include "engine/audio_backend.hpp"
@@ -16,11 +24,18 @@
 #include "game/data/input_bindings.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/player_settings.hpp"
 #include "platform/sdl_platform.hpp"
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;  // a bad command line or input script, as shell tools do
+constexpr int EXIT_DIFFERS = 1;  // --verify: the playback left the recording
+// The files the game reads from the data folder at start, which a replay carries.
+constexpr std::string_view STARTING_FILES[] = {game::GameSaver::SAVE_FILE_NAME, game::PlayerSettings::SETTINGS_FILE_NAME};
+// A starting file larger than this is none the game would read whole; the replay notes it absent.
+constexpr uintmax_t MAX_STARTING_FILE = uintmax_t{4} << 20;
 
 // A command line that does not parse: the line, and where to look for the right one.
 int usage_error(const std::string& message) {
@@ -32,6 +47,154 @@ int usage_error(const std::string& message) {
 int refused(const std::string& message, int code = EXIT_USAGE) {
   std::fprintf(stderr, "trapdoor: %s\n", message.c_str());
   return code;
+}
+
+// A run without --seed still has one seed, drawn here, so that its replay can play it again.
+uint64_t draw_base_seed() {
+  std::random_device device;
+  const uint64_t high = device(), low = device();
+  const auto clock = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  return ((high << 32) ^ low ^ clock) & ((uint64_t{1} << 53) - 1);  // a number a person can still copy
+}
+
+trapdoor::Replay session_header(const trapdoor::GameOptions& o) {
+  namespace fs = std::filesystem;
+  trapdoor::Replay r;
+  r.seed = *o.seed;
+  r.touch = o.touch;
+  r.test_mode = o.test_mode;
+  r.master_mode = o.master_mode;
+  r.continue_saved_run = o.continue_saved_run;
+  r.level = o.level;
+  r.character = o.character;
+  for (std::string_view name : STARTING_FILES) {
+    trapdoor::ReplayFile f;
+    f.name = std::string(name);
+    const fs::path p = fs::path(o.data_dir) / name;
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) <= MAX_STARTING_FILE && !ec) {
+      std::ifstream in(p, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (in || in.eof()) f.text = std::move(text);
+    }
+    r.files.push_back(std::move(f));
+  }
+  return r;
+}
+
+struct Session {
+  int code = 0;
+  bool to_menu = false;  // the replay viewer's Esc: the game's own main menu next
+};
+
+Session run_session(trapdoor::GameOptions options, const trapdoor::Replay* replay, trapdoor::InputScript* script) {
+  Session out;
+  td::SdlPlatform platform;  // outlives the tree, whose sound players stop on the way out
+  td::SceneTree tree;
+  // Nothing in the program reads back what the recording backend played: it keeps no history,
+  // so a long headless run (or one without a sound device) keeps flat memory.
+  if (auto* recording = dynamic_cast<td::RecordingAudioBackend*>(tree.audio.get())) recording->history_limit = 0;
+  tree.textures.data_dir = options.asset_dir;
+
+  std::unique_ptr<trapdoor::ReplayPlayback> playback;
+  std::unique_ptr<trapdoor::ReplayRecorder> recorder;
+  std::string playback_folder;
+  if (replay) {
+    std::string error;
+    if (!trapdoor::make_replay_folder(*replay, playback_folder, error)) {
+      out.code = refused(error);
+      return out;
+    }
+    trapdoor::replay_options(*replay, playback_folder, options);
+    playback = std::make_unique<trapdoor::ReplayPlayback>(*replay);
+  } else {
+    recorder = std::make_unique<trapdoor::ReplayRecorder>(
+        (std::filesystem::path(options.data_dir) / "replays").string(), session_header(options));
+  }
+  tree.rng.fixed_seed = *options.seed;
+
+  trapdoor::LoopConfig loop;
+  loop.max_frames = options.frames;
+  if (script) loop.script = script;
+  if (recorder) loop.hooks.push_back(recorder.get());
+  if (playback) {
+    loop.hooks.push_back(playback.get());
+    loop.max_frames = options.frames ? std::min(*options.frames, playback->last_frame()) : playback->last_frame();
+  }
+  td::NullRenderBackend null_renderer;
+  td::DrawList last_frame;  // what a headless screenshot draws
+  td::Input viewer_controls;  // a replay's window: the player's keys drive the viewer, not the game
+  if (options.headless) {
+    loop.last_frame = &last_frame;
+    loop.renderer = &null_renderer;
+  } else {
+    td::WindowSettings window;
+    window.mouse_is_finger = options.touch;
+    std::string error;
+    // The game's defaults until the player's settings, read at start, change them.
+    tree.bindings.assign(game::DEFAULT_BINDINGS);
+    td::Input& fed = playback ? viewer_controls : tree.input;
+    if (!platform.open_window(window, tree.textures, fed, tree.bindings, error)) {
+      std::fprintf(stderr, "trapdoor: %s; use --headless to run without a window\n", error.c_str());
+      trapdoor::remove_replay_folder(playback_folder);
+      out.code = 1;
+      return out;
+    }
+    if (std::unique_ptr<td::AudioBackend> audio = platform.open_audio(options.asset_dir, tree.console))
+      tree.audio = std::move(audio);
+    tree.window = platform.window_control();
+    loop.renderer = platform.renderer();
+    loop.poll_events = [&platform] { return platform.poll_events(); };
+    loop.frame_dt = [&platform] { return platform.frame_dt(); };
+  }
+
+  trapdoor::start_game(tree, options);
+  bool closed = false;
+  if (playback && !options.verify) {
+    trapdoor::ViewerConfig view;
+    view.renderer = loop.renderer;
+    view.poll_events = loop.poll_events;
+    view.frame_dt = loop.frame_dt;
+    view.controls = &viewer_controls;
+    view.last_frame = &last_frame;
+    // Headless there is nobody to press Esc: the replay plays to its end (or --frames) and stops.
+    if (options.headless) view.stop_at_frame = loop.max_frames;
+    else if (options.frames) view.stop_at_frame = options.frames;
+    out.to_menu = trapdoor::view_replay(tree, *playback, view) == trapdoor::ViewerExit::ToMenu;
+  } else {
+    closed = trapdoor::run_loop(tree, loop).window_closed;
+  }
+  if (recorder) recorder->finish(tree, closed ? "closed" : tree.quit_requested ? "quit" : "frames");
+
+  int code = tree.exit_code;
+  if (playback && options.verify) {
+    if (tree.frame_count < playback->last_frame() && !(options.frames && tree.frame_count >= *options.frames))
+      playback->game_ended_at(tree.frame_count);
+    const std::string shown = "replay " + td::printable(options.replay_path, 256);
+    if (playback->differs()) {
+      std::fprintf(stderr, "trapdoor: %s: differs at frame %llu (the first digest that differs; %s)\n  recorded: %s\n  played:   %s\n",
+                   shown.c_str(), static_cast<unsigned long long>(playback->first_differing_frame()),
+                   playback->first_differing_frame() > trapdoor::DIGEST_PERIOD
+                       ? ("frame " + std::to_string(playback->first_differing_frame() - trapdoor::DIGEST_PERIOD) + " matched").c_str()
+                       : "the first digest",
+                   playback->expected().c_str(), playback->played().c_str());
+      code = EXIT_DIFFERS;
+    } else {
+      std::printf("%s: %llu frames, %zu digests match\n", shown.c_str(), static_cast<unsigned long long>(tree.frame_count),
+                  playback->digests_matched());
+      code = 0;
+    }
+  }
+  if (!options.screenshot_path.empty()) {
+    bool saved = options.headless
+                     ? td::save_headless_screenshot(last_frame, tree.textures, options.screenshot_path)
+                     : platform.renderer()->save_screenshot(options.screenshot_path);
+    if (!saved && code == 0) code = 1;
+  }
+  tree.window = &tree.null_window;
+  trapdoor::remove_replay_folder(playback_folder);
+  out.code = code;
+  return out;
 }
 
 }  // namespace
@@ -53,6 +216,12 @@ int main(int argc, char** argv) {
     if (!script.parse(text, error))
       return refused("input script " + td::printable(options.input_script_path, 256) + ": " + error);
   }
+  trapdoor::Replay replay;
+  if (!options.replay_path.empty()) {
+    std::string error;
+    if (!trapdoor::read_replay_file(options.replay_path, replay, error)) return refused(error);
+    if (options.verify) options.headless = true;
+  }
   // Everything the run will need from disk is checked here, before the first frame.
   const bool asset_dir_given = !options.asset_dir.empty();
   if (!asset_dir_given) options.asset_dir = trapdoor::installed_asset_dir(td::program_folder());
@@ -71,51 +240,15 @@ int main(int argc, char** argv) {
   if (!options.screenshot_path.empty())
     if (std::string problem = trapdoor::screenshot_problem(options.screenshot_path); !problem.empty())
       return refused(problem);
+  if (!options.seed) options.seed = draw_base_seed();
 
-  td::SdlPlatform platform;  // outlives the tree, whose sound players stop on the way out
-  td::SceneTree tree;
-  // Nothing in the program reads back what the recording backend played: it keeps no history,
-  // so a long headless run (or one without a sound device) keeps flat memory.
-  if (auto* recording = dynamic_cast<td::RecordingAudioBackend*>(tree.audio.get())) recording->history_limit = 0;
-  tree.textures.data_dir = options.asset_dir;
-  if (options.seed) tree.rng.fixed_seed = *options.seed;
-
-  trapdoor::LoopConfig loop;
-  loop.max_frames = options.frames;
-  if (!options.input_script_path.empty()) loop.script = &script;
-  td::NullRenderBackend null_renderer;
-  td::DrawList last_frame;  // what a headless screenshot draws
-  if (options.headless) {
-    loop.last_frame = &last_frame;
-    loop.renderer = &null_renderer;
-  } else {
-    td::WindowSettings window;
-    window.mouse_is_finger = options.touch;
-    std::string error;
-    // The game's defaults until the player's settings, read at start, change them.
-    tree.bindings.assign(game::DEFAULT_BINDINGS);
-    if (!platform.open_window(window, tree.textures, tree.input, tree.bindings, error)) {
-      std::fprintf(stderr, "trapdoor: %s; use --headless to run without a window\n", error.c_str());
-      return 1;
-    }
-    if (std::unique_ptr<td::AudioBackend> audio = platform.open_audio(options.asset_dir, tree.console))
-      tree.audio = std::move(audio);
-    tree.window = platform.window_control();
-    loop.renderer = platform.renderer();
-    loop.poll_events = [&platform] { return platform.poll_events(); };
-    loop.frame_dt = [&platform] { return platform.frame_dt(); };
-  }
-
-  trapdoor::start_game(tree, options);
-  trapdoor::run_loop(tree, loop);
-
-  int code = tree.exit_code;
-  if (!options.screenshot_path.empty()) {
-    bool saved = options.headless
-                     ? td::save_headless_screenshot(last_frame, tree.textures, options.screenshot_path)
-                     : platform.renderer()->save_screenshot(options.screenshot_path);
-    if (!saved && code == 0) code = 1;
-  }
-  tree.window = &tree.null_window;
-  return code;
+  Session s = run_session(options, options.replay_path.empty() ? nullptr : &replay,
+                          options.input_script_path.empty() ? nullptr : &script);
+  if (!s.to_menu) return s.code;
+  // Back from a replay to the game's own main menu, with the player's own data folder.
+  trapdoor::GameOptions own;
+  own.asset_dir = options.asset_dir;
+  own.data_dir = options.data_dir;
+  own.seed = draw_base_seed();
+  return run_session(own, nullptr, nullptr).code;
 }

@@ -107,6 +107,10 @@ class Input {
   bool is_touch_down(int finger) const;
   Vec2 touch_position(int finger) const;
 
+  // What the next frame will apply, as pushed so far: a recorder reads it just before the frame.
+  const std::vector<InputEvent>& pending() const { return pending_; }
+  const std::vector<bool>& pending_focus() const { return pending_focus_; }
+
   // Applies what was pushed since the last frame and returns it, in order, for dispatch.
   std::vector<InputEvent> begin_frame(uint64_t frame);
   // Focus loss: every held action and finger is let go (as events, so handlers hear it).

@@ -22,6 +22,8 @@ struct GameOptions {
   std::string character;           // with --level: who plays (empty: the game's default)
   std::string screenshot_path;     // the last frame as PNG, when set
   std::string input_script_path;   // timed actions and touches, when set
+  std::string replay_path;         // play this replay instead of a game of one's own
+  bool verify = false;             // with replay_path: headless, compare its digests, exit 0, 1 or 2
 };
 
 }  // namespace trapdoor
