@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -29,14 +31,18 @@ std::string new_replay_path(const std::string& folder) {
   if (const std::tm* t = std::localtime(&now)) local = *t;
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  // After the highest counter of this second in the folder: a name freed by pruning is never
+  // taken again, which would sort a new replay before older ones.
   std::error_code ec;
-  for (int n = 0; n < 1000; ++n) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s-%03d.replay", stamp, n);
-    const fs::path p = fs::path(folder) / name;
-    if (!fs::exists(p, ec)) return p.string();
+  int next = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(stamp, 0) == 0 && name.size() > std::strlen(stamp) + 1)
+      next = std::max(next, std::atoi(name.c_str() + std::strlen(stamp) + 1) + 1);
   }
-  return (fs::path(folder) / (std::string(stamp) + "-999.replay")).string();
+  char name[64];
+  std::snprintf(name, sizeof name, "%s-%03d.replay", stamp, next);
+  return (fs::path(folder) / name).string();
 }
 
 }  // namespace

@@ -298,12 +298,37 @@ TEST(RunLoop, StopsWhenTheGameQuitsOrTheWindowCloses) {
   int polls = 0;
   cfg.poll_events = [&polls] { return ++polls < 3; };
   std::vector<double> dts = {0.5, 0.01};
-  cfg.frame_dt = [&] { return dts[other.frame_count % 2]; };
+  size_t asked = 0;
+  cfg.frame_dt = [&] { return dts[asked++ % 2]; };
   r = run_loop(other, cfg);
   EXPECT_TRUE(r.window_closed);
-  EXPECT_EQ(r.frames, 2u);
-  // A long stall runs at most the capped number of physics ticks.
-  EXPECT_LE(other.physics_tick_count, static_cast<uint64_t>(other.max_physics_steps_per_frame) + 1);
+  // A long stall catches up a capped number of whole frames; a short picture runs none.
+  EXPECT_EQ(r.frames, static_cast<uint64_t>(MAX_CATCH_UP_FRAMES));
+  // Every frame is 1/60 s with one physics tick, whatever the display's time.
+  EXPECT_EQ(other.physics_tick_count, r.frames);
+  EXPECT_DOUBLE_EQ(other.last_dt, td::SceneTree::PHYSICS_DT);
+}
+
+TEST(RunLoop, SpendsTheDisplaysTimeInWholeFrames) {
+  struct Case {
+    std::vector<double> elapsed;
+    std::vector<int> due;
+  };
+  const double f = td::SceneTree::PHYSICS_DT;
+  const Case cases[] = {
+      {{f, f, f}, {1, 1, 1}},                      // a 60 Hz display: one frame each
+      {{f / 2, f / 2, f / 2, f / 2}, {0, 1, 0, 1}},  // 120 Hz: every second picture
+      {{f * 1.5, f * 1.5}, {1, 2}},                // 40 Hz: the rest carries over
+      {{f * 0.99999, f}, {1, 1}},                  // a measured 1/60 s a hair short is one frame
+      {{0.0, -1.0}, {0, 0}},                       // no time, or a clock that went back
+      {{1.0, f}, {MAX_CATCH_UP_FRAMES, 1}},        // a stall: capped, the rest let go
+  };
+  for (const Case& c : cases) {
+    double carry = 0;
+    std::vector<int> got;
+    for (double e : c.elapsed) got.push_back(frames_due(e, carry));
+    EXPECT_EQ(got, c.due);
+  }
 }
 
 TEST(CommandLine, ContinueAsksForTheSavedRunAndTakesNoValue) {
