@@ -1,6 +1,7 @@
 #include "app/replay_viewer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/replay_playback.hpp"
@@ -90,7 +91,7 @@ void draw_viewer_bar(td::DrawList& list, const ViewerState& s, uint64_t frame, u
   // How far the replay has come, under the frame count.
   const double share = last_frame ? std::min(1.0, static_cast<double>(frame) / static_cast<double>(last_frame)) : 1.0;
   rect(list, {{204, BAR_TOP + 15}, {150, 2}}, BUTTON);
-  rect(list, {{204, BAR_TOP + 15}, {150 * share, 2}}, RED);
+  rect(list, {{204, BAR_TOP + 15}, {std::floor(150 * share), 2}}, RED);  // whole pixels: every renderer draws them alike
   text(list, {366, BAR_TOP + 6}, "Space pause  Left/Right speed", DIM);
   button(list, ViewerButton::Menu, "Esc: Menu");
 }

@@ -1,6 +1,8 @@
 // png_check FILE W H MIN_COLOURS   -> 0 when FILE is a W x H PNG with at least MIN_COLOURS colours
 // png_check --differ A B           -> 0 when the two PNGs hold different pixels
 // png_check --same A B             -> 0 when the two PNGs hold the same pixels (else it says how many differ)
+// png_check --same A B TOLERANCE   -> the same, each channel allowed to differ by TOLERANCE (a GPU's
+//                                    blending rounds otherwise than the software renderer's)
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -38,7 +40,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (argc == 4 && std::string(argv[1]) == "--same") {
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--same") {
+    const int tolerance = argc == 5 ? std::atoi(argv[4]) : 0;
+    auto near = [tolerance](unsigned char x, unsigned char y) { return std::abs(int{x} - int{y}) <= tolerance; };
     int w1, h1, w2, h2;
     std::vector<uint8_t> a, b;
     if (!load(argv[2], w1, h1, a) || !load(argv[3], w2, h2, b)) return 1;
@@ -48,13 +52,13 @@ int main(int argc, char** argv) {
     }
     size_t differing = 0;
     for (size_t i = 0; i + 3 < a.size(); i += 4)
-      if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] || a[i + 3] != b[i + 3]) ++differing;
+      if (!near(a[i], b[i]) || !near(a[i + 1], b[i + 1]) || !near(a[i + 2], b[i + 2]) || !near(a[i + 3], b[i + 3])) ++differing;
     if (differing == 0) return 0;
     std::fprintf(stderr, "png_check: %s and %s differ in %zu of %d pixels\n", argv[2], argv[3], differing, w1 * h1);
     return 1;
   }
   if (argc != 5) {
-    std::fprintf(stderr, "usage: png_check FILE W H MIN_COLOURS | png_check --differ A B | png_check --same A B\n");
+    std::fprintf(stderr, "usage: png_check FILE W H MIN_COLOURS | png_check --differ A B | png_check --same A B [TOLERANCE]\n");
     return 2;
   }
   int w = 0, h = 0;
