@@ -49,18 +49,18 @@ int refused(const std::string& message, int code = EXIT_USAGE) {
   return code;
 }
 
-// A run without --seed still has one seed, drawn here, so that its replay can play it again.
-uint64_t draw_base_seed() {
+uint64_t draw_entropy() {
   std::random_device device;
   const uint64_t high = device(), low = device();
   const auto clock = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  return ((high << 32) ^ low ^ clock) & ((uint64_t{1} << 53) - 1);  // a number a person can still copy
+  return (high << 32) ^ low ^ clock;
 }
 
 trapdoor::Replay session_header(const trapdoor::GameOptions& o) {
   namespace fs = std::filesystem;
   trapdoor::Replay r;
-  r.seed = *o.seed;
+  r.seed = o.seed;
+  r.entropy = *o.entropy;
   r.touch = o.touch;
   r.test_mode = o.test_mode;
   r.master_mode = o.master_mode;
@@ -111,7 +111,8 @@ Session run_session(trapdoor::GameOptions options, const trapdoor::Replay* repla
     recorder = std::make_unique<trapdoor::ReplayRecorder>(
         (std::filesystem::path(options.data_dir) / "replays").string(), session_header(options));
   }
-  tree.rng.fixed_seed = *options.seed;
+  tree.rng.fixed_seed = options.seed;
+  tree.rng.unchosen_base = options.entropy;
 
   trapdoor::LoopConfig loop;
   loop.max_frames = options.frames;
@@ -240,7 +241,9 @@ int main(int argc, char** argv) {
   if (!options.screenshot_path.empty())
     if (std::string problem = trapdoor::screenshot_problem(options.screenshot_path); !problem.empty())
       return refused(problem);
-  if (!options.seed) options.seed = draw_base_seed();
+  // The seeds nobody chose (a run's without --seed or a typed one) follow from one drawn here, which
+  // the replay keeps, so that playing it back draws them again.
+  options.entropy = draw_entropy();
 
   Session s = run_session(options, options.replay_path.empty() ? nullptr : &replay,
                           options.input_script_path.empty() ? nullptr : &script);
@@ -249,6 +252,6 @@ int main(int argc, char** argv) {
   trapdoor::GameOptions own;
   own.asset_dir = options.asset_dir;
   own.data_dir = options.data_dir;
-  own.seed = draw_base_seed();
+  own.entropy = draw_entropy();
   return run_session(own, nullptr, nullptr).code;
 }

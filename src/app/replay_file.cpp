@@ -197,7 +197,8 @@ bool unescape_text(std::string_view s, std::string& out) {
 std::string replay_header_text(const Replay& r) {
   std::string out = "trapdoor-replay " + std::to_string(REPLAY_FORMAT) + "\n";
   out += "game " + std::string(GAME_VERSION) + "\n";
-  out += "seed " + std::to_string(r.seed) + "\n";
+  out += "seed " + (r.seed ? std::to_string(*r.seed) : std::string("-")) + "\n";
+  out += "entropy " + std::to_string(r.entropy) + "\n";
   out += std::string("switches touch=") + (r.touch ? "1" : "0") + " test-mode=" + (r.test_mode ? "1" : "0") +
          " master-mode=" + (r.master_mode ? "1" : "0") + " continue=" + (r.continue_saved_run ? "1" : "0") +
          " level=" + (r.level ? std::to_string(*r.level) : "-") +
@@ -264,7 +265,7 @@ bool parse_replay(std::string_view text, Replay& out, std::string& error) {
     return false;
   }
   int line_no = 0;
-  bool in_body = false, have_game = false, have_seed = false, have_switches = false;
+  bool in_body = false, have_game = false, have_seed = false, have_entropy = false, have_switches = false;
   size_t pos = 0;
   while (pos < text.size()) {
     const size_t end = text.find('\n', pos);
@@ -292,8 +293,13 @@ bool parse_replay(std::string_view text, Replay& out, std::string& error) {
           return fail("recorded by trapdoor " + td::printable(t[1]) + ", this is trapdoor " + std::string(GAME_VERSION));
         have_game = true;
       } else if (t[0] == "seed") {
-        if (t.size() != 2 || !number(t[1], out.seed)) return fail("expected 'seed <whole number>'");
+        uint64_t seed = 0;
+        if (t.size() != 2 || (t[1] != "-" && !number(t[1], seed))) return fail("expected 'seed <whole number or ->'");
+        if (t[1] != "-") out.seed = seed;
         have_seed = true;
+      } else if (t[0] == "entropy") {
+        if (t.size() != 2 || !number(t[1], out.entropy)) return fail("expected 'entropy <whole number>'");
+        have_entropy = true;
       } else if (t[0] == "switches") {
         if (t.size() != 7 || !flag(t[1], "touch", out.touch) || !flag(t[2], "test-mode", out.test_mode) ||
             !flag(t[3], "master-mode", out.master_mode) || !flag(t[4], "continue", out.continue_saved_run) ||
@@ -321,7 +327,8 @@ bool parse_replay(std::string_view text, Replay& out, std::string& error) {
           return fail("'" + td::printable(f.name) + "' is not a file name of the data folder");
         out.files.push_back(std::move(f));
       } else if (t[0] == "begin") {
-        if (!have_game || !have_seed || !have_switches) return fail("the header lacks its game, seed or switches line");
+        if (!have_game || !have_seed || !have_entropy || !have_switches)
+          return fail("the header lacks its game, seed, entropy or switches line");
         in_body = true;
       } else {
         return fail("unknown header line '" + td::printable(t[0]) + "'");

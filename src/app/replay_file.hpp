@@ -1,5 +1,5 @@
 #pragma once
-// A run's replay as a small versioned text file: a header (format, game version, base seed, the
+// A run's replay as a small versioned text file: a header (format, game version, the seeds, the
 // command line's run switches and the files the game read at start), then one line per input
 // event by frame, a state digest every DIGEST_PERIOD frames, a line where a run begins and one
 // where the recording ends. Written as the game goes, so a closed window or a crash keeps what
@@ -7,7 +7,8 @@
 //
 //   trapdoor-replay 1
 //   game 0.32.0
-//   seed 1234
+//   seed 1234                     (the command line's --seed, or -)
+//   entropy 982734                (the source of the seeds nobody chose: a run without a seed's)
 //   switches touch=0 test-mode=0 master-mode=0 continue=0 level=- character=-
 //   file save-file.cfg <the file's text, escaped on one line>   (or: nofile save-file.cfg)
 //   begin
@@ -57,7 +58,8 @@ struct ReplayFile {
 
 struct Replay {
   std::string game_version;
-  uint64_t seed = 0;
+  std::optional<uint64_t> seed;  // the command line's --seed
+  uint64_t entropy = 0;          // where the session's seeds nobody chose come from (Rng::unchosen_base)
   bool touch = false, test_mode = false, master_mode = false, continue_saved_run = false;
   std::optional<int> level;
   std::string character;

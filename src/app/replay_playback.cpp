@@ -64,6 +64,7 @@ void replay_options(const Replay& r, const std::string& folder, GameOptions& o) 
   o.level = r.level;
   o.character = r.character;
   o.seed = r.seed;
+  o.entropy = r.entropy;
   o.data_dir = folder;
   o.input_script_path.clear();
   o.dump_map = false;

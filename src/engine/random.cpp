@@ -31,7 +31,7 @@ uint64_t Rng::randomize() {
   } else if (fixed_seed) {
     s = *fixed_seed + randomize_calls_;
   } else {
-    s = clock_seed();
+    s = unchosen_seed();
   }
   ++randomize_calls_;
   seed(s);
@@ -43,13 +43,23 @@ void Rng::begin_sequence(uint64_t base) {
   randomize_calls_ = 0;
 }
 
-uint64_t Rng::clock_seed() {
-  // splitmix64's finaliser.
-  uint64_t z = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+namespace {
+// splitmix64's finaliser.
+uint64_t stir(uint64_t z) {
   z += 0x9e3779b97f4a7c15ULL;
   z = (z ^ (z >> 30u)) * 0xbf58476d1ce4e5b9ULL;
   z = (z ^ (z >> 27u)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31u);
+}
+}  // namespace
+
+uint64_t Rng::clock_seed() {
+  return stir(static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+uint64_t Rng::unchosen_seed() {
+  if (!unchosen_base) return clock_seed();
+  return stir(*unchosen_base + 0x9e3779b97f4a7c15ULL * ++unchosen_calls_);
 }
 
 }  // namespace td

@@ -27,6 +27,11 @@ class Rng {
   std::optional<uint64_t> sequence_base() const { return sequence_base_; }
   // A seed nobody chose: the clock, stirred so that nearby instants give unrelated values.
   static uint64_t clock_seed();
+  // Where the seeds nobody chose come from: the clock, or, when `unchosen_base` is set, the
+  // sequence that follows from it, so that a session recorded as a replay draws the same ones
+  // again when it is played back.
+  std::optional<uint64_t> unchosen_base;
+  uint64_t unchosen_seed();
 
   uint32_t randi();
   double randf() { return randi() / 4294967295.0; }  // [0, 1]
@@ -42,6 +47,7 @@ class Rng {
   uint64_t state_ = 0, inc_ = 0;
   uint64_t last_seed_ = 0;
   uint64_t randomize_calls_ = 0;
+  uint64_t unchosen_calls_ = 0;
   std::optional<uint64_t> sequence_base_;
   uint64_t draws_ = 0;
 };

@@ -17,6 +17,7 @@ struct GameOptions {
   std::string data_dir;      // where save-file.cfg lives (the per-user data folder by default)
   std::string asset_dir;     // the folder the art and sound are loaded from
   std::optional<uint64_t> seed;    // fixed seed for the game's generator
+  std::optional<uint64_t> entropy;  // where the seeds nobody chose come from (a replay's); else the clock
   std::optional<uint64_t> frames;  // quit after this many frames
   std::optional<int> level;        // start a run at this level at once
   std::string character;           // with --level: who plays (empty: the game's default)

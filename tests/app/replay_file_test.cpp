@@ -14,6 +14,7 @@ using T = td::InputEvent::Type;
 std::string header() {
   Replay r;
   r.seed = 77;
+  r.entropy = 12345678901234567890u;
   r.character = "RD-001_Alpha";
   r.level = 3;
   r.files.push_back({"save-file.cfg", std::string("[persistent]\ncoin_amount=5\n")});
@@ -65,7 +66,8 @@ TEST(ReplayFile, EveryEventReadsBackAsTheGameSawIt) {
   EXPECT_EQ(r.events[events.size()].focus, std::optional<bool>(false));
   EXPECT_EQ(r.events[events.size() + 1].pads, std::optional<int>(2));
   EXPECT_EQ(r.events[events.size() + 2].focus, std::optional<bool>(true));
-  EXPECT_EQ(r.seed, 77u);
+  EXPECT_EQ(r.seed, std::optional<uint64_t>(77));
+  EXPECT_EQ(r.entropy, 12345678901234567890u);
   EXPECT_EQ(r.level, std::optional<int>(3));
   EXPECT_EQ(r.character, "RD-001_Alpha");
   ASSERT_EQ(r.files.size(), 2u);
@@ -115,23 +117,23 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedWithItsLine) {
   const std::string game_line = "game " + std::string(GAME_VERSION) + "\n";
   const Case cases[] = {
       {"", "the file is empty"},
-      {ok.substr(0, ok.size() - 3), "truncated: line 7 is cut short"},
+      {ok.substr(0, ok.size() - 3), "truncated: line 8 is cut short"},
       {ok.substr(0, ok.find("begin")), "truncated: the header ends before its 'begin' line"},
       {"hello\n", "line 1: not a trapdoor replay"},
       {"trapdoor-replay 2\n", "line 1: replay format 2, this game reads format 1"},
       {"trapdoor-replay 1\ngame 0.1\n", "line 2: recorded by trapdoor 0.1, this is trapdoor " + std::string(GAME_VERSION)},
-      {"trapdoor-replay 1\n" + game_line + "begin\n", "line 3: the header lacks its game, seed or switches line"},
-      {ok + "0 press attack\n", "line 8: expected a frame number from 1, got '0'"},
-      {ok + "5 press\n", "line 8: expected an action after press"},
-      {ok + "5 press attack 2\n", "line 8: unexpected '2' after the action"},
-      {ok + "5 touch down 40 1 1\n", "line 8: expected a finger index from 0 to 31"},
-      {ok + "5 mouse move nan 1\n", "line 8: expected x and y"},
-      {ok + "5 fly away\n", "line 8: unknown line kind 'fly'"},
-      {ok + "\n", "line 8: empty line"},
-      {ok + "9 end quit\n10 press attack\n", "line 9: a line after the end line"},
-      {"trapdoor-replay 1\n" + game_line + "seed 1\nswitches touch=0 test-mode=0 master-mode=0 continue=0 level=- character=-\n"
+      {"trapdoor-replay 1\n" + game_line + "begin\n", "line 3: the header lacks its game, seed, entropy or switches line"},
+      {ok + "0 press attack\n", "line 9: expected a frame number from 1, got '0'"},
+      {ok + "5 press\n", "line 9: expected an action after press"},
+      {ok + "5 press attack 2\n", "line 9: unexpected '2' after the action"},
+      {ok + "5 touch down 40 1 1\n", "line 9: expected a finger index from 0 to 31"},
+      {ok + "5 mouse move nan 1\n", "line 9: expected x and y"},
+      {ok + "5 fly away\n", "line 9: unknown line kind 'fly'"},
+      {ok + "\n", "line 9: empty line"},
+      {ok + "9 end quit\n10 press attack\n", "line 10: a line after the end line"},
+      {"trapdoor-replay 1\n" + game_line + "seed 1\nentropy 2\nswitches touch=0 test-mode=0 master-mode=0 continue=0 level=- character=-\n"
        "file ../save-file.cfg x\nbegin\n",
-       "line 5: '../save-file.cfg' is not a file name of the data folder"},
+       "line 6: '../save-file.cfg' is not a file name of the data folder"},
   };
   for (const Case& c : cases) {
     Replay r;

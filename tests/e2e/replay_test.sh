@@ -55,7 +55,8 @@ first_digest=$(( (edited_frame / 60 + 1) * 60 ))
 [ "$named" = "$first_digest" ] || fail "edited frame $edited_frame: named frame '$named', wanted $first_digest: $(cat "$work/verify.err")"
 
 # Files that cannot be played: exit 2 and one line that says why.
-head -c $((size / 2)) "$replay" >"$work/cut.replay"
+# Cut within a line ($(...) drops the newline a cut at a line end would keep).
+printf "%s" "$(head -c $((size / 2)) "$replay")" >"$work/cut.replay"
 sed 's/^game .*/game 0.0.1/' "$replay" >"$work/old.replay"
 sed '12s/.*/12 jump higher/' "$replay" >"$work/garbled.replay"
 head -c 40 "$replay" >"$work/cut_header.replay"
@@ -98,6 +99,14 @@ replay=$(only_replay "$work/menu")
 grep -q '^file save-file.cfg .*run_data' "$replay" || fail "the continued run's replay lacks the save it started from"
 code=$(verify "$replay")
 [ "$code" = 0 ] || { cat "$work/verify.err"; fail "the run continued by Load does not verify"; }
+
+# Without --seed the run's seed is drawn at random, and the replay draws it again.
+"$trapdoor" --headless --level 1 --data-dir "$work/unseeded" --input-script "$work/run.script" --frames 600 >/dev/null 2>&1 ||
+  fail "the unseeded run failed"
+replay=$(only_replay "$work/unseeded")
+grep -q '^seed -$' "$replay" || fail "the unseeded run's replay names a seed"
+code=$(verify "$replay")
+[ "$code" = 0 ] || { cat "$work/verify.err"; fail "the unseeded run's replay does not verify"; }
 
 # Killed mid-run: what was played until a second before stays, and verifies.
 "$trapdoor" --headless --seed 5 --level 1 --data-dir "$work/killed" --input-script "$work/run.script" \

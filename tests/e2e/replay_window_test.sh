@@ -53,4 +53,5 @@ n=$(ls "$data"/replays/*.replay | wc -l)
 [ "$n" = 2 ] || fail "after the main menu's run the folder holds $n replays, not 2"
 newest=$(ls "$data"/replays/*.replay | tail -n1)
 grep -qE '^[0-9]+ run ' "$newest" || fail "the run started from the menu after the replay recorded no run"
+"$trapdoor" --replay "$newest" --verify >"$work/verify2.out" 2>&1 || { cat "$work/verify2.out"; fail "the menu's unseeded run does not verify"; }
 echo "ok: a run played by keys in the window and closed verifies; watched, it draws the headless frame; Esc leads to a new run"

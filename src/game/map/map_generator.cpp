@@ -84,7 +84,7 @@ void MapGenerator::begin_run_seed() {
   td::Rng& r = tree->rng;
   if (next_run_seed) run_seed = *next_run_seed;
   else if (r.fixed_seed) run_seed = *r.fixed_seed;
-  else run_seed = td::Rng::clock_seed() & RANDOM_RUN_SEED_MASK;
+  else run_seed = r.unchosen_seed() & RANDOM_RUN_SEED_MASK;
   next_run_seed.reset();
   // The draws a run makes before its first level (the drop distances) are those a program's first
   // run makes, whichever run of the program this is.
