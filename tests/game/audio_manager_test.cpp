@@ -16,8 +16,8 @@ namespace {
 
 using game::AudioManager;
 
-const char* const MUSIC[] = {"LevelMusic1", "LevelMusic2", "LevelMusic3",
-                             "BossMusic1",  "BossMusic2",  "BossMusic3"};
+const char* const MUSIC[] = {"LevelMusic1", "LevelMusic2", "LevelMusic3", "BossMusic1",
+                             "BossMusic2",  "BossMusic3",  "MenuMusic"};
 
 struct AudioFixture : ::testing::Test {
   td::SceneTree tree;
@@ -276,8 +276,9 @@ TEST_F(AudioFixture, EveryCuePlaysItsOwnPlayer) {
       {&AudioManager::play_crate_break, "CrateBreak"},
       {&AudioManager::play_high_pitch_sound, "HighPitchSound"},
   };
-  // Cues plus the six tracks and the six typing clicks are every player there is.
-  EXPECT_EQ(std::size(cues) + 12, audio->get_child_count());
+  // Cues plus the seven tracks and the six typing clicks are every player there is.
+  EXPECT_EQ(std::size(cues) + AudioManager::MUSIC_TRACK_COUNT + AudioManager::KEYBOARD_SOUND_COUNT,
+            audio->get_child_count());
   AudioManager& manager = *audio;
   td::RecordingAudioBackend& rec = backend();
   for (const Cue& c : cues) {

@@ -16,6 +16,9 @@ namespace {
 constexpr double CUE_DB = 0.0;
 // Music sits 6 dB under the effects by loudness, so cues stay readable in a fight.
 constexpr double MUSIC_DB = -8.0;
+// The menus' track is peak-normalised like the others but sparser; this trim brings its loudness
+// to the world tracks' (tests/e2e/menu_music_test.sh measures both through the real window).
+constexpr double MENU_MUSIC_TRIM_DB = -1.5;
 // Typing clicks come in bursts, one per letter: quieter than any cue.
 constexpr double KEYBOARD_DB = CUE_DB - 5.0;
 // Menu cues are tiny clicks heard at rest, no need for full level.
@@ -33,6 +36,7 @@ constexpr AudioSoundEntry SOUNDS[] = {
     sound("BossMusic1", "Music/BossMusic1.wav", MUSIC_DB),
     sound("BossMusic2", "Music/BossMusic2.wav", MUSIC_DB),
     sound("BossMusic3", "Music/BossMusic3.wav", MUSIC_DB),
+    sound("MenuMusic", "Music/MenuMusic.wav", MUSIC_DB + MENU_MUSIC_TRIM_DB),
 
     sound("KeyboardSound1", "Sounds/KeyboardSound1.wav", KEYBOARD_DB),
     sound("KeyboardSound2", "Sounds/KeyboardSound2.wav", KEYBOARD_DB),
@@ -101,8 +105,10 @@ constexpr bool every_sound_is_rendered() {
 // A player whose sound has no source under assets/sound stops the build here.
 static_assert(every_sound_is_rendered(), "a sound of the table has no rendered file");
 
-// The music tracks open the table: index 0..2 are the world tracks, 3..5 the boss tracks.
+// The music tracks open the table: index 0..2 are the world tracks, 3..5 the boss tracks, 6 the
+// menus' track.
 constexpr int FIRST_BOSS_TRACK = 3;
+constexpr int MENU_TRACK = 6;
 constexpr int FIRST_KEYBOARD_SOUND = AudioManager::MUSIC_TRACK_COUNT;
 
 }  // namespace
@@ -152,6 +158,13 @@ void AudioManager::play_boss_music(int index) {
   } else if (index == -1) {
     if (auto* tree = get_tree()) tree->console.print("não muda a musica para este chefe");
   }
+}
+
+void AudioManager::play_menu_music() { play_music_track(MENU_TRACK); }
+
+bool AudioManager::is_menu_music_playing() const {
+  const td::AudioStreamPlayer* p = music_players_[MENU_TRACK].get();
+  return p && p->is_playing();
 }
 
 void AudioManager::stop_music() {

@@ -27,7 +27,7 @@ struct AudioSoundEntry {
 
 class AudioManager : public td::Node {
  public:
-  static constexpr int MUSIC_TRACK_COUNT = 6;
+  static constexpr int MUSIC_TRACK_COUNT = 7;
   static constexpr int KEYBOARD_SOUND_COUNT = 6;
 
   AudioManager();
@@ -41,6 +41,10 @@ class AudioManager : public td::Node {
   static int get_level_music_index(int c_level);
   void play_level_music(int c_level);
   void play_boss_music(int index);
+  // The menus' own track: the main menu, the selection screen and the coin tally. A run's level
+  // music takes its place as the run starts.
+  void play_menu_music();
+  bool is_menu_music_playing() const;
   void stop_music();
 
   void play_keyboard_sound();
@@ -108,7 +112,7 @@ class AudioManager : public td::Node {
 
  private:
   void play_cue(std::string_view player_name);
-  // Plays a music track from its beginning unless it already plays; stops the other five first.
+  // Plays a music track from its beginning unless it already plays; stops the others first.
   void play_music_track(int table_index);
 
   std::array<td::Ref<td::AudioStreamPlayer>, MUSIC_TRACK_COUNT> music_players_{};

@@ -76,7 +76,7 @@ void CharacterSelectionScreen::_ready() {
   const bool unlocked = g.game_saver && g.game_saver->check_if_master_mode_is_unlocked();
   if (MenuButton* b = master_mode_button.get()) b->visible = unlocked;
   if (td::Sprite* k = keylock_sprite.get()) k->visible = false;
-  if (g.audio_manager) g.audio_manager->stop_music();
+  if (g.audio_manager) g.audio_manager->play_menu_music();
   if (td::SceneTree* tree = get_tree()) {
     game_world_scene = tree->scenes.get(game_world_scene_path);
     main_menu_scene = tree->scenes.get("Scenes/MainMenu");

@@ -14,6 +14,7 @@ CoinEarnerScene::CoinEarnerScene() : td::CanvasLayer("CoinEarnerScene", 1) { pau
 void CoinEarnerScene::_ready() {
   Globals g = globals(*this);
   if (g.pause_manager) g.pause_manager->force_unpause();
+  if (g.audio_manager) g.audio_manager->play_menu_music();
   if (td::SceneTree* tree = get_tree()) main_menu_scene = tree->scenes.get("Scenes/MainMenu");
   heading = get_node_as<td::Label>("Heading");
   this_run = get_node_as<td::Label>("ThisRun");

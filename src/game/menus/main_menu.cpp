@@ -78,6 +78,7 @@ void MainMenu::_ready() {
   if (MenuButton* s = settings_button.get()) s->position = phone ? LOWER_ONE_AT : LOWER_LEFT_AT;
   show_unlock_notice();
   refresh_labels();  // drawn once before the first update
+  if (AudioManager* am = globals(*this).audio_manager) am->play_menu_music();
 }
 
 void MainMenu::show_unlock_notice() {
