@@ -9,6 +9,7 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/enemies/bosses/disembodied_soul.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/enemies/bosses/disembodied_soul_clone.hpp"
 #include "game/enemies/bosses/failed_experiment.hpp"
 #include "game/enemies/hazards/laser.hpp"
@@ -47,9 +48,9 @@ void BM_BossFightFrame(benchmark::State& state) {
   setup.near_player = true;
   game::DebugFight fight = game::stage_debug_fight(tree, setup);
   td::Ref<game::FailedExperiment> fe(
-      add_awake_boss<game::FailedExperiment>(tree, fight, game::boss_scene_paths::FAILED_EXPERIMENT, {90, 0}));
+      add_awake_boss<game::FailedExperiment>(tree, fight, game::boss_kinds::FAILED_EXPERIMENT.scene, {90, 0}));
   td::Ref<game::DisembodiedSoul> soul(
-      add_awake_boss<game::DisembodiedSoul>(tree, fight, game::boss_scene_paths::DISEMBODIED_SOUL, {-90, 0}));
+      add_awake_boss<game::DisembodiedSoul>(tree, fight, game::boss_kinds::DISEMBODIED_SOUL.scene, {-90, 0}));
   tree.frame(td::SceneTree::PHYSICS_DT);
 
   double lasers_seen = 0, spirals_seen = 0, clones_seen = 0, bubbles_seen = 0;

@@ -14,6 +14,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/bonus/bonus_level.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/enemies/bosses/giant_piranha.hpp"
 #include "game/enemies/bosses/war_helicopter.hpp"
@@ -435,7 +436,7 @@ TEST_F(BonusBossTest, EachBonusBossTemplateHasItsChildrenClipsAndPictures) {
     EXPECT_TRUE(art_exists(b->get_node_as<td::Sprite>("Body")->texture_path)) << c.path;
     EXPECT_TRUE(art_exists(b->intro_sprite)) << c.path;
   }
-  auto fish = h.tree.scenes.instance(enemy_scene_paths::MINI_PIRANHA);
+  auto fish = h.tree.scenes.instance(enemy_kinds::MINI_PIRANHA.scene);
   ASSERT_NE(fish, nullptr);
   EXPECT_NE(fish->get_node_as<td::Area2D>("OtherFishDetector"), nullptr);
 }

@@ -2,8 +2,10 @@
 // name, the death check (hazards, unlock condition, death routine, hand-over), the search for a
 // free spot near the player and the hover box of the scrolling bosses.
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "game/data/boss_kinds.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/items/key_pickup.hpp"
 #include "game/items/power_up_pickup.hpp"
@@ -14,6 +16,25 @@ namespace {
 
 constexpr double DT = td::SceneTree::PHYSICS_DT;
 
+
+// Each boss's template makes the boss of its entry: its name, intro name and picture, unlock
+// condition, first state and health, and it counts as a boss; no two entries share a path.
+TEST_F(BossArena, EveryBossesTemplateIsItsEntry) {
+  std::set<std::string_view> paths;
+  for (const BossKind* kind : boss_kinds::ALL) {
+    EXPECT_TRUE(paths.insert(kind->scene).second) << kind->scene;
+    EXPECT_EQ(kind->scene, "Scenes/Bosses/" + std::string(kind->name));
+    auto boss = h.tree.scenes.instance_as<Boss>(kind->scene);
+    ASSERT_TRUE(boss) << kind->name;
+    EXPECT_EQ(boss->name, kind->name);
+    EXPECT_EQ(boss->boss_name, kind->boss_name);
+    EXPECT_EQ(boss->unlock_condition, kind->unlock_condition) << kind->name;
+    EXPECT_EQ(boss->current_state, kind->first_state) << kind->name;
+    EXPECT_EQ(boss->intro_sprite, kind->intro_sprite) << kind->name;
+    EXPECT_EQ(boss->max_health, kind->max_health) << kind->name;
+    EXPECT_TRUE(boss->is_boss) << kind->name;
+  }
+}
 
 TEST_F(BossArena, ABossNeverSeenNeverWakes) {
   TestBoss* boss = add_boss();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/enemies/bosses/disembodied_soul.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/enemies/bosses/disembodied_soul_clone.hpp"
 #include "game/enemies/hazards/fire.hpp"
 #include "game/shots/bubble.hpp"
@@ -27,7 +28,7 @@ class SoulFight : public BossArena {
     BossArena::SetUp();
     player->set_global_position({700, 700});
     player->make_invulnerable_for(1e6);  // a hit would freeze the game for a moment and shift the clocks
-    soul = spawn_boss<DisembodiedSoul>(boss_scene_paths::DISEMBODIED_SOUL, {900, 700});
+    soul = spawn_boss<DisembodiedSoul>(boss_kinds::DISEMBODIED_SOUL.scene, {900, 700});
     wake(*soul);
   }
   int steps_until(std::string_view state, int frames) {

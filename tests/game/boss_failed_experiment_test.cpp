@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/enemies/bosses/failed_experiment.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/enemies/hazards/laser.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
 #include "support/boss_fixture.hpp"
@@ -22,7 +23,7 @@ class FailedExperimentFight : public BossArena {
   void arena(td::Vec2 boss_at) {
     walls(20, 20, [](int x, int y) { return x == 0 || y == 0 || x == 19 || y == 19; });
     player->set_global_position({1000, 1000});
-    fe = spawn_boss<FailedExperiment>(boss_scene_paths::FAILED_EXPERIMENT, boss_at);
+    fe = spawn_boss<FailedExperiment>(boss_kinds::FAILED_EXPERIMENT.scene, boss_at);
     wake(*fe);
   }
   void dash_to(td::Vec2 to) {
@@ -99,7 +100,7 @@ TEST_F(FailedExperimentFight, PassingTheDestinationSidewaysWritesItsLineAndStill
 TEST_F(FailedExperimentFight, AWallInTheWayHoldsTheDashForAsLongAsItLasts) {
   walls(20, 20, [](int x, int y) { return x == 0 || y == 0 || x == 19 || y == 19 || x == 5; });
   player->set_global_position({1000, 1000});
-  fe = spawn_boss<FailedExperiment>(boss_scene_paths::FAILED_EXPERIMENT, {224, 352});
+  fe = spawn_boss<FailedExperiment>(boss_kinds::FAILED_EXPERIMENT.scene, {224, 352});
   wake(*fe);
   dash_to({420, 352});
   h.step(600);
@@ -114,7 +115,7 @@ TEST_F(FailedExperimentFight, AWallInTheWayHoldsTheDashForAsLongAsItLasts) {
 TEST_F(FailedExperimentFight, AFailedSearchRepeatsTheLastAttackWithoutCountingADash) {
   walls(20, 20, [](int x, int y) { return !(x == 7 && y == 7); });
   player->set_global_position({7 * 64 + 32, 7 * 64 + 32});
-  fe = spawn_boss<FailedExperiment>(boss_scene_paths::FAILED_EXPERIMENT, {7 * 64 + 32 + 200, 7 * 64 + 32});
+  fe = spawn_boss<FailedExperiment>(boss_kinds::FAILED_EXPERIMENT.scene, {7 * 64 + 32 + 200, 7 * 64 + 32});
   wake(*fe);
   fe->number_of_times_already_attacked = 2;
   const td::Vec2 at = fe->position;

@@ -9,6 +9,7 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/sprite.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/enemies/bosses/fossils_skull.hpp"
 #include "game/enemies/bosses/revived_fossil.hpp"
 #include "game/enemies/hazards/laser.hpp"
@@ -167,7 +168,7 @@ TEST_F(FossilFight, ItsDeathHandsTheFightToTheSkullWithItsOwnIntroAndTheSameBar)
   h.step(2);
   ASSERT_TRUE(s->is_active);
   EXPECT_EQ(camera->boss_name_label->text, "Fossil's Skull");
-  EXPECT_EQ(camera->boss_sprite->texture_path, clip_frames::FOSSILS_SKULL_INTRO);
+  EXPECT_EQ(camera->boss_sprite->texture_path, boss_kinds::FOSSILS_SKULL.intro_sprite);
   EXPECT_EQ(camera->boss_1_health->boss.get(), s);
   through_the_intro();
   h.step();

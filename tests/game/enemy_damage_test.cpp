@@ -5,6 +5,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/allies/flying_meatball.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/enemies/skeleton.hpp"
 
 namespace game::test {
@@ -15,7 +16,7 @@ class EnemyDamage : public EnemyArena {
   Skeleton* target = nullptr;
   void SetUp() override {
     EnemyArena::SetUp();
-    target = spawn<Skeleton>(enemy_scene_paths::SKELETON, {500, 500});
+    target = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {500, 500});
     target->max_health = target->current_health = 100;
     player->special_recover_multiplier = 1.5;
   }

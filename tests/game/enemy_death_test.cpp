@@ -2,6 +2,7 @@
 #include "support/enemy_fixture.hpp"
 
 #include "game/enemies/boss_death_particle.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/enemies/death_particle.hpp"
 #include "game/enemies/skeleton.hpp"
 #include "game/map/map_generator.hpp"
@@ -14,7 +15,7 @@ class EnemyDeath : public EnemyArena {
  protected:
   // Kills one skeleton at `at` and lets the frame end; returns the names of the items it left.
   std::vector<std::string> kill_one(td::Vec2 at = {500, 500}) {
-    auto* s = spawn<Skeleton>(enemy_scene_paths::SKELETON, at);
+    auto* s = spawn<Skeleton>(enemy_kinds::SKELETON.scene, at);
     s->current_walk_cooldown = 100;
     s->current_health = 0;
     h.step(1);
@@ -88,7 +89,7 @@ TEST_F(EnemyDeath, CoinsFallFourTimesInTenAndOnEveryOtherwiseEmptyKillWithProspe
 }
 
 TEST_F(EnemyDeath, ADeathRunsOnceLeavesAPuffAndFreesTheEnemy) {
-  auto* s = spawn<Skeleton>(enemy_scene_paths::SKELETON, {500, 500});
+  auto* s = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {500, 500});
   td::Ref<Skeleton> ref(s);
   h.map().number_of_enemies_left_to_drop_key = 5;
   s->current_health = -3;
@@ -104,8 +105,8 @@ TEST_F(EnemyDeath, ADeathRunsOnceLeavesAPuffAndFreesTheEnemy) {
 TEST_F(EnemyDeath, ADyingEnemyLeavesTheCamerasAimListAtOnceAndOthersStay) {
   auto camera = std::make_unique<PlayerCamera>();  // held outside the tree: only its list matters
   player->player_camera = camera.get();
-  auto* dying = spawn<Skeleton>(enemy_scene_paths::SKELETON, {500, 500});
-  auto* other = spawn<Skeleton>(enemy_scene_paths::SKELETON, {600, 500});
+  auto* dying = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {500, 500});
+  auto* other = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {600, 500});
   camera->on_screen_enemies = {td::Ref<Enemy>(dying), td::Ref<Enemy>(other)};
   dying->current_health = 0;
   EXPECT_TRUE(dying->death_check());
@@ -116,7 +117,7 @@ TEST_F(EnemyDeath, ADyingEnemyLeavesTheCamerasAimListAtOnceAndOthersStay) {
 }
 
 TEST_F(EnemyDeath, ABossLeavesTheKeyAboveTheBoxBelowAndBringsBackTheWorldMusic) {
-  auto* boss = spawn<Skeleton>(enemy_scene_paths::SKELETON, {1056, 1056});
+  auto* boss = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {1056, 1056});
   h.map().current_level = 4;
   int counter = h.map().number_of_enemies_left_to_drop_key = -3;
   int score = player->score;
@@ -141,7 +142,7 @@ TEST_F(EnemyDeath, BonusBossesAndClonesLeaveTheBigPuffAndNoItemsAndTouchNoCounte
     const char* cue;
   } cases[] = {{"scrolling_boss_death", true, "BossDeath"}, {"clone_death", false, "EnemyDeath"}};
   for (const Case& c : cases) {
-    auto* e = spawn<Skeleton>(enemy_scene_paths::SKELETON, {700, 700});
+    auto* e = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {700, 700});
     td::Ref<Skeleton> ref(e);
     h.map().number_of_enemies_left_to_drop_key = 1;
     int score = player->score;

@@ -7,6 +7,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "game/enemies/flame_thrower_agent.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/enemies/frog_enemy.hpp"
 #include "game/enemies/hazards/fire.hpp"
 #include "game/shots/super_bullet.hpp"
@@ -20,7 +21,7 @@ TEST_F(HauntedWoods, AFrogOutOfSightStaysPutWhateverItsTimerStoodAt) {
   player->position = {700, 400};
   for (double timer : {0.5, 0.0, -3.0}) {
     SCOPED_TRACE(timer);
-    auto* frog = spawn<FrogEnemy>(enemy_scene_paths::FROG, {400, 400});
+    auto* frog = spawn<FrogEnemy>(enemy_kinds::FROG_ENEMY.scene, {400, 400});
     frog->timer_to_next_jump = timer;
     h.step(180);
     EXPECT_EQ(frog->position, td::Vec2(400, 400));
@@ -41,7 +42,7 @@ struct Leap {
 
 TEST_F(HauntedWoods, AFrogInSightLeapsAtThePlayerAndSpitsOneSuperBulletALeap) {
   player->position = {700, 400};
-  auto* frog = spawn<FrogEnemy>(enemy_scene_paths::FROG, {400, 400});
+  auto* frog = spawn<FrogEnemy>(enemy_kinds::FROG_ENEMY.scene, {400, 400});
   frog->is_seeing_player = true;
   h.step(28);
   EXPECT_EQ(frog->animation_player->current_animation(), "Stand") << "half a second of sight first";
@@ -72,7 +73,7 @@ TEST_F(HauntedWoods, AFrogInSightLeapsAtThePlayerAndSpitsOneSuperBulletALeap) {
 
 TEST_F(HauntedWoods, AFrogThatLosesSightInMidLeapFinishesTheLeapTowardThePlayer) {
   player->position = {400, 800};
-  auto* frog = spawn<FrogEnemy>(enemy_scene_paths::FROG, {400, 400});
+  auto* frog = spawn<FrogEnemy>(enemy_kinds::FROG_ENEMY.scene, {400, 400});
   frog->is_seeing_player = true;
   frog->timer_to_next_jump = 0.01;
   h.step(10);  // off the ground
@@ -99,7 +100,7 @@ TEST_F(HauntedWoods, AFlameThrowerAgentSpraysTenFiresASecondStandingWithin90Pixe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);
     player->position = {400 + c.distance, 400};
-    auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+    auto* agent = spawn<FlameThrowerAgent>(enemy_kinds::FLAME_THROWER_AGENT.scene, {400, 400});
     agent->is_seeing_player = true;
     h.step(1);
     const double x0 = agent->position.x;
@@ -123,7 +124,7 @@ TEST_F(HauntedWoods, AFlameThrowerAgentSpraysTenFiresASecondStandingWithin90Pixe
 
 TEST_F(HauntedWoods, AFlameThrowerAgentRoarsAndSpraysExactlyWhileHeSeesThePlayer) {
   player->position = {460, 400};
-  auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+  auto* agent = spawn<FlameThrowerAgent>(enemy_kinds::FLAME_THROWER_AGENT.scene, {400, 400});
   agent->current_walk_cooldown = 0.0;
   agent->current_walk_duration = 5.0;  // wandering while unseen
   h.step(30);
@@ -149,7 +150,7 @@ TEST_F(HauntedWoods, AFlameThrowerAgentRoarsAndSpraysExactlyWhileHeSeesThePlayer
 // boss intro or the death screen must not loop his flame on and on.
 TEST_F(HauntedWoods, AFlameThrowerAgentsRoarIsSilentWhileTheGameIsPausedAndComesBackAfter) {
   player->position = {460, 400};
-  auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+  auto* agent = spawn<FlameThrowerAgent>(enemy_kinds::FLAME_THROWER_AGENT.scene, {400, 400});
   agent->is_seeing_player = true;
   h.step(5);
   ASSERT_TRUE(agent->flame_thrower_sound->is_playing());
@@ -168,7 +169,7 @@ TEST_F(HauntedWoods, AFlameThrowerAgentsRoarIsSilentWhileTheGameIsPausedAndComes
 
 TEST_F(HauntedWoods, AFlameThrowerAgentIsNeverPushedBack) {
   player->position = {460, 400};
-  auto* agent = spawn<FlameThrowerAgent>(enemy_scene_paths::FLAME_THROWER_AGENT, {400, 400});
+  auto* agent = spawn<FlameThrowerAgent>(enemy_kinds::FLAME_THROWER_AGENT.scene, {400, 400});
   agent->is_seeing_player = true;  // standing: the player is within 90 px
   h.step(2);
   const td::Vec2 stood = agent->position;

@@ -7,6 +7,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/sprite.hpp"
 #include "game/enemies/agent.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/shots/bubble.hpp"
 #include "game/shots/enemy_bullet.hpp"
 #include "game/enemies/skeleton.hpp"
@@ -22,7 +23,7 @@ using EnemyKinds = EnemyArena;
 TEST_F(EnemyKinds, ADyingSlimeLeavesFourSmallSlimesAndTheBroodCountsAsOneKill) {
   MapGenerator& mg = h.map();
   mg.number_of_enemies_left_to_drop_key = 1;
-  auto* slime = spawn<Slime>(enemy_scene_paths::SLIME, {400, 400});
+  auto* slime = spawn<Slime>(enemy_kinds::SLIME.scene, {400, 400});
   slime->current_health = 0;
   h.step(1);
   auto smalls = all_of<SmallSlime>();
@@ -51,7 +52,7 @@ TEST_F(EnemyKinds, ADyingSlimeLeavesFourSmallSlimesAndTheBroodCountsAsOneKill) {
 }
 
 TEST_F(EnemyKinds, ASlimeThatSeesThePlayerSpitsFourShotsFannedSymmetricallyAroundTheLine) {
-  auto* slime = spawn<Slime>(enemy_scene_paths::SLIME, {400, 400});
+  auto* slime = spawn<Slime>(enemy_kinds::SLIME.scene, {400, 400});
   player->position = {400, 700};
   slime->is_seeing_player = true;
   slime->current_fire_cooldown = 0.01;
@@ -68,7 +69,7 @@ TEST_F(EnemyKinds, ASlimeThatSeesThePlayerSpitsFourShotsFannedSymmetricallyAroun
 }
 
 TEST_F(EnemyKinds, ASmallSlimeFiresAfterOneSecondTwoShotsPointTwoEitherSideOfTheLine) {
-  auto* small = spawn<SmallSlime>(enemy_scene_paths::SMALL_SLIME, {400, 400});
+  auto* small = spawn<SmallSlime>(enemy_kinds::SMALL_SLIME.scene, {400, 400});
   EXPECT_DOUBLE_EQ(small->current_fire_cooldown, 1.0);
   player->position = {700, 400};
   small->is_seeing_player = true;
@@ -85,7 +86,7 @@ TEST_F(EnemyKinds, ASmallSlimeFiresAfterOneSecondTwoShotsPointTwoEitherSideOfThe
 }
 
 TEST_F(EnemyKinds, ASkeletonChasesWhileItSeesThePlayerAndResumesItsCycleWhereItStood) {
-  auto* sk = spawn<Skeleton>(enemy_scene_paths::SKELETON, {400, 400});
+  auto* sk = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {400, 400});
   player->position = {700, 400};
   sk->current_walk_cooldown = 1.0;
   sk->is_seeing_player = true;
@@ -115,7 +116,7 @@ TEST_F(EnemyKinds, TheSkeletonsClipFollowsTheDominantAxisOfItsHeading) {
 }
 
 TEST_F(EnemyKinds, AnAgentPointsItsGunAlongItsWalkThenAtThePlayerItSees) {
-  auto* agent = spawn<Agent>(enemy_scene_paths::AGENT, {400, 400});
+  auto* agent = spawn<Agent>(enemy_kinds::AGENT.scene, {400, 400});
   player->position = {200, 300};
   agent->current_walk_cooldown = 0;
   agent->current_walk_duration = 5;

@@ -7,6 +7,7 @@
 #include "engine/animated_sprite.hpp"
 #include "engine/animation_player.hpp"
 #include "game/enemies/mad_scientist.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/shots/science_bullet.hpp"
 
 namespace game::test {
@@ -16,7 +17,7 @@ using MadScientists = EnemyArena;
 
 TEST_F(MadScientists, AnAttackBegunWhileStandingPlaysThroughAndHeWandersAgainOneAndAHalfToTwoPointFourSecondsLater) {
   player->position = {400, 560};
-  auto* sci = spawn<MadScientist>(enemy_scene_paths::MAD_SCIENTIST, {400, 400});
+  auto* sci = spawn<MadScientist>(enemy_kinds::MAD_SCIENTIST.scene, {400, 400});
   sci->current_walk_cooldown = 3.0;  // standing
   sci->current_fire_cooldown = 0.0;
   sci->is_seeing_player = true;
@@ -70,7 +71,7 @@ TEST_F(MadScientists, AnAttackBegunWhileStandingPlaysThroughAndHeWandersAgainOne
 
 TEST_F(MadScientists, AnAttackBegunWhileWalkingJittersInPlaceAndFiresOnlyOnceTheWalkHasRunOut) {
   player->position = {400, 560};
-  auto* sci = spawn<MadScientist>(enemy_scene_paths::MAD_SCIENTIST, {400, 400});
+  auto* sci = spawn<MadScientist>(enemy_kinds::MAD_SCIENTIST.scene, {400, 400});
   sci->current_walk_cooldown = 0.0;
   sci->current_walk_duration = 0.5;
   sci->current_fire_cooldown = 0.0;

@@ -8,6 +8,7 @@
 #include "engine/animation_player.hpp"
 #include "engine/timer.hpp"
 #include "game/enemies/axis_march.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/enemies/bomb_maniac.hpp"
 #include "game/enemies/hazards/bomb.hpp"
 #include "game/enemies/walking_head.hpp"
@@ -37,9 +38,9 @@ TEST_F(Marchers, AMarcherThatMeetsAWallTurnsBackAndTurnsToThePlayerAtItsNextTime
     std::function<td::Vec2&(Enemy*)> direction;
     std::function<td::Timer*(Enemy*)> timer;
   } cases[] = {
-      {enemy_scene_paths::BOMB_MANIAC, [](Enemy* e) -> td::Vec2& { return static_cast<BombManiac*>(e)->direction; },
+      {enemy_kinds::BOMB_MANIAC.scene, [](Enemy* e) -> td::Vec2& { return static_cast<BombManiac*>(e)->direction; },
        [](Enemy* e) { return static_cast<BombManiac*>(e)->change_direction_timer.get(); }},
-      {enemy_scene_paths::WALKING_HEAD, [](Enemy* e) -> td::Vec2& { return static_cast<WalkingHead*>(e)->direction; },
+      {enemy_kinds::WALKING_HEAD.scene, [](Enemy* e) -> td::Vec2& { return static_cast<WalkingHead*>(e)->direction; },
        [](Enemy* e) { return static_cast<WalkingHead*>(e)->change_direction_timer.get(); }},
   };
   walls(8, 3);  // floor x from 64 to 448, y from 64 to 128
@@ -74,7 +75,7 @@ TEST_F(Marchers, AMarcherThatMeetsAWallTurnsBackAndTurnsToThePlayerAtItsNextTime
 }
 
 TEST_F(Marchers, ABombManiacThatNeverSawThePlayerClosesInAlongTheLargerAxisAndThrowsNothing) {
-  auto* m = spawn<BombManiac>(enemy_scene_paths::BOMB_MANIAC, {400, 400});
+  auto* m = spawn<BombManiac>(enemy_kinds::BOMB_MANIAC.scene, {400, 400});
   player->position = {700, 460};
   EXPECT_EQ(m->direction, td::Vec2(0, 1)) << "starts marching down";
   h.step(95);  // past the first timer (at most 1.5 s)
@@ -88,7 +89,7 @@ TEST_F(Marchers, ABombManiacThatNeverSawThePlayerClosesInAlongTheLargerAxisAndTh
 }
 
 TEST_F(Marchers, ABombManiacThatSeesThePlayerDropsABombInPlaceAfterOneAndAHalfToTwoPointThreeSeconds) {
-  auto* m = spawn<BombManiac>(enemy_scene_paths::BOMB_MANIAC, {400, 400});
+  auto* m = spawn<BombManiac>(enemy_kinds::BOMB_MANIAC.scene, {400, 400});
   player->position = {400, 1200};
   m->is_seeing_player = true;
   const double first_wait = m->attack_cooldown;
@@ -126,7 +127,7 @@ TEST_F(Marchers, ABombManiacThatSeesThePlayerDropsABombInPlaceAfterOneAndAHalfTo
 TEST_F(Marchers, AWalkingHeadShowsTheClipOfItsHeadingAndHasNoShot) {
   walls(8, 3);
   player->position = {700, 96};
-  auto* head = spawn<WalkingHead>(enemy_scene_paths::WALKING_HEAD, {300, 96});
+  auto* head = spawn<WalkingHead>(enemy_kinds::WALKING_HEAD.scene, {300, 96});
   head->is_seeing_player = true;
   head->direction = {1, 0};
   head->change_direction_timer->start(5.0);

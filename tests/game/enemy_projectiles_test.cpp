@@ -8,6 +8,7 @@
 #include "engine/static_body.hpp"
 #include "engine/timer.hpp"
 #include "game/allies/flying_meatball.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/shots/breakable.hpp"
 #include "game/shots/bubble.hpp"
 #include "game/shots/enemy_bullet.hpp"
@@ -39,7 +40,7 @@ TEST_F(EnemyProjectiles, APlainBulletFliesThroughASkeletonAndBurstsOnTheWall) {
   walls(12, 12);  // inner floor from x = 64 to 704
   // With the shipped mask and with one that also reports enemies, the skeleton never stops it.
   for (bool mask_sees_enemies : {false, true}) {
-    auto* skeleton = spawn<Skeleton>(enemy_scene_paths::SKELETON, {300, 300});
+    auto* skeleton = spawn<Skeleton>(enemy_kinds::SKELETON.scene, {300, 300});
     skeleton->current_walk_cooldown = 100;
     auto* b = spawn<EnemyBullet>(enemy_scene_paths::ENEMY_BULLET, {200, 300});
     b->direction = {1, 0};

@@ -1,11 +1,13 @@
 // The enemy templates build what the behaviour relies on: named children, clips, and pictures
 // whose art sources exist.
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/enemy_fixture.hpp"
 
 #include "game/scenes/other_enemy_scenes.hpp"
+#include "game/data/enemy_kinds.hpp"
 
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
@@ -23,27 +25,53 @@ bool art_source_exists(const std::string& png_path) {
   return std::filesystem::exists(std::filesystem::path(TRAPDOOR_SOURCE_DIR) / "assets/art" / art);
 }
 
+// Each entry's template makes the entry's kind: its name, its starting health, its sheet on the
+// body and every clip of its rows; no two entries share a name or a path.
+TEST_F(EnemyScenes, EveryKindsTemplateIsItsEntry) {
+  std::set<std::string_view> names, paths;
+  for (const EnemyKind* kind : enemy_kinds::ALL) {
+    EXPECT_TRUE(names.insert(kind->name).second) << kind->name;
+    EXPECT_TRUE(paths.insert(kind->scene).second) << kind->scene;
+    EXPECT_EQ(kind->scene, "Scenes/Enemies/" + std::string(kind->name));
+    auto enemy = h.tree.scenes.instance_as<Enemy>(kind->scene);
+    ASSERT_TRUE(enemy) << kind->name;
+    EXPECT_EQ(enemy->name, kind->name);
+    EXPECT_EQ(enemy->max_health, kind->max_health) << kind->name;
+    auto* body = enemy->get_node_as<td::Sprite>("Body");
+    ASSERT_NE(body, nullptr) << kind->name;
+    EXPECT_EQ(body->texture_path, kind->sheet.texture) << kind->name;
+    EXPECT_EQ(body->hframes, kind->sheet.hframes) << kind->name;
+    EXPECT_EQ(body->offset, kind->sheet.offset) << kind->name;
+    EXPECT_FALSE(kind->clips.empty()) << kind->name;
+    const td::AnimationPlayer* ap = enemy->get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
+    if (!ap) ap = enemy->get_node_as<td::AnimationPlayer>("AnimationPlayer");
+    ASSERT_NE(ap, nullptr) << kind->name;
+    for (const ClipFrames& row : kind->clips)
+      EXPECT_TRUE(ap->has_animation(row.clip)) << kind->name << " " << row.clip;
+  }
+}
+
 TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
   struct Case {
     std::string_view path;
     const char* clip_player;
     std::vector<const char*> clips;
   } cases[] = {
-      {enemy_scene_paths::SLIME, "Body/AnimationPlayer", {"Standard", "Attack"}},
-      {enemy_scene_paths::SMALL_SLIME, "Body/AnimationPlayer", {"Standard", "Attack"}},
-      {enemy_scene_paths::SKELETON,
+      {enemy_kinds::SLIME.scene, "Body/AnimationPlayer", {"Standard", "Attack"}},
+      {enemy_kinds::SMALL_SLIME.scene, "Body/AnimationPlayer", {"Standard", "Attack"}},
+      {enemy_kinds::SKELETON.scene,
        "AnimationPlayer",
        {"WalkRight", "WalkLeft", "WalkDown", "WalkUp", "StandardRight", "StandardLeft", "StandardDown", "StandardUp"}},
-      {enemy_scene_paths::AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
-      {enemy_scene_paths::BOMB_MANIAC, "Body/AnimationPlayer", {"Walk", "ThrowBomb"}},
-      {enemy_scene_paths::WALKING_HEAD, "Body/AnimationPlayer", {"Up", "Down", "Right", "Left"}},
-      {enemy_scene_paths::FROG, "Body/AnimationPlayer", {"Stand", "Jump"}},
-      {enemy_scene_paths::MAD_SCIENTIST, "Body/AnimationPlayer", {"Stand", "Walk", "Attack"}},
-      {enemy_scene_paths::MAD_SCIENTIST, "GunSprite/AnimationPlayer", {"Idle", "Attack"}},
-      {enemy_scene_paths::FLAME_THROWER_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
-      {enemy_scene_paths::PENGUIN_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
-      {enemy_scene_paths::SHOTGUN_AGENT, "Body/AnimationPlayer", {"Stand", "Walk"}},
-      {enemy_scene_paths::BIG_FOOT, "Body/AnimationPlayer", {"Walk", "OpenMouth"}},
+      {enemy_kinds::AGENT.scene, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_kinds::BOMB_MANIAC.scene, "Body/AnimationPlayer", {"Walk", "ThrowBomb"}},
+      {enemy_kinds::WALKING_HEAD.scene, "Body/AnimationPlayer", {"Up", "Down", "Right", "Left"}},
+      {enemy_kinds::FROG_ENEMY.scene, "Body/AnimationPlayer", {"Stand", "Jump"}},
+      {enemy_kinds::MAD_SCIENTIST.scene, "Body/AnimationPlayer", {"Stand", "Walk", "Attack"}},
+      {enemy_kinds::MAD_SCIENTIST.scene, "GunSprite/AnimationPlayer", {"Idle", "Attack"}},
+      {enemy_kinds::FLAME_THROWER_AGENT.scene, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_kinds::PENGUIN_AGENT.scene, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_kinds::SHOTGUN_AGENT.scene, "Body/AnimationPlayer", {"Stand", "Walk"}},
+      {enemy_kinds::BIG_FOOT.scene, "Body/AnimationPlayer", {"Walk", "OpenMouth"}},
   };
   for (const Case& c : cases) {
     auto node = h.tree.scenes.instance_as<Enemy>(c.path);
@@ -64,19 +92,19 @@ TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {
       for (const auto& track : clip.frame_tracks)
         for (const auto& [t, frame] : track.keys) EXPECT_LT(frame, body->frame_count()) << c.path << " " << name;
   }
-  for (std::string_view marcher : {enemy_scene_paths::BOMB_MANIAC, enemy_scene_paths::WALKING_HEAD})
+  for (std::string_view marcher : {enemy_kinds::BOMB_MANIAC.scene, enemy_kinds::WALKING_HEAD.scene})
     EXPECT_NE(h.tree.scenes.instance(marcher)->get_node_as<td::Timer>("ChangeDirectionTimer"), nullptr) << marcher;
-  for (std::string_view gunman : {enemy_scene_paths::AGENT, enemy_scene_paths::PENGUIN_AGENT, enemy_scene_paths::SHOTGUN_AGENT}) {
+  for (std::string_view gunman : {enemy_kinds::AGENT.scene, enemy_kinds::PENGUIN_AGENT.scene, enemy_kinds::SHOTGUN_AGENT.scene}) {
     auto agent = h.tree.scenes.instance(gunman);
     auto* gun = agent->get_node_as<td::Sprite>("GunSprite");
     ASSERT_NE(gun, nullptr) << gunman;
     EXPECT_TRUE(art_source_exists(gun->texture_path)) << gunman;
     EXPECT_NE(agent->get_node("GunSprite/BulletSpawnPoint"), nullptr) << gunman;
   }
-  auto shotgun = h.tree.scenes.instance(enemy_scene_paths::SHOTGUN_AGENT);
+  auto shotgun = h.tree.scenes.instance(enemy_kinds::SHOTGUN_AGENT.scene);
   for (const char* child : {"ShotgunSound", "ReloadSound"}) EXPECT_NE(shotgun->get_node_as<td::AudioStreamPlayer>(child), nullptr) << child;
   EXPECT_NE(shotgun->get_node_as<td::Timer>("TimerToPlayReloadSound"), nullptr);
-  auto foot = h.tree.scenes.instance(enemy_scene_paths::BIG_FOOT);
+  auto foot = h.tree.scenes.instance(enemy_kinds::BIG_FOOT.scene);
   EXPECT_NE(foot->get_node_as<td::Timer>("ChangeDirectionTimer"), nullptr);
   EXPECT_NE(foot->get_node_as<td::AudioStreamPlayer>("LaserSound"), nullptr);
 }

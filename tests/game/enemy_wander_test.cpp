@@ -3,6 +3,7 @@
 
 #include "engine/sprite.hpp"
 #include "game/enemies/slime.hpp"
+#include "game/data/enemy_kinds.hpp"
 
 namespace game::test {
 namespace {
@@ -12,7 +13,7 @@ class EnemyWander : public EnemyArena {
   Slime* slime = nullptr;
   void SetUp() override {
     EnemyArena::SetUp();
-    slime = spawn<Slime>(enemy_scene_paths::SLIME, {500, 500});
+    slime = spawn<Slime>(enemy_kinds::SLIME.scene, {500, 500});
     slime->current_fire_cooldown = 1000;  // no attacks in these tests
   }
 };

@@ -9,6 +9,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/enemies/big_foot.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/enemies/hazards/laser.hpp"
 #include "game/enemies/hazards/super_bomb.hpp"
 #include "game/enemies/mini_piranha.hpp"
@@ -33,7 +34,7 @@ class OtherEnemies : public EnemyArena {
 };
 
 TEST_F(OtherEnemies, APenguinAgentFansSixIceBubblesFromAFixedEdgeUnevenlyToTheOtherSide) {
-  auto* penguin = spawn<PenguinAgent>(enemy_scene_paths::PENGUIN_AGENT, {400, 400});
+  auto* penguin = spawn<PenguinAgent>(enemy_kinds::PENGUIN_AGENT.scene, {400, 400});
   player->position = {700, 460};
   penguin->current_walk_cooldown = 100;
   penguin->is_seeing_player = true;
@@ -62,7 +63,7 @@ TEST_F(OtherEnemies, APenguinAgentFansSixIceBubblesFromAFixedEdgeUnevenlyToTheOt
 }
 
 TEST_F(OtherEnemies, AShotgunAgentThrowsASuperBombAtThePlayerAndReloadsHalfACooldownLater) {
-  auto* agent = spawn<ShotgunAgent>(enemy_scene_paths::SHOTGUN_AGENT, {400, 400});
+  auto* agent = spawn<ShotgunAgent>(enemy_kinds::SHOTGUN_AGENT.scene, {400, 400});
   player->position = {200, 300};
   agent->current_walk_cooldown = 100;
   agent->is_seeing_player = true;
@@ -97,7 +98,7 @@ TEST_F(OtherEnemies, AShotgunAgentThrowsASuperBombAtThePlayerAndReloadsHalfACool
 
 TEST_F(OtherEnemies, ABigFootThatNeverSeesThePlayerNeverOpensItsMouth) {
   walls(12, 12);
-  auto* foot = spawn<BigFoot>(enemy_scene_paths::BIG_FOOT, {380, 380});
+  auto* foot = spawn<BigFoot>(enemy_kinds::BIG_FOOT.scene, {380, 380});
   player->position = {500, 380};
   h.step(60 * 20);
   EXPECT_EQ(foot->current_state, "walk");
@@ -108,7 +109,7 @@ TEST_F(OtherEnemies, ABigFootThatNeverSeesThePlayerNeverOpensItsMouth) {
 }
 
 TEST_F(OtherEnemies, ABigFootSeenForASecondBreathesOneSweepingBeamPerAttackThenWalksOn) {
-  auto* foot = spawn<BigFoot>(enemy_scene_paths::BIG_FOOT, {400, 400});
+  auto* foot = spawn<BigFoot>(enemy_kinds::BIG_FOOT.scene, {400, 400});
   player->position = {600, 400};
   foot->is_seeing_player = true;
   h.step(58);  // not yet a second of sight
@@ -145,7 +146,7 @@ TEST_F(OtherEnemies, ABigFootSeenForASecondBreathesOneSweepingBeamPerAttackThenW
 }
 
 TEST_F(OtherEnemies, ABigFootKilledWhileItsBeamBurnsTakesTheBeamWithItInTheNextUpdate) {
-  auto* foot = spawn<BigFoot>(enemy_scene_paths::BIG_FOOT, {400, 400});
+  auto* foot = spawn<BigFoot>(enemy_kinds::BIG_FOOT.scene, {400, 400});
   player->position = {600, 400};
   foot->is_seeing_player = true;
   foot->attack_cooldown = 0.0;
@@ -161,7 +162,7 @@ TEST_F(OtherEnemies, ABigFootKilledWhileItsBeamBurnsTakesTheBeamWithItInTheNextU
 
 TEST_F(OtherEnemies, ABigFootMarchesAlongTheAxesAndTurnsBackFromAWall) {
   walls(8, 8);
-  auto* foot = spawn<BigFoot>(enemy_scene_paths::BIG_FOOT, {260, 380});
+  auto* foot = spawn<BigFoot>(enemy_kinds::BIG_FOOT.scene, {260, 380});
   player->position = {2000, 2000};
   foot->change_direction_timer->stop();
   foot->direction = {0, 1};
@@ -187,7 +188,7 @@ TEST_F(OtherEnemies, ABigFootMarchesAlongTheAxesAndTurnsBackFromAWall) {
 TEST_F(OtherEnemies, ASchoolOfSevenLetGoAtOnePointSpreadsApartWhileItClosesInOnThePlayer) {
   player->position = {150, 150};
   const td::Vec2 start{500, 400};
-  for (int i = 0; i < 7; ++i) spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, start);
+  for (int i = 0; i < 7; ++i) spawn<MiniPiranha>(enemy_kinds::MINI_PIRANHA.scene, start);
   h.step();
   auto school = all_of<MiniPiranha>();
   ASSERT_EQ(school.size(), 7u);
@@ -228,9 +229,9 @@ TEST_F(OtherEnemies, ASchoolOfSevenLetGoAtOnePointSpreadsApartWhileItClosesInOnT
 
 TEST_F(OtherEnemies, AMiniPiranhaSteersAwayFromNeighboursHarderWhenTheyAreClose) {
   player->position = {400, 0};  // straight up from the fish
-  auto* fish = spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, {400, 400});
-  auto* near = spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, {392, 400});   // 8 px left
-  auto* far = spawn<MiniPiranha>(enemy_scene_paths::MINI_PIRANHA, {400, 415});    // 15 px below
+  auto* fish = spawn<MiniPiranha>(enemy_kinds::MINI_PIRANHA.scene, {400, 400});
+  auto* near = spawn<MiniPiranha>(enemy_kinds::MINI_PIRANHA.scene, {392, 400});   // 8 px left
+  auto* far = spawn<MiniPiranha>(enemy_kinds::MINI_PIRANHA.scene, {400, 415});    // 15 px below
   fish->other_fish_close_by = {td::Ref<MiniPiranha>(near), td::Ref<MiniPiranha>(far)};
   // 3 to the right, 1 up (away from the one below), 5 up to the player, scaled to unit length.
   const td::Vec2 expected = td::Vec2{3.0, -6.0}.normalized();
@@ -249,8 +250,8 @@ TEST_F(OtherEnemies, TheTestModeKeyPlacesEachKindInTurnBesideThePlayerInTheLevel
   const size_t n = TEST_MODE_ENEMIES.size();
   for (size_t i = 0; i <= n; ++i) place_test_mode_enemy(*player, static_cast<int>(i));
   h.step();
-  for (std::string_view kind : TEST_MODE_ENEMIES)
-    EXPECT_TRUE(h.printed("modo de teste: " + std::string(kind) + " perto do jogador")) << kind;
+  for (const EnemyKind* kind : TEST_MODE_ENEMIES)
+    EXPECT_TRUE(h.printed("modo de teste: " + std::string(kind->name) + " perto do jogador")) << kind->name;
   EXPECT_EQ(all_of<PenguinAgent>().size(), 2u);  // round again after the last
   EXPECT_EQ(all_of<ShotgunAgent>().size(), 1u);
   EXPECT_EQ(all_of<BigFoot>().size(), 1u);

@@ -7,6 +7,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/y_sort.hpp"
 #include "game/enemies/enemy.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/shots/enemy_bullet_spiral.hpp"
 #include "game/shots/shot.hpp"
 #include "game/game_world.hpp"
@@ -89,9 +90,9 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
   std::vector<std::string> kinds = setup.kinds;
   const int rounds = setup.kinds.empty() ? std::max({setup.slimes, setup.skeletons, setup.agents}) : 0;
   for (int i = 0; i < rounds; ++i) {
-    if (i < setup.slimes) kinds.emplace_back(enemy_scene_paths::SLIME);
-    if (i < setup.skeletons) kinds.emplace_back(enemy_scene_paths::SKELETON);
-    if (i < setup.agents) kinds.emplace_back(enemy_scene_paths::AGENT);
+    if (i < setup.slimes) kinds.emplace_back(enemy_kinds::SLIME.scene);
+    if (i < setup.skeletons) kinds.emplace_back(enemy_kinds::SKELETON.scene);
+    if (i < setup.agents) kinds.emplace_back(enemy_kinds::AGENT.scene);
   }
   size_t stride = setup.near_player || cells.empty() ? 1 : std::max<size_t>(1, cells.size() / (kinds.size() + 1));
   for (size_t i = 0; i < kinds.size() && !cells.empty(); ++i) {
@@ -112,8 +113,8 @@ DebugFight stage_debug_fight(td::SceneTree& tree, const DebugFightSetup& setup) 
 }
 
 std::vector<std::string> world_enemy_mix(int world_index, int count) {
-  std::vector<std::string> kinds = StoryLevelPopulation::kinds_by_bands(world_index, count);
-  for (std::string& k : kinds) k = "Scenes/Enemies/" + k;
+  std::vector<std::string> kinds;
+  for (const EnemyKind* k : StoryLevelPopulation::kinds_by_bands(world_index, count)) kinds.emplace_back(k->scene);
   // Interleaved, so that any prefix (a fight cut short by a small cave) still holds every kind.
   std::vector<std::string> mixed;
   std::vector<std::string> left = kinds;

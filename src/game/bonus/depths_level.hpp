@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/bonus/bonus_level.hpp"
+#include "game/data/boss_kinds.hpp"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class DepthsLevel : public BonusLevel {
  public:
   DepthsLevel() : BonusLevel("DepthsLevel") {}
 
-  std::string boss_scene = "Scenes/Bosses/GiantPiranha";
+  std::string boss_scene{boss_kinds::GIANT_PIRANHA.scene};
 
   const std::string& boss_template() const override { return boss_scene; }
 };

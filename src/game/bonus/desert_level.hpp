@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/bonus/bonus_level.hpp"
+#include "game/data/boss_kinds.hpp"
 
 namespace game {
 
@@ -10,7 +11,7 @@ class DesertLevel : public BonusLevel {
  public:
   DesertLevel() : BonusLevel("DesertLevel") {}
 
-  std::string war_helicopter = "Scenes/Bosses/WarHelicopter";
+  std::string war_helicopter{boss_kinds::WAR_HELICOPTER.scene};
 
   const std::string& boss_template() const override { return war_helicopter; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The bosses' numbers: what every boss shares, then one block per boss (health, body size,
-// speeds), each value we chose with its reason. A boss's health must stay above 150: the level
-// counts the last enemy alive as its boss by that (which brings the dealer).
+// speeds), each value we chose with its reason. Each boss's entry (boss_kinds.hpp) takes its
+// health from here.
 #include <string_view>
 
 #include "engine/math.hpp"
@@ -43,15 +43,12 @@ inline constexpr double DISEMBODIED_SOUL_CLONE_WALK_SPEED = 100.0;
 inline constexpr int SCROLLING_BOSS_MASTER_MODE_HEALTH = 1500;  // fixed, whatever the level's multiplier
 inline constexpr int WAR_HELICOPTER_MAX_HEALTH = 450;
 inline constexpr double WAR_HELICOPTER_BODY_RADIUS = 20.0;  // the fuselage, not the rotor's reach
-inline constexpr const char* WAR_HELICOPTER_INTRO = "Sprites/Bosses/WarHelicopterIntro.png";
 inline constexpr int GIANT_PIRANHA_MAX_HEALTH = 450;  // as the helicopter: its schools soak some shots, its rushes cost it none
 inline constexpr double GIANT_PIRANHA_BODY_RADIUS = 18.0;
-inline constexpr const char* GIANT_PIRANHA_INTRO = "Sprites/Bosses/GiantPiranhaIntro.png";
 
 // ---- The Mecha Agent, the Head Scientist, the Revived Fossil and its skull. The player deals
 // about 10 health a second of steady fire (see enemy_stats.hpp), more with the power-ups a run has
 // gathered by then, so a few hundred health is a fight of half a minute to a minute.
-// Health: every boss above 150, so that the level counts it as its boss.
 inline constexpr int AGENT_IN_SUIT_MAX_HEALTH = 420;    // in the open, jumps away: the longest to pin down at range
 inline constexpr int HEAD_SCIENTIST_MAX_HEALTH = 360;   // blinks away half its moves: less health for less time in reach
 inline constexpr int REVIVED_FOSSIL_MAX_HEALTH = 480;   // the run's last boss, and only its first half
@@ -103,7 +100,6 @@ inline constexpr double FOSSIL_MOUTH_DROP = 15.0;       // the lasers and the fi
 inline constexpr SpiralRing FOSSIL_HAND_SPIRAL{14, 20.0, 50.0, false};
 inline constexpr double FOSSIL_LASER_ROTATION_SPEED = 0.5;
 inline constexpr double FOSSIL_LASER_DURATION = 3.2;
-inline constexpr std::string_view FOSSILS_SKULL_SCENE = "Scenes/Bosses/FossilsSkull";
 inline constexpr std::string_view REVIVED_FOSSIL_NO_SPOT_LINE =
     "RevivedFossil não está achando um lugar para se mover, continuar onde estava.";
 

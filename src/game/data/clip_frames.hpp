@@ -416,13 +416,9 @@ inline constexpr ClipFrames FOSSILS_SKULL_CLIPS[] = {{"Stand", 0, 4, IDLE_STEP, 
 inline constexpr SheetLook SKULL_CONTACT_SHEET{"Sprites/Bosses/SkullContact.png", 5};
 inline constexpr ClipFrames SKULL_CONTACT_CLIP{"Hit", 0, 4, 0.05, false, 4};
 
-// Every boss's soft shadow (drawn half transparent) and the intro pictures.
+// Every boss's soft shadow (drawn half transparent); the intro pictures are in the bosses' entries.
 inline constexpr SheetLook BOSS_SHADOW_SHEET{"Sprites/Bosses/BossShadow.png"};
 inline constexpr double BOSS_SHADOW_ALPHA = 0.35;
-inline constexpr std::string_view AGENT_IN_SUIT_INTRO = "Sprites/Bosses/AgentInSuitIntro.png";
-inline constexpr std::string_view HEAD_SCIENTIST_INTRO = "Sprites/Bosses/HeadScientistIntro.png";
-inline constexpr std::string_view REVIVED_FOSSIL_INTRO = "Sprites/Bosses/RevivedFossilIntro.png";
-inline constexpr std::string_view FOSSILS_SKULL_INTRO = "Sprites/Bosses/FossilsSkullIntro.png";
 
 }  // namespace clip_frames
 }  // namespace game

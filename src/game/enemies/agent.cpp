@@ -1,5 +1,6 @@
 #include "game/enemies/agent.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
@@ -7,8 +8,7 @@
 
 namespace game {
 
-Agent::Agent() : GunAgent("Agent", {}) {
-  max_health = enemy_stats::AGENT_MAX_HEALTH;
+Agent::Agent() : GunAgent(enemy_kinds::AGENT, {}) {
   walk_speed = 75.0;
 }
 

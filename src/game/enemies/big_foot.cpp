@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
@@ -25,7 +26,7 @@ constexpr std::array<std::pair<std::string_view, State>, 2> STATES{{
 constexpr std::array<td::Vec2, 4> HEADINGS{{{1.0, 0.0}, {-1.0, 0.0}, {0.0, -1.0}, {0.0, 1.0}}};
 }  // namespace
 
-BigFoot::BigFoot() : Enemy("BigFoot") { max_health = enemy_stats::BIG_FOOT_MAX_HEALTH; }
+BigFoot::BigFoot() : Enemy(enemy_kinds::BIG_FOOT) {}
 
 void BigFoot::start_up() {
   animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");

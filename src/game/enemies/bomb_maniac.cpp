@@ -1,5 +1,6 @@
 #include "game/enemies/bomb_maniac.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -12,7 +13,7 @@
 
 namespace game {
 
-BombManiac::BombManiac() : Enemy("BombManiac") { max_health = enemy_stats::BOMB_MANIAC_MAX_HEALTH; }
+BombManiac::BombManiac() : Enemy(enemy_kinds::BOMB_MANIAC) {}
 
 void BombManiac::start_up() {
   animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");

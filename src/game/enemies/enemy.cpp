@@ -1,4 +1,5 @@
 #include "game/enemies/enemy.hpp"
+#include "game/data/power_up_catalogue.hpp"
 #include "game/globals/player_settings.hpp"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/shots/shot_rules.hpp"
 #include "game/globals/audio_manager.hpp"
@@ -23,6 +25,7 @@ namespace game {
 namespace st = enemy_stats;
 
 Enemy::Enemy(std::string name) : td::KinematicBody2D(std::move(name)) {}
+Enemy::Enemy(const EnemyKind& kind) : Enemy(std::string(kind.name)) { max_health = kind.max_health; }
 Enemy::~Enemy() = default;
 
 MapGenerator* Enemy::map_generator() const { return globals(*this).map_generator; }
@@ -56,7 +59,7 @@ void Enemy::take_damage(int damage, td::Vec2 source_pos) {
     if (PlayerCharacter* p = player.get()) {
       const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
       double f = (gs && gs->is_on_master_mode) ? 0.8 : 1.0;
-      bool lungs = std::find(p->collected_power_ups.begin(), p->collected_power_ups.end(), "large_lungs") !=
+      bool lungs = std::find(p->collected_power_ups.begin(), p->collected_power_ups.end(), power_up::LARGE_LUNGS) !=
                    p->collected_power_ups.end();
       double gain = (lungs ? 2.0 : 1.0) * p->special_recover_multiplier * f;
       p->current_special = std::min(special_meter::FULL, p->current_special + gain);

@@ -20,9 +20,13 @@ class PlayerCharacter;
 class MapGenerator;
 class AudioManager;
 
+struct EnemyKind;
+
 class Enemy : public td::KinematicBody2D {
  public:
   explicit Enemy(std::string name = "Enemy");
+  // A kind of enemy_kinds.hpp: its name and starting health.
+  explicit Enemy(const EnemyKind& kind);
   ~Enemy() override;
 
   int max_health = 3;

@@ -1,5 +1,6 @@
 #include "game/enemies/flame_thrower_agent.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
@@ -17,8 +18,7 @@ void RoarPauseGuard::_process(double /*dt*/) {
   if (td::AudioStreamPlayer* roar = agent->flame_thrower_sound.get(); roar && roar->is_playing()) roar->stop();
 }
 
-FlameThrowerAgent::FlameThrowerAgent() : WanderingEnemy("FlameThrowerAgent") {
-  max_health = enemy_stats::FLAME_THROWER_AGENT_MAX_HEALTH;
+FlameThrowerAgent::FlameThrowerAgent() : WanderingEnemy(enemy_kinds::FLAME_THROWER_AGENT) {
   walk_speed = 20.0;
   current_fire_cooldown = FIRE_INTERVAL;
 }

@@ -1,5 +1,6 @@
 #include "game/enemies/frog_enemy.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/globals/audio_manager.hpp"
@@ -9,7 +10,7 @@
 
 namespace game {
 
-FrogEnemy::FrogEnemy() : Enemy("FrogEnemy") { max_health = enemy_stats::FROG_MAX_HEALTH; }
+FrogEnemy::FrogEnemy() : Enemy(enemy_kinds::FROG_ENEMY) {}
 
 void FrogEnemy::start_up() {
   animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");

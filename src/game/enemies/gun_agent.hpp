@@ -33,7 +33,7 @@ class GunAgent : public WanderingEnemy {
     bool fires_before_walking = false;  // the shot comes before this update's wander step
   };
 
-  GunAgent(std::string name, const GunHandling& handling) : WanderingEnemy(std::move(name)), handling_(handling) {}
+  GunAgent(const EnemyKind& kind, const GunHandling& handling) : WanderingEnemy(kind), handling_(handling) {}
 
   // Finds the body's clip player, the gun and its muzzle, then draws the first fire and walk
   // cooldowns.

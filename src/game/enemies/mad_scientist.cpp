@@ -1,5 +1,6 @@
 #include "game/enemies/mad_scientist.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animated_sprite.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
@@ -10,8 +11,7 @@
 
 namespace game {
 
-MadScientist::MadScientist() : WanderingEnemy("MadScientist") {
-  max_health = enemy_stats::MAD_SCIENTIST_MAX_HEALTH;
+MadScientist::MadScientist() : WanderingEnemy(enemy_kinds::MAD_SCIENTIST) {
   walk_speed = 75.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
 #include "engine/scene_tree.hpp"
@@ -13,7 +14,7 @@
 
 namespace game {
 
-MiniPiranha::MiniPiranha() : Enemy("MiniPiranha") { max_health = enemy_stats::MINI_PIRANHA_MAX_HEALTH; }
+MiniPiranha::MiniPiranha() : Enemy(enemy_kinds::MINI_PIRANHA) {}
 
 void MiniPiranha::start_up() {
   walk_speed = get_tree()->rng.randf_range(60.0, 85.0);

@@ -1,5 +1,6 @@
 #include "game/enemies/penguin_agent.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
@@ -7,8 +8,7 @@
 
 namespace game {
 
-PenguinAgent::PenguinAgent() : GunAgent("PenguinAgent", {}) {
-  max_health = enemy_stats::PENGUIN_AGENT_MAX_HEALTH;
+PenguinAgent::PenguinAgent() : GunAgent(enemy_kinds::PENGUIN_AGENT, {}) {
   walk_speed = 75.0;
 }
 

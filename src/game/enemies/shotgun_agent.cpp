@@ -1,5 +1,6 @@
 #include "game/enemies/shotgun_agent.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
@@ -10,8 +11,7 @@ namespace game {
 
 // He faces from his body, and his throw comes before his step.
 ShotgunAgent::ShotgunAgent()
-    : GunAgent("ShotgunAgent", {.gun = SHOTGUN_GUN, .faces_from_gun = false, .fires_before_walking = true}) {
-  max_health = enemy_stats::SHOTGUN_AGENT_MAX_HEALTH;
+    : GunAgent(enemy_kinds::SHOTGUN_AGENT, {.gun = SHOTGUN_GUN, .faces_from_gun = false, .fires_before_walking = true}) {
   walk_speed = 20.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/data/enemy_stats.hpp"
@@ -9,8 +10,7 @@
 
 namespace game {
 
-Skeleton::Skeleton() : WanderingEnemy("Skeleton") {
-  max_health = enemy_stats::SKELETON_MAX_HEALTH;
+Skeleton::Skeleton() : WanderingEnemy(enemy_kinds::SKELETON) {
   walk_speed = 20.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/enemies/small_slime.hpp"
@@ -12,8 +13,7 @@
 
 namespace game {
 
-Slime::Slime() : WanderingEnemy("Slime") {
-  max_health = enemy_stats::SLIME_MAX_HEALTH;
+Slime::Slime() : WanderingEnemy(enemy_kinds::SLIME) {
   walk_speed = 35.0;
 }
 

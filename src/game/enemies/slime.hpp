@@ -3,6 +3,7 @@
 // sees, and splits into four small slimes when it dies (one of which carries the kill).
 #include <string>
 
+#include "game/data/enemy_kinds.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/enemies/wandering_enemy.hpp"
 
@@ -19,7 +20,7 @@ class Slime : public WanderingEnemy {
   Slime();
 
   std::string bullet_scene{enemy_stats::SLIME_BULLET};
-  std::string small_slime = "Scenes/Enemies/SmallSlime";
+  std::string small_slime{enemy_kinds::SMALL_SLIME.scene};
 
   td::Ref<td::AnimationPlayer> animation_player;  // "Body/AnimationPlayer"
 

@@ -1,5 +1,6 @@
 #include "game/enemies/small_slime.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/globals/audio_manager.hpp"
@@ -8,8 +9,7 @@
 
 namespace game {
 
-SmallSlime::SmallSlime() : WanderingEnemy("SmallSlime") {
-  max_health = enemy_stats::SMALL_SLIME_MAX_HEALTH;
+SmallSlime::SmallSlime() : WanderingEnemy(enemy_kinds::SMALL_SLIME) {
   walk_speed = 35.0;
 }
 

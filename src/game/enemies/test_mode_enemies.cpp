@@ -21,13 +21,13 @@ void place_test_mode_enemy(PlayerCharacter& player, int index) {
   td::SceneTree* tree = player.get_tree();
   if (!layer || !tree) return;
   const int n = static_cast<int>(TEST_MODE_ENEMIES.size());
-  const std::string kind(TEST_MODE_ENEMIES[static_cast<size_t>(((index % n) + n) % n)]);
-  std::unique_ptr<Enemy> enemy = tree->scenes.instance_as<Enemy>("Scenes/Enemies/" + kind);
+  const EnemyKind& kind = *TEST_MODE_ENEMIES[static_cast<size_t>(((index % n) + n) % n)];
+  std::unique_ptr<Enemy> enemy = tree->scenes.instance_as<Enemy>(kind.scene);
   if (!enemy) return;
   enemy->position = test_mode_spot_beside(player, DISTANCE);
   if (MapGenerator* mg = globals(player).map_generator) mg->enemy_references.emplace_back(enemy.get());
   layer->add_child_deferred(std::move(enemy));
-  tree->console.print("modo de teste: " + kind + " perto do jogador");
+  tree->console.print("modo de teste: " + std::string(kind.name) + " perto do jogador");
 }
 
 }  // namespace game

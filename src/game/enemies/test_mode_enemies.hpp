@@ -4,12 +4,15 @@
 #include <array>
 #include <string_view>
 
+#include "game/data/enemy_kinds.hpp"
+
 namespace game {
 
 class PlayerCharacter;
 
 // In the order the key goes through them, then round again.
-inline constexpr std::array<std::string_view, 3> TEST_MODE_ENEMIES{"PenguinAgent", "ShotgunAgent", "BigFoot"};
+inline constexpr std::array<const EnemyKind*, 3> TEST_MODE_ENEMIES{&enemy_kinds::PENGUIN_AGENT, &enemy_kinds::SHOTGUN_AGENT,
+                                                                 &enemy_kinds::BIG_FOOT};
 
 // Places TEST_MODE_ENEMIES[index % size] beside the player, in its level's enemy list so that it
 // leaves with the level, and prints what it placed.

@@ -1,5 +1,6 @@
 #include "game/enemies/walking_head.hpp"
 
+#include "game/data/enemy_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/timer.hpp"
@@ -9,7 +10,7 @@
 
 namespace game {
 
-WalkingHead::WalkingHead() : Enemy("WalkingHead") { max_health = enemy_stats::WALKING_HEAD_MAX_HEALTH; }
+WalkingHead::WalkingHead() : Enemy(enemy_kinds::WALKING_HEAD) {}
 
 void WalkingHead::start_up() {
   animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");

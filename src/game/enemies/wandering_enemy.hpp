@@ -32,7 +32,7 @@ inline constexpr GunPlacement SHOTGUN_GUN{{4.0, 5.0}, {13.0, -2.0}, {13.0, 2.0}}
 
 class WanderingEnemy : public Enemy {
  public:
-  explicit WanderingEnemy(std::string name) : Enemy(std::move(name)) {}
+  explicit WanderingEnemy(const EnemyKind& kind) : Enemy(kind) {}
 
   double current_walk_cooldown = 0.0;
   double current_walk_duration = 0.0;

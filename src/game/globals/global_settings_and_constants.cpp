@@ -1,4 +1,5 @@
 #include "game/globals/global_settings_and_constants.hpp"
+#include "game/data/power_up_catalogue.hpp"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ void GlobalSettingsAndConstants::update_enemy_bullet_speed_multiplier(double dt)
 
   double factor = three_eyes_multiplier;
   const auto& ups = player->collected_power_ups;
-  if (std::find(ups.begin(), ups.end(), "extreme_focus") != ups.end()) factor *= EXTREME_FOCUS_FACTOR;
+  if (std::find(ups.begin(), ups.end(), power_up::EXTREME_FOCUS) != ups.end()) factor *= EXTREME_FOCUS_FACTOR;
   if (is_on_master_mode) factor *= hard_mode_speed_multiplier;
   enemy_bullet_speed_multiplier = factor;
 }

@@ -12,6 +12,8 @@
 #include "game/globals/globals.hpp"
 #include "game/items/trap_door.hpp"
 #include "game/player/player_character.hpp"
+#include "game/data/boss_kinds.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/data/level_ids.hpp"
 
 namespace game {
@@ -22,18 +24,21 @@ namespace {
 
 struct Band {
   double share;  // entry i belongs to the band while i < share * n
-  std::string_view kind;
+  const EnemyKind* kind;
 };
+namespace kinds = enemy_kinds;
 constexpr double REST = std::numeric_limits<double>::infinity();
 
-constexpr std::array<Band, 3> WORLD_0_BANDS{{{0.2, "Slime"}, {0.6, "Skeleton"}, {REST, "Agent"}}};
+constexpr std::array<Band, 3> WORLD_0_BANDS{{{0.2, &kinds::SLIME}, {0.6, &kinds::SKELETON}, {REST, &kinds::AGENT}}};
 constexpr std::array<Band, 4> WORLD_1_BANDS{
-    {{0.2, "Slime"}, {0.3, "Skeleton"}, {0.65, "BombManiac"}, {REST, "MadScientist"}}};
-constexpr std::array<Band, 4> WORLD_2_BANDS{
-    {{0.3, "MadScientist"}, {0.45, "WalkingHead"}, {0.6, "FrogEnemy"}, {REST, "FlameThrowerAgent"}}};
+    {{0.2, &kinds::SLIME}, {0.3, &kinds::SKELETON}, {0.65, &kinds::BOMB_MANIAC}, {REST, &kinds::MAD_SCIENTIST}}};
+constexpr std::array<Band, 4> WORLD_2_BANDS{{{0.3, &kinds::MAD_SCIENTIST},
+                                             {0.45, &kinds::WALKING_HEAD},
+                                             {0.6, &kinds::FROG_ENEMY},
+                                             {REST, &kinds::FLAME_THROWER_AGENT}}};
 
 template <size_t N>
-std::string_view kind_in(const std::array<Band, N>& bands, int i, int n) {
+const EnemyKind* kind_in(const std::array<Band, N>& bands, int i, int n) {
   for (const Band& b : bands)
     if (i < b.share * n) return b.kind;
   return bands.back().kind;
@@ -62,38 +67,38 @@ void reset_drop_counters_for_new_run(MapGenerator& generator) {
   generator.reset_powerup_drop_count();
 }
 
-std::vector<std::string> StoryLevelPopulation::kinds_by_bands(int world_index, int n) {
-  std::vector<std::string> kinds;
+std::vector<const EnemyKind*> StoryLevelPopulation::kinds_by_bands(int world_index, int n) {
+  std::vector<const EnemyKind*> kinds;
   kinds.reserve(static_cast<size_t>(std::max(n, 0)));
   for (int i = 0; i < n; ++i) {
-    std::string_view k;
+    const EnemyKind* k;
     // Past the third world there are no bands of its own: it keeps the last world's mix.
     if (world_index <= 0) k = kind_in(WORLD_0_BANDS, i, n);
     else if (world_index == 1) k = kind_in(WORLD_1_BANDS, i, n);
     else k = kind_in(WORLD_2_BANDS, i, n);
-    kinds.emplace_back(k);
+    kinds.push_back(k);
   }
   return kinds;
 }
 
-std::vector<std::string> StoryLevelPopulation::boss_candidates(int level) {
+std::vector<const BossKind*> StoryLevelPopulation::boss_candidates(int level) {
   switch (level) {
-    case 4: return {"FailedExperiment", "DisembodiedSoul"};
-    case 8: return {"AgentInSuit", "HeadScientist"};
-    case 12: return {"RevivedFossil"};
+    case 4: return {&boss_kinds::FAILED_EXPERIMENT, &boss_kinds::DISEMBODIED_SOUL};
+    case 8: return {&boss_kinds::AGENT_IN_SUIT, &boss_kinds::HEAD_SCIENTIST};
+    case 12: return {&boss_kinds::REVIVED_FOSSIL};
     default: return {};
   }
 }
 
-bool StoryLevelPopulation::has_template(const MapGenerator& g, const std::string& path) const {
+bool StoryLevelPopulation::has_template(const MapGenerator& g, std::string_view path) const {
   const td::SceneTree* tree = g.get_tree();
   return tree && tree->scenes.has(path);
 }
 
-std::vector<std::string> StoryLevelPopulation::available_bosses(const MapGenerator& g) const {
-  std::vector<std::string> out;
-  for (const std::string& b : boss_candidates(g.current_level))
-    if (has_template(g, boss_scene_prefix + b)) out.push_back(b);
+std::vector<const BossKind*> StoryLevelPopulation::available_bosses(const MapGenerator& g) const {
+  std::vector<const BossKind*> out;
+  for (const BossKind* b : boss_candidates(g.current_level))
+    if (has_template(g, b->scene)) out.push_back(b);
   return out;
 }
 
@@ -137,9 +142,9 @@ void StoryLevelPopulation::place_enemies_and_boss(MapGenerator& g) {
   const bool master = is_on_master_mode(g);
   auto& cells = g.tiles_that_enemies_can_be_spawned;
   if (layer) {
-    for (const std::string& kind : enemy_kinds) {
+    for (const EnemyKind* kind : enemy_kinds) {
       if (cells.empty()) break;  // a small cave holds fewer enemies; the last kinds are left out
-      std::unique_ptr<Enemy> enemy = tree->scenes.instance_as<Enemy>(enemy_scene_prefix + kind);
+      std::unique_ptr<Enemy> enemy = tree->scenes.instance_as<Enemy>(kind->scene);
       if (!enemy) continue;
       enemy->max_health += static_cast<int>((world * enemy->max_health) * rules::WORLD_HEALTH_STEP);
       if (master) enemy->max_health = static_cast<int>(enemy->max_health * rules::ENEMIES_HEALTH_MULTIPLIER_ON_MASTER_MODE);
@@ -148,7 +153,7 @@ void StoryLevelPopulation::place_enemies_and_boss(MapGenerator& g) {
       cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(pick));
       enemy->position = MapGenerator::cell_center(cell);
       g.enemy_references.emplace_back(enemy.get());
-      g.placed_enemies.push_back({kind, cell});
+      g.placed_enemies.push_back({std::string(kind->name), cell});
       layer->add_child_deferred(std::move(enemy));
     }
     if (has_boss_slot) place_boss(g, layer);
@@ -159,27 +164,27 @@ void StoryLevelPopulation::place_enemies_and_boss(MapGenerator& g) {
 
 void StoryLevelPopulation::place_boss(MapGenerator& g, td::Node* layer) {
   td::SceneTree* tree = g.get_tree();
-  const std::vector<std::string> candidates = boss_candidates(g.current_level);
-  std::string kind = candidates.front();
+  const std::vector<const BossKind*> candidates = boss_candidates(g.current_level);
+  const BossKind* kind = candidates.front();
   if (candidates.size() > 1) {
     const double roll = tree->rng.randf_range(0.0, 1.0);
     if (roll >= 0.5) kind = candidates[1];
   }
   // Only one of a pair may exist yet: the other one stands in.
-  if (!has_template(g, boss_scene_prefix + kind)) {
-    const std::vector<std::string> built = available_bosses(g);
+  if (!has_template(g, kind->scene)) {
+    const std::vector<const BossKind*> built = available_bosses(g);
     if (!built.empty()) kind = built.front();
   }
-  std::unique_ptr<Boss> boss = tree->scenes.instance_as<Boss>(boss_scene_prefix + kind);
+  std::unique_ptr<Boss> boss = tree->scenes.instance_as<Boss>(kind->scene);
   if (!boss) {
-    tree->console.printerr("o template do chefe " + kind + " não cria um Boss");
+    tree->console.printerr("o template do chefe " + std::string(kind->name) + " não cria um Boss");
     return;
   }
   boss->position = MapGenerator::cell_center(rules::ROOM_CENTER_TILE);
   if (is_on_master_mode(g)) boss->max_health = static_cast<int>(boss->max_health * rules::BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE);
   g.boss_intro_text = boss->boss_name;
   g.enemy_references.emplace_back(boss.get());
-  g.placed_enemies.push_back({kind, rules::ROOM_CENTER_TILE});
+  g.placed_enemies.push_back({std::string(kind->name), rules::ROOM_CENTER_TILE});
   layer->add_child_deferred(std::move(boss));
 }
 
@@ -202,7 +207,7 @@ void StoryLevelPopulation::per_frame_bookkeeping(MapGenerator& g) {
       tree->console.print("deu ruim pra checar se o ultimo inimigo é um boss");
       return;
     }
-    g.last_enemy_is_boss = last->max_health > rules::BOSS_HEALTH_THRESHOLD;
+    g.last_enemy_is_boss = last->is_boss;
   }
   if (list.empty() && living_player(g) && g.current_level <= level_ids::LAST_STORY_LEVEL_RULES) {
     g.has_defeated_all_enemies = true;

@@ -5,6 +5,7 @@
 // merchant decision.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/map/map_generator.hpp"
@@ -16,6 +17,8 @@ class SceneTree;
 namespace game {
 
 class Enemy;
+struct BossKind;
+struct EnemyKind;
 
 namespace level_rules {
 inline constexpr int BASE_ENEMY_COUNT = 6;
@@ -27,20 +30,17 @@ inline constexpr double BOSS_LEVEL_ENEMY_SHARE = 0.7;
 inline constexpr double WORLD_HEALTH_STEP = 0.25;
 inline constexpr double ENEMIES_HEALTH_MULTIPLIER_ON_MASTER_MODE = 1.2;
 inline constexpr double BOSS_HEALTH_MULTIPLIER_ON_MASTER_MODE = 1.5;
-inline constexpr int BOSS_HEALTH_THRESHOLD = 150;  // an enemy above this maximum counts as the boss
 inline constexpr td::Vec2i ROOM_CENTER_TILE{16, 16};
 }  // namespace level_rules
 
 class StoryLevelPopulation : public LevelPopulation {
  public:
-  // Templates the generator creates from. A kind's template is the prefix plus its class name.
-  std::string enemy_scene_prefix = "Scenes/Enemies/";
-  std::string boss_scene_prefix = "Scenes/Bosses/";
+  // Templates the generator creates from (the enemies' and the bosses' are their entries' paths).
   std::string camel_shop_scene = "Scenes/CamelShop";
   std::string dealer_scene = "Scenes/Dealer";
 
   // The level's planned kinds (entry i by the world's bands).
-  std::vector<std::string> enemy_kinds;
+  std::vector<const EnemyKind*> enemy_kinds;
   // This level places a boss after its ordinary enemies (its key then comes from the boss).
   bool has_boss_slot = false;
 
@@ -51,14 +51,14 @@ class StoryLevelPopulation : public LevelPopulation {
   void level_torn_down(MapGenerator& generator) override;
 
   // The kinds the world's bands give for an enemy count.
-  static std::vector<std::string> kinds_by_bands(int world_index, int enemy_count);
+  static std::vector<const EnemyKind*> kinds_by_bands(int world_index, int enemy_count);
   // The boss candidates of a level (empty on levels without a boss).
-  static std::vector<std::string> boss_candidates(int level);
+  static std::vector<const BossKind*> boss_candidates(int level);
   static bool is_boss_level(int level) { return level % 4 == 0; }
 
  private:
-  bool has_template(const MapGenerator& generator, const std::string& path) const;
-  std::vector<std::string> available_bosses(const MapGenerator& generator) const;
+  bool has_template(const MapGenerator& generator, std::string_view path) const;
+  std::vector<const BossKind*> available_bosses(const MapGenerator& generator) const;
   void place_boss(MapGenerator& generator, td::Node* entity_layer);
   void decide_merchants(MapGenerator& generator);
 };

@@ -1,4 +1,5 @@
 #include "game/player/player_character.hpp"
+#include "game/data/power_up_catalogue.hpp"
 #include "game/globals/player_settings.hpp"
 
 #include <algorithm>
@@ -319,7 +320,7 @@ void PlayerCharacter::make_invulnerable_for(double time) {
 }
 
 void PlayerCharacter::earn_coins(int amount) {
-  const bool printer = std::find(collected_power_ups.begin(), collected_power_ups.end(), "money_printer") !=
+  const bool printer = std::find(collected_power_ups.begin(), collected_power_ups.end(), power_up::MONEY_PRINTER) !=
                        collected_power_ups.end();
   for (int i = 0; i < (printer ? 2 : 1); ++i) {
     amount_of_coins += amount;

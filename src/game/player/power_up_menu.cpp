@@ -25,28 +25,28 @@ struct Grant {
 
 // One row per identifier, in catalogue order: the only way from a name to an operation.
 constexpr std::array<Grant, POWER_UP_COUNT> GRANTS{{
-    {"adenine", &PowerUpMenu::adenine},
-    {"steroids", &PowerUpMenu::steroids},
-    {"anxiety", &PowerUpMenu::anxiety},
-    {"motor_skills", &PowerUpMenu::motor_skills},
-    {"heart_eater", &PowerUpMenu::heart_eater},
-    {"lock_picker", &PowerUpMenu::lock_picker},
-    {"flying_meatball", &PowerUpMenu::flying_meatball},
-    {"devils_advocate", &PowerUpMenu::devils_advocate},
-    {"chicken_ally", &PowerUpMenu::chicken_ally},
-    {"multishot", &PowerUpMenu::multishot},
-    {"split_shot", &PowerUpMenu::split_shot},
-    {"chicken_hormones", &PowerUpMenu::chicken_hormones},
-    {"extreme_focus", &PowerUpMenu::extreme_focus},
-    {"large_lungs", &PowerUpMenu::large_lungs},
-    {"embryo", &PowerUpMenu::embryo},
-    {"deal_with_the_devil", &PowerUpMenu::deal_with_the_devil},
-    {"pro_dealer", &PowerUpMenu::pro_dealer},
-    {"economic_growth", &PowerUpMenu::economic_growth},
-    {"prosperity", &PowerUpMenu::prosperity},
-    {"explosive_chyme", &PowerUpMenu::explosive_chyme},
-    {"money_printer", &PowerUpMenu::money_printer},
-    {"self_love", &PowerUpMenu::self_love},
+    {power_up::ADENINE, &PowerUpMenu::adenine},
+    {power_up::STEROIDS, &PowerUpMenu::steroids},
+    {power_up::ANXIETY, &PowerUpMenu::anxiety},
+    {power_up::MOTOR_SKILLS, &PowerUpMenu::motor_skills},
+    {power_up::HEART_EATER, &PowerUpMenu::heart_eater},
+    {power_up::LOCK_PICKER, &PowerUpMenu::lock_picker},
+    {power_up::FLYING_MEATBALL, &PowerUpMenu::flying_meatball},
+    {power_up::DEVILS_ADVOCATE, &PowerUpMenu::devils_advocate},
+    {power_up::CHICKEN_ALLY, &PowerUpMenu::chicken_ally},
+    {power_up::MULTISHOT, &PowerUpMenu::multishot},
+    {power_up::SPLIT_SHOT, &PowerUpMenu::split_shot},
+    {power_up::CHICKEN_HORMONES, &PowerUpMenu::chicken_hormones},
+    {power_up::EXTREME_FOCUS, &PowerUpMenu::extreme_focus},
+    {power_up::LARGE_LUNGS, &PowerUpMenu::large_lungs},
+    {power_up::EMBRYO, &PowerUpMenu::embryo},
+    {power_up::DEAL_WITH_THE_DEVIL, &PowerUpMenu::deal_with_the_devil},
+    {power_up::PRO_DEALER, &PowerUpMenu::pro_dealer},
+    {power_up::ECONOMIC_GROWTH, &PowerUpMenu::economic_growth},
+    {power_up::PROSPERITY, &PowerUpMenu::prosperity},
+    {power_up::EXPLOSIVE_CHYME, &PowerUpMenu::explosive_chyme},
+    {power_up::MONEY_PRINTER, &PowerUpMenu::money_printer},
+    {power_up::SELF_LOVE, &PowerUpMenu::self_love},
 }};
 
 constexpr bool grants_follow_catalogue() {
@@ -175,33 +175,33 @@ void PowerUpMenu::adenine() {
     p->max_health += 1;
     p->current_health += 1;
   }
-  record("adenine");
+  record(power_up::ADENINE);
 }
 
 void PowerUpMenu::steroids() {
   if (PlayerCharacter* p = the_player()) p->attack_damage += 1;
-  record("steroids");
+  record(power_up::STEROIDS);
 }
 
 void PowerUpMenu::anxiety() {
   if (PlayerCharacter* p = the_player()) p->fire_cooldown *= ANXIETY_FACTOR;
-  record("anxiety");
+  record(power_up::ANXIETY);
 }
 
 void PowerUpMenu::motor_skills() {
   if (PlayerCharacter* p = the_player()) p->attacking_speed_multiplier = 1.0;
-  record("motor_skills");
+  record(power_up::MOTOR_SKILLS);
 }
 
 void PowerUpMenu::heart_eater() {
-  const bool first = !has_collected("heart_eater");
+  const bool first = !has_collected(power_up::HEART_EATER);
   if (PlayerCharacter* p = the_player()) p->heart_eater_level += first ? HEART_EATER_FIRST : HEART_EATER_LATER;
-  record("heart_eater");
+  record(power_up::HEART_EATER);
 }
 
 void PowerUpMenu::lock_picker() {
   if (PlayerCharacter* p = the_player()) p->lock_picker_powerup_level += 1;
-  record("lock_picker");
+  record(power_up::LOCK_PICKER);
 }
 
 void PowerUpMenu::flying_meatball() {
@@ -210,17 +210,17 @@ void PowerUpMenu::flying_meatball() {
       m->this_meatball_index = p->amount_of_flying_meatballs;
     p->amount_of_flying_meatballs += 1;
   }
-  record("flying_meatball");
+  record(power_up::FLYING_MEATBALL);
 }
 
 void PowerUpMenu::devils_advocate() {
   if (PlayerCharacter* p = the_player()) bring_ally<DevilsAdvocate>(*p, devils_advocate_scene, p->position + DEVIL_BESIDE_PLAYER);
-  record("devils_advocate");
+  record(power_up::DEVILS_ADVOCATE);
 }
 
 void PowerUpMenu::chicken_ally() {
   if (PlayerCharacter* p = the_player()) bring_ally<ChickenAlly>(*p, chicken_ally_scene, p->position);
-  record("chicken_ally");
+  record(power_up::CHICKEN_ALLY);
 }
 
 void PowerUpMenu::multishot() {
@@ -228,7 +228,7 @@ void PowerUpMenu::multishot() {
     p->has_multishot = true;
     p->fire_cooldown *= MULTISHOT_FACTOR;
   }
-  record("multishot");
+  record(power_up::MULTISHOT);
 }
 
 void PowerUpMenu::split_shot() {
@@ -236,13 +236,13 @@ void PowerUpMenu::split_shot() {
     p->has_split_shot = true;
     p->attack_damage -= 1;  // the player raises it back to 1 when it reaches 0
   }
-  record("split_shot");
+  record(power_up::SPLIT_SHOT);
 }
 
 void PowerUpMenu::chicken_hormones() { add_child_deferred(std::make_unique<ChickenHormonesLookup>(*this)); }
 
 void PowerUpMenu::strengthen_chicken() {
-  record("chicken_hormones");
+  record(power_up::CHICKEN_HORMONES);
   PlayerCharacter* p = the_player();
   td::SceneTree* tree = get_tree();
   if (!p || !tree) return;
@@ -255,32 +255,32 @@ void PowerUpMenu::strengthen_chicken() {
   if (chicken) strengthen(*chicken);  // a new one enters at the end of the frame, already strong
 }
 
-void PowerUpMenu::extreme_focus() { record("extreme_focus"); }
-void PowerUpMenu::large_lungs() { record("large_lungs"); }
+void PowerUpMenu::extreme_focus() { record(power_up::EXTREME_FOCUS); }
+void PowerUpMenu::large_lungs() { record(power_up::LARGE_LUNGS); }
 
 void PowerUpMenu::embryo() {
   if (PlayerCharacter* p = the_player()) p->amount_of_lives += 1;
-  record("embryo");
+  record(power_up::EMBRYO);
 }
 
 void PowerUpMenu::deal_with_the_devil() {
   if (PlayerCharacter* p = the_player(); p && p->max_health != 1) p->max_health -= 1;
-  record("deal_with_the_devil");
+  record(power_up::DEAL_WITH_THE_DEVIL);
 }
 
 void PowerUpMenu::pro_dealer() {
   if (PlayerCharacter* p = the_player()) p->has_pro_dealer = true;
-  record("pro_dealer");
+  record(power_up::PRO_DEALER);
 }
 
 void PowerUpMenu::economic_growth() {
   if (PlayerCharacter* p = the_player()) p->has_economic_growth = true;
-  record("economic_growth");
+  record(power_up::ECONOMIC_GROWTH);
 }
 
 void PowerUpMenu::prosperity() {
   if (PlayerCharacter* p = the_player()) p->has_prosperity = true;
-  record("prosperity");
+  record(power_up::PROSPERITY);
 }
 
 void PowerUpMenu::explosive_chyme() {
@@ -288,10 +288,10 @@ void PowerUpMenu::explosive_chyme() {
     p->has_explosive_chyme = true;
     p->fire_cooldown *= EXPLOSIVE_CHYME_FACTOR;
   }
-  record("explosive_chyme");
+  record(power_up::EXPLOSIVE_CHYME);
 }
 
-void PowerUpMenu::money_printer() { record("money_printer"); }
-void PowerUpMenu::self_love() { record("self_love"); }
+void PowerUpMenu::money_printer() { record(power_up::MONEY_PRINTER); }
+void PowerUpMenu::self_love() { record(power_up::SELF_LOVE); }
 
 }  // namespace game

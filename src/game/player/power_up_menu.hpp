@@ -10,6 +10,7 @@
 
 #include "engine/node2d.hpp"
 #include "game/player/powerup_screen.hpp"
+#include "game/data/power_up_catalogue.hpp"
 
 namespace game {
 
@@ -30,7 +31,7 @@ class PowerUpMenu : public td::Node2D, public PowerUpScreen {
   td::Ref<PlayerCharacter> player;  // the menu's parent
   std::vector<std::string> every_power_up_name;
   std::vector<std::string> power_ups_that_cant_be_duplicates;
-  std::vector<std::string> power_ups_that_cant_drop_from_chest{"deal_with_the_devil"};
+  std::vector<std::string> power_ups_that_cant_drop_from_chest{std::string(power_up::DEAL_WITH_THE_DEVIL)};
   std::vector<std::string> showing_power_ups;
   td::Ref<ChoiceButton> current_selected_powerup;
   bool is_showing = false;

@@ -42,10 +42,10 @@ bool PowerUpMenu::is_refused(int index) {
   const auto& never = power_ups_that_cant_drop_from_chest;
   if (std::find(never.begin(), never.end(), id) != never.end()) return true;
   const PlayerCharacter* p = the_player();
-  if (id == "adenine" && p && p->max_health >= MAX_HEALTH_FOR_ADENINE) return true;
-  if (id == "flying_meatball" && p && p->amount_of_flying_meatballs >= MAX_FLYING_MEATBALLS) return true;
-  if (id == "chicken_hormones" && !has_collected("chicken_ally")) return true;
-  if (id == "self_love" && !has_collected("explosive_chyme")) return true;
+  if (id == power_up::ADENINE && p && p->max_health >= MAX_HEALTH_FOR_ADENINE) return true;
+  if (id == power_up::FLYING_MEATBALL && p && p->amount_of_flying_meatballs >= MAX_FLYING_MEATBALLS) return true;
+  if (id == power_up::CHICKEN_HORMONES && !has_collected(power_up::CHICKEN_ALLY)) return true;
+  if (id == power_up::SELF_LOVE && !has_collected(power_up::EXPLOSIVE_CHYME)) return true;
   return false;
 }
 
@@ -57,9 +57,9 @@ void PowerUpMenu::draw_offer() {
   const size_t count = p ? p->collected_power_ups.size() : 0;
   for (size_t k = 0; k < choice_buttons.size(); ++k) {
     int index = draw_index(*tree);
-    if (!has_collected("motor_skills") && count % FORCED_MOTOR_SKILLS_EVERY == FORCED_MOTOR_SKILLS_REMAINDER)
+    if (!has_collected(power_up::MOTOR_SKILLS) && count % FORCED_MOTOR_SKILLS_EVERY == FORCED_MOTOR_SKILLS_REMAINDER)
       index = MOTOR_SKILLS_INDEX;
-    else if (has_collected("explosive_chyme") && !has_collected("self_love") && count % 2 == 1)
+    else if (has_collected(power_up::EXPLOSIVE_CHYME) && !has_collected(power_up::SELF_LOVE) && count % 2 == 1)
       index = SELF_LOVE_INDEX;
     // "steroids", "anxiety", "heart_eater" and "lock_picker" are never refused, so this ends.
     while (is_refused(index)) index = draw_index(*tree);

@@ -38,15 +38,15 @@ td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span
 }  // namespace boss_scene_parts
 
 void register_boss_scenes(td::SceneLibrary& library) {
-  library.add(boss_scene_paths::FAILED_EXPERIMENT, make_failed_experiment);
-  library.add(boss_scene_paths::DISEMBODIED_SOUL, make_disembodied_soul);
+  library.add(boss_kinds::FAILED_EXPERIMENT.scene, make_failed_experiment);
+  library.add(boss_kinds::DISEMBODIED_SOUL.scene, make_disembodied_soul);
   library.add(boss_scene_paths::DISEMBODIED_SOUL_CLONE, make_disembodied_soul_clone);
-  library.add(boss_scene_paths::WAR_HELICOPTER, make_war_helicopter);
-  library.add(boss_scene_paths::GIANT_PIRANHA, make_giant_piranha);
-  library.add(boss_scene_paths::AGENT_IN_SUIT, make_agent_in_suit);
-  library.add(boss_scene_paths::HEAD_SCIENTIST, make_head_scientist);
-  library.add(boss_scene_paths::REVIVED_FOSSIL, make_revived_fossil);
-  library.add(boss_scene_paths::FOSSILS_SKULL, make_fossils_skull);
+  library.add(boss_kinds::WAR_HELICOPTER.scene, make_war_helicopter);
+  library.add(boss_kinds::GIANT_PIRANHA.scene, make_giant_piranha);
+  library.add(boss_kinds::AGENT_IN_SUIT.scene, make_agent_in_suit);
+  library.add(boss_kinds::HEAD_SCIENTIST.scene, make_head_scientist);
+  library.add(boss_kinds::REVIVED_FOSSIL.scene, make_revived_fossil);
+  library.add(boss_kinds::FOSSILS_SKULL.scene, make_fossils_skull);
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #pragma once
 // Templates of the bosses. Each boss's template lives in its own file (scenes/<boss>_scene.cpp)
-// and is registered here under "Scenes/Bosses/<class name>", the path the level spawner and the
-// `next_boss_part` settings name. The helpers give every boss the same children.
+// and is registered here under its entry's path (data/boss_kinds.hpp), the path the level spawner
+// and the `next_boss_part` settings name. The helpers give every boss the same children.
 #include <memory>
 #include <span>
 #include <string_view>
 
 #include "engine/math.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/data/boss_stats.hpp"
 #include "game/data/clip_frames.hpp"
 
@@ -22,17 +23,8 @@ class Boss;
 
 namespace boss_scene_paths {
 inline constexpr std::string_view PREFIX = "Scenes/Bosses/";
-inline constexpr std::string_view FAILED_EXPERIMENT = "Scenes/Bosses/FailedExperiment";
-inline constexpr std::string_view DISEMBODIED_SOUL = "Scenes/Bosses/DisembodiedSoul";
 // The soul's clones are ordinary enemies, never spawned by a level's lists.
 inline constexpr std::string_view DISEMBODIED_SOUL_CLONE = "Scenes/Enemies/DisembodiedSoulClone";
-inline constexpr std::string_view WAR_HELICOPTER = "Scenes/Bosses/WarHelicopter";
-inline constexpr std::string_view GIANT_PIRANHA = "Scenes/Bosses/GiantPiranha";
-
-inline constexpr std::string_view AGENT_IN_SUIT = "Scenes/Bosses/AgentInSuit";
-inline constexpr std::string_view HEAD_SCIENTIST = "Scenes/Bosses/HeadScientist";
-inline constexpr std::string_view REVIVED_FOSSIL = "Scenes/Bosses/RevivedFossil";
-inline constexpr std::string_view FOSSILS_SKULL = boss_stats::FOSSILS_SKULL_SCENE;  // the fossil's next part
 }  // namespace boss_scene_paths
 
 namespace boss_scene_parts {

@@ -11,6 +11,7 @@
 #include "engine/timer.hpp"
 #include "game/data/clip_frames.hpp"
 #include "game/data/collision_layers.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/enemies/agent.hpp"
 #include "game/enemies/bomb_maniac.hpp"
@@ -67,6 +68,7 @@ namespace {
 
 namespace st = enemy_stats;
 namespace paths = enemy_scene_paths;
+namespace kinds = enemy_kinds;
 namespace look = clip_frames;
 using scene_parts::add_clip;
 using scene_parts::add_clips;
@@ -75,10 +77,10 @@ using scene_parts::add_sprite;
 std::unique_ptr<td::Node> make_slime() {
   auto slime = std::make_unique<Slime>();
   slime->bullet_scene = std::string(st::SLIME_BULLET);
-  slime->small_slime = std::string(paths::SMALL_SLIME);
-  td::Sprite* body = add_sprite(*slime, "Body", look::SLIME_SHEET);
+  slime->small_slime = std::string(kinds::SMALL_SLIME.scene);
+  td::Sprite* body = add_sprite(*slime, "Body", kinds::SLIME.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::SLIME_CLIPS);
+  add_clips(*ap, kinds::SLIME.clips);
   td::Ref<Slime> self(slime.get());
   ap->clips["Attack"].call(look::SLIME_ATTACK_STEP * look::SLIME_ATTACK_SHOT_FRAME, [self] {
     if (Slime* s = self.get()) s->slime_attack();
@@ -90,9 +92,9 @@ std::unique_ptr<td::Node> make_slime() {
 std::unique_ptr<td::Node> make_small_slime() {
   auto slime = std::make_unique<SmallSlime>();
   slime->bullet_scene = std::string(st::SMALL_SLIME_BULLET);
-  td::Sprite* body = add_sprite(*slime, "Body", look::SMALL_SLIME_SHEET);
+  td::Sprite* body = add_sprite(*slime, "Body", kinds::SMALL_SLIME.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::SMALL_SLIME_CLIPS);
+  add_clips(*ap, kinds::SMALL_SLIME.clips);
   td::Ref<SmallSlime> self(slime.get());
   ap->clips["Attack"].call(look::SLIME_ATTACK_STEP * look::SMALL_SLIME_ATTACK_SHOT_FRAME, [self] {
     if (SmallSlime* s = self.get()) s->small_slime_attack();
@@ -103,8 +105,8 @@ std::unique_ptr<td::Node> make_small_slime() {
 
 std::unique_ptr<td::Node> make_skeleton() {
   auto skeleton = std::make_unique<Skeleton>();
-  add_sprite(*skeleton, "Body", look::SKELETON_SHEET);
-  add_clips(*skeleton->make_child<td::AnimationPlayer>("AnimationPlayer"), look::SKELETON_CLIPS, "Body");
+  add_sprite(*skeleton, "Body", kinds::SKELETON.sheet);
+  add_clips(*skeleton->make_child<td::AnimationPlayer>("AnimationPlayer"), kinds::SKELETON.clips, "Body");
   enemy_children(*skeleton, st::SMALL_BODY_RADIUS, {0, 0});
   return skeleton;
 }
@@ -112,7 +114,7 @@ std::unique_ptr<td::Node> make_skeleton() {
 std::unique_ptr<td::Node> make_agent() {
   auto agent = std::make_unique<Agent>();
   agent->bullet_scene = std::string(st::AGENT_BULLET);
-  add_gunman_body(*agent, look::AGENT_SHEET, look::AGENT_CLIPS);
+  add_gunman_body(*agent, kinds::AGENT.sheet, kinds::AGENT.clips);
   add_gunman_gun(*agent, look::AGENT_GUN_SHEET, AGENT_GUN);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body
   return agent;
@@ -121,9 +123,9 @@ std::unique_ptr<td::Node> make_agent() {
 std::unique_ptr<td::Node> make_bomb_maniac() {
   auto maniac = std::make_unique<BombManiac>();
   maniac->bomb_scene = std::string(st::BOMB_MANIAC_BOMB);
-  td::Sprite* body = add_sprite(*maniac, "Body", look::BOMB_MANIAC_SHEET);
+  td::Sprite* body = add_sprite(*maniac, "Body", kinds::BOMB_MANIAC.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::BOMB_MANIAC_CLIPS);
+  add_clips(*ap, kinds::BOMB_MANIAC.clips);
   td::Ref<BombManiac> self(maniac.get());
   td::AnimationClip& throw_clip = ap->clips["ThrowBomb"];
   throw_clip.call(look::BOMB_MANIAC_THROW_STEP * look::BOMB_MANIAC_BACKPACK_FRAME, [self] {
@@ -140,9 +142,9 @@ std::unique_ptr<td::Node> make_bomb_maniac() {
 
 std::unique_ptr<td::Node> make_walking_head() {
   auto head = std::make_unique<WalkingHead>();
-  td::Sprite* body = add_sprite(*head, "Body", look::WALKING_HEAD_SHEET);
+  td::Sprite* body = add_sprite(*head, "Body", kinds::WALKING_HEAD.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::WALKING_HEAD_CLIPS);
+  add_clips(*ap, kinds::WALKING_HEAD.clips);
   ap->autoplay = "Down";
   head->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
   enemy_children(*head, st::SMALL_BODY_RADIUS, {0, 0});
@@ -152,9 +154,9 @@ std::unique_ptr<td::Node> make_walking_head() {
 std::unique_ptr<td::Node> make_frog() {
   auto frog = std::make_unique<FrogEnemy>();
   frog->super_bullet_scene = std::string(st::FROG_BULLET);
-  td::Sprite* body = add_sprite(*frog, "Body", look::FROG_SHEET);
+  td::Sprite* body = add_sprite(*frog, "Body", kinds::FROG_ENEMY.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clips(*ap, look::FROG_CLIPS);
+  add_clips(*ap, kinds::FROG_ENEMY.clips);
   td::Ref<FrogEnemy> self(frog.get());
   td::AnimationClip& jump = ap->clips["Jump"];
   jump.call(look::FROG_TAKE_OFF_AT, [self] {
@@ -173,7 +175,7 @@ std::unique_ptr<td::Node> make_frog() {
 std::unique_ptr<td::Node> make_mad_scientist() {
   auto sci = std::make_unique<MadScientist>();
   sci->bullet_scene = std::string(st::MAD_SCIENTIST_BULLET);
-  auto* ap = add_gunman_body(*sci, look::MAD_SCIENTIST_SHEET, look::MAD_SCIENTIST_CLIPS);
+  auto* ap = add_gunman_body(*sci, kinds::MAD_SCIENTIST.sheet, kinds::MAD_SCIENTIST.clips);
   td::Ref<MadScientist> self(sci.get());
   td::AnimationClip& attack = ap->clips["Attack"];
   attack.call(look::MAD_SCIENTIST_CHARGE_AT, [self] {
@@ -196,7 +198,7 @@ std::unique_ptr<td::Node> make_mad_scientist() {
 std::unique_ptr<td::Node> make_flame_thrower_agent() {
   auto agent = std::make_unique<FlameThrowerAgent>();
   agent->fire_scene = std::string(st::FLAME_THROWER_FIRE);
-  add_gunman_body(*agent, look::FLAME_THROWER_AGENT_SHEET, look::FLAME_THROWER_AGENT_CLIPS);
+  add_gunman_body(*agent, kinds::FLAME_THROWER_AGENT.sheet, kinds::FLAME_THROWER_AGENT.clips);
   add_gunman_gun(*agent, look::FLAME_THROWER_GUN_SHEET, FLAME_THROWER_GUN);
   auto* roar = agent->make_child<td::AudioStreamPlayer>("FlameThrowerSound", std::string(st::FLAME_THROWER_SOUND));
   roar->loop = true;
@@ -278,15 +280,15 @@ std::unique_ptr<td::Node> make_puff(const SheetLook& sheet) {
 }  // namespace
 
 void register_enemy_scenes(td::SceneLibrary& library) {
-  library.add(paths::SLIME, make_slime);
-  library.add(paths::SMALL_SLIME, make_small_slime);
-  library.add(paths::SKELETON, make_skeleton);
-  library.add(paths::AGENT, make_agent);
-  library.add(paths::BOMB_MANIAC, make_bomb_maniac);
-  library.add(paths::WALKING_HEAD, make_walking_head);
-  library.add(paths::FROG, make_frog);
-  library.add(paths::MAD_SCIENTIST, make_mad_scientist);
-  library.add(paths::FLAME_THROWER_AGENT, make_flame_thrower_agent);
+  library.add(kinds::SLIME.scene, make_slime);
+  library.add(kinds::SMALL_SLIME.scene, make_small_slime);
+  library.add(kinds::SKELETON.scene, make_skeleton);
+  library.add(kinds::AGENT.scene, make_agent);
+  library.add(kinds::BOMB_MANIAC.scene, make_bomb_maniac);
+  library.add(kinds::WALKING_HEAD.scene, make_walking_head);
+  library.add(kinds::FROG_ENEMY.scene, make_frog);
+  library.add(kinds::MAD_SCIENTIST.scene, make_mad_scientist);
+  library.add(kinds::FLAME_THROWER_AGENT.scene, make_flame_thrower_agent);
   register_other_enemy_scenes(library);
   library.add(paths::ENEMY_BULLET, [] { return make_bullet<EnemyBullet>(look::ENEMY_BULLET_LOOK); });
   library.add(paths::ICE_BULLET, [] { return make_bullet<IceBullet>(look::ICE_BULLET_LOOK); });

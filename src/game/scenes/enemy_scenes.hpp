@@ -12,16 +12,8 @@ class SceneLibrary;
 
 namespace game {
 
+// The enemy kinds' templates are registered under their entries' paths (data/enemy_kinds.hpp).
 namespace enemy_scene_paths {
-inline constexpr std::string_view SLIME = "Scenes/Enemies/Slime";
-inline constexpr std::string_view SMALL_SLIME = "Scenes/Enemies/SmallSlime";
-inline constexpr std::string_view SKELETON = "Scenes/Enemies/Skeleton";
-inline constexpr std::string_view AGENT = "Scenes/Enemies/Agent";
-inline constexpr std::string_view BOMB_MANIAC = "Scenes/Enemies/BombManiac";
-inline constexpr std::string_view WALKING_HEAD = "Scenes/Enemies/WalkingHead";
-inline constexpr std::string_view FROG = "Scenes/Enemies/FrogEnemy";
-inline constexpr std::string_view MAD_SCIENTIST = "Scenes/Enemies/MadScientist";
-inline constexpr std::string_view FLAME_THROWER_AGENT = "Scenes/Enemies/FlameThrowerAgent";
 inline constexpr std::string_view ENEMY_BULLET = "Scenes/Enemies/EnemyBullet";
 inline constexpr std::string_view ICE_BULLET = "Scenes/Enemies/IceBullet";
 inline constexpr std::string_view SUPER_BULLET = "Scenes/Enemies/SuperBullet";

@@ -11,6 +11,7 @@
 #include "engine/sprite.hpp"
 #include "engine/timer.hpp"
 #include "game/data/clip_frames.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/data/collision_layers.hpp"
 #include "game/enemies/big_foot.hpp"
@@ -25,7 +26,7 @@ namespace game {
 namespace {
 
 namespace st = enemy_stats;
-namespace paths = enemy_scene_paths;
+namespace kinds = enemy_kinds;
 namespace look = clip_frames;
 using scene_parts::add_clip;
 using scene_parts::add_clips;
@@ -38,7 +39,7 @@ constexpr const char* BIG_FOOT_LASER_SOUND = "Sounds/BigFootRoar.wav";
 std::unique_ptr<td::Node> make_penguin_agent() {
   auto agent = std::make_unique<PenguinAgent>();
   agent->bullet_scene = std::string(st::PENGUIN_AGENT_BULLET);
-  add_gunman_body(*agent, look::PENGUIN_AGENT_SHEET, look::PENGUIN_AGENT_CLIPS);
+  add_gunman_body(*agent, kinds::PENGUIN_AGENT.sheet, kinds::PENGUIN_AGENT.clips);
   add_gunman_gun(*agent, look::PENGUIN_GUN_SHEET, AGENT_GUN);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
   return agent;
@@ -47,7 +48,7 @@ std::unique_ptr<td::Node> make_penguin_agent() {
 std::unique_ptr<td::Node> make_shotgun_agent() {
   auto agent = std::make_unique<ShotgunAgent>();
   agent->super_bomb_scene = std::string(st::SHOTGUN_AGENT_BOMB);
-  add_gunman_body(*agent, look::SHOTGUN_AGENT_SHEET, look::SHOTGUN_AGENT_CLIPS);
+  add_gunman_body(*agent, kinds::SHOTGUN_AGENT.sheet, kinds::SHOTGUN_AGENT.clips);
   add_gunman_gun(*agent, look::SHOTGUN_GUN_SHEET, SHOTGUN_GUN);
   agent->make_child<td::AudioStreamPlayer>("ShotgunSound", SHOTGUN_SOUND);
   agent->make_child<td::AudioStreamPlayer>("ReloadSound", RELOAD_SOUND);
@@ -59,9 +60,9 @@ std::unique_ptr<td::Node> make_shotgun_agent() {
 std::unique_ptr<td::Node> make_big_foot() {
   auto foot = std::make_unique<BigFoot>();
   foot->laser_scene = std::string(st::BIG_FOOT_LASER);
-  td::Sprite* body = add_sprite(*foot, "Body", look::BIG_FOOT_SHEET);
+  td::Sprite* body = add_sprite(*foot, "Body", kinds::BIG_FOOT.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
-  add_clip(*ap, look::BIG_FOOT_WALK_CLIP);
+  add_clips(*ap, kinds::BIG_FOOT.clips);
   ap->autoplay = "Walk";
   // The jaws open, then the glow pulses until the clip's end.
   const ClipFrames& open = look::BIG_FOOT_OPEN_CLIP;
@@ -84,8 +85,8 @@ std::unique_ptr<td::Node> make_big_foot() {
 
 std::unique_ptr<td::Node> make_mini_piranha() {
   auto fish = std::make_unique<MiniPiranha>();
-  add_clip(*add_sprite(*fish, "Body", look::MINI_PIRANHA_SHEET)->make_child<td::AnimationPlayer>("AnimationPlayer"),
-           look::MINI_PIRANHA_CLIP);
+  add_clips(*add_sprite(*fish, "Body", kinds::MINI_PIRANHA.sheet)->make_child<td::AnimationPlayer>("AnimationPlayer"),
+            kinds::MINI_PIRANHA.clips);
   enemy_children(*fish, st::MINI_PIRANHA_BODY_RADIUS, {0, 0});
   // A school swims through itself and keeps apart by steering alone.
   fish->collision_mask &= ~layers::ENEMY;
@@ -100,10 +101,10 @@ std::unique_ptr<td::Node> make_mini_piranha() {
 }  // namespace
 
 void register_other_enemy_scenes(td::SceneLibrary& library) {
-  library.add(paths::PENGUIN_AGENT, make_penguin_agent);
-  library.add(paths::SHOTGUN_AGENT, make_shotgun_agent);
-  library.add(paths::BIG_FOOT, make_big_foot);
-  library.add(paths::MINI_PIRANHA, make_mini_piranha);
+  library.add(kinds::PENGUIN_AGENT.scene, make_penguin_agent);
+  library.add(kinds::SHOTGUN_AGENT.scene, make_shotgun_agent);
+  library.add(kinds::BIG_FOOT.scene, make_big_foot);
+  library.add(kinds::MINI_PIRANHA.scene, make_mini_piranha);
 }
 
 }  // namespace game

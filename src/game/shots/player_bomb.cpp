@@ -1,4 +1,5 @@
 #include "game/shots/player_bomb.hpp"
+#include "game/data/power_up_catalogue.hpp"
 
 #include <algorithm>
 
@@ -88,7 +89,7 @@ void PlayerBomb::damage_bodies_inside_blast_radius() {
     td::Node* body = r.get();
     if (auto* p = dynamic_cast<PlayerCharacter*>(body)) {
       const auto& ups = p->collected_power_ups;
-      if (std::find(ups.begin(), ups.end(), "self_love") != ups.end()) continue;
+      if (std::find(ups.begin(), ups.end(), power_up::SELF_LOVE) != ups.end()) continue;
       p->take_damage(1, false);
       if (am) am->play_player_self_hurt();
     } else if (Enemy* e = rules::as_enemy(body)) {

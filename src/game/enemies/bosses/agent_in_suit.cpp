@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/agent_in_suit.hpp"
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -23,13 +24,7 @@ constexpr BossState<AgentInSuit> STATES[] = {
 };
 }  // namespace
 
-AgentInSuit::AgentInSuit() : Boss("AgentInSuit") {
-  boss_name = "Mecha Agent";
-  unlock_condition = "AgentInSuit";
-  current_state = "stand";
-  max_health = st::AGENT_IN_SUIT_MAX_HEALTH;
-  current_health = max_health;
-  intro_sprite = std::string(clip_frames::AGENT_IN_SUIT_INTRO);
+AgentInSuit::AgentInSuit() : Boss(boss_kinds::AGENT_IN_SUIT) {
   idle_clip = "Standard";
 }
 

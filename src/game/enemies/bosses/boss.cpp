@@ -9,6 +9,7 @@
 #include "game/camera/player_camera.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 
@@ -21,6 +22,13 @@ constexpr double HOVER_Y_MIN = -100.0, HOVER_Y_MAX = 100.0;
 }  // namespace
 
 Boss::Boss(std::string name) : Enemy(std::move(name)) { is_boss = true; }
+Boss::Boss(const BossKind& kind) : Boss(std::string(kind.name)) {
+  boss_name = kind.boss_name;
+  unlock_condition = kind.unlock_condition;
+  current_state = kind.first_state;
+  intro_sprite = kind.intro_sprite;
+  max_health = current_health = kind.max_health;
+}
 Boss::~Boss() = default;
 
 void Boss::start_up() {

@@ -22,6 +22,7 @@ class AnimationPlayer;
 namespace game {
 
 class PlayerCamera;
+struct BossKind;
 
 class Boss : public Enemy {
  public:
@@ -35,6 +36,9 @@ class Boss : public Enemy {
   enum class UpdateRate { FixedRate, EveryFrame };
 
   explicit Boss(std::string name);
+  // A boss of boss_kinds.hpp: its name, intro name and picture, unlock condition, first state and
+  // health come from its entry.
+  explicit Boss(const BossKind& kind);
   ~Boss() override;
 
   std::string boss_name;  // set at construction: the spawner reads it before the boss enters the level

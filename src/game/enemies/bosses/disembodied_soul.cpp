@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -28,14 +29,9 @@ constexpr double BUBBLE_EVERY_MIN = 1.2, BUBBLE_EVERY_MAX = 1.7;
 
 }  // namespace
 
-DisembodiedSoul::DisembodiedSoul() : Boss("DisembodiedSoul") {
-  boss_name = "Disembodied Soul";
-  max_health = current_health = boss_stats::DISEMBODIED_SOUL_MAX_HEALTH;
-  current_state = "wander";
-  unlock_condition = "DisembodiedSoul";
+DisembodiedSoul::DisembodiedSoul() : Boss(boss_kinds::DISEMBODIED_SOUL) {
   update_rate = UpdateRate::EveryFrame;
   idle_clip = "Standard";
-  intro_sprite = "Sprites/Bosses/DisembodiedSoulIntro.png";
 }
 
 DisembodiedSoul::~DisembodiedSoul() = default;

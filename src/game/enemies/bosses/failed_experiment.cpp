@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/failed_experiment.hpp"
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/enemies/bosses/boss_states.hpp"
@@ -26,14 +27,9 @@ constexpr double LASER_DURATION = 3.2;
 
 }  // namespace
 
-FailedExperiment::FailedExperiment() : Boss("FailedExperiment") {
-  boss_name = "Failed Experiment";
-  max_health = current_health = boss_stats::FAILED_EXPERIMENT_MAX_HEALTH;
-  current_state = "decide_where_to_move";
-  unlock_condition = "FailedExperiment";
+FailedExperiment::FailedExperiment() : Boss(boss_kinds::FAILED_EXPERIMENT) {
   update_rate = UpdateRate::FixedRate;
   idle_clip = "Stand";
-  intro_sprite = "Sprites/Bosses/FailedExperimentIntro.png";
 }
 
 FailedExperiment::~FailedExperiment() = default;

@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/fossils_skull.hpp"
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
@@ -14,12 +15,7 @@ namespace game {
 
 namespace st = boss_stats;
 
-FossilsSkull::FossilsSkull() : Boss("FossilsSkull") {
-  boss_name = "Fossil's Skull";
-  unlock_condition = "Fossil";
-  max_health = st::FOSSILS_SKULL_MAX_HEALTH;
-  current_health = max_health;
-  intro_sprite = std::string(clip_frames::FOSSILS_SKULL_INTRO);
+FossilsSkull::FossilsSkull() : Boss(boss_kinds::FOSSILS_SKULL) {
   idle_clip = "Stand";
 }
 

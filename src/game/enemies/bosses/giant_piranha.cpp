@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "game/camera/player_camera.hpp"
@@ -28,16 +29,11 @@ constexpr BossState<GiantPiranha> STATES[] = {
 };
 }  // namespace
 
-GiantPiranha::GiantPiranha() : Boss("GiantPiranha") {
-  boss_name = "Giant Piranha";
-  current_state = "choose_position";
+GiantPiranha::GiantPiranha() : Boss(boss_kinds::GIANT_PIRANHA) {
   timer_to_become_active = boss_stats::SECONDS_SEEN_TO_WAKE_SCROLLING;
-  unlock_condition = "SecretBoss";
   death_routine = DeathRoutine::ScrollingBossDeath;
   update_rate = UpdateRate::EveryFrame;
   idle_clip = "ClosedMouth";
-  intro_sprite = std::string(boss_stats::GIANT_PIRANHA_INTRO);
-  max_health = boss_stats::GIANT_PIRANHA_MAX_HEALTH;
 }
 
 bool GiantPiranha::call_state(std::string_view state, double dt) { return run_state(STATES, *this, state, dt); }

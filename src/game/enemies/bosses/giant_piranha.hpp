@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/boss_stats.hpp"
+#include "game/data/enemy_kinds.hpp"
 #include "game/enemies/bosses/boss.hpp"
 
 namespace td {
@@ -35,7 +36,7 @@ class GiantPiranha : public Boss {
 
   std::string science_bullet = "Scenes/Enemies/ScienceBullet";
   std::string super_bullet = "Scenes/Enemies/SuperBullet";
-  std::string mini_piranha = "Scenes/Enemies/MiniPiranha";
+  std::string mini_piranha{enemy_kinds::MINI_PIRANHA.scene};
 
   td::Ref<td::Node2D> bullet_spawning_point;  // "Body/BulletSpawningPoint"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -25,13 +26,7 @@ constexpr BossState<HeadScientist> STATES[] = {
 };
 }  // namespace
 
-HeadScientist::HeadScientist() : Boss("HeadScientist") {
-  boss_name = "Head Scientist";
-  unlock_condition = "HeadScientist";
-  current_state = "stand";
-  max_health = st::HEAD_SCIENTIST_MAX_HEALTH;
-  current_health = max_health;
-  intro_sprite = std::string(clip_frames::HEAD_SCIENTIST_INTRO);
+HeadScientist::HeadScientist() : Boss(boss_kinds::HEAD_SCIENTIST) {
   idle_clip = "Standard";
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -40,15 +41,10 @@ const StateRow* row_of(std::string_view name) {
 }
 }  // namespace
 
-RevivedFossil::RevivedFossil() : Boss("RevivedFossil") {
-  boss_name = "Revived Fossil";
-  max_health = st::REVIVED_FOSSIL_MAX_HEALTH;
-  current_health = max_health;
-  intro_sprite = std::string(clip_frames::REVIVED_FOSSIL_INTRO);
-  next_boss_part = std::string(st::FOSSILS_SKULL_SCENE);
+RevivedFossil::RevivedFossil() : Boss(boss_kinds::REVIVED_FOSSIL) {
+  next_boss_part = std::string(boss_kinds::FOSSILS_SKULL.scene);
   death_routine = DeathRoutine::HandOver;
   idle_clip = "Stand";
-  current_state = "";  // no state until it wakes
 }
 
 void RevivedFossil::start_up() {

@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/war_helicopter.hpp"
 
+#include "game/data/boss_kinds.hpp"
 #include "engine/audio_stream_player.hpp"
 #include "engine/same_math.hpp"
 #include "engine/scene_tree.hpp"
@@ -29,16 +30,11 @@ constexpr BossState<WarHelicopter> STATES[] = {
 };
 }  // namespace
 
-WarHelicopter::WarHelicopter() : Boss("WarHelicopter") {
-  boss_name = "War Helicopter";
-  current_state = "reposition";
+WarHelicopter::WarHelicopter() : Boss(boss_kinds::WAR_HELICOPTER) {
   timer_to_become_active = boss_stats::SECONDS_SEEN_TO_WAKE_SCROLLING;
-  unlock_condition = "SecretBoss";
   death_routine = DeathRoutine::ScrollingBossDeath;
   update_rate = UpdateRate::EveryFrame;
   idle_clip = "Standard";
-  intro_sprite = std::string(boss_stats::WAR_HELICOPTER_INTRO);
-  max_health = boss_stats::WAR_HELICOPTER_MAX_HEALTH;
 }
 
 bool WarHelicopter::call_state(std::string_view state, double dt) { return run_state(STATES, *this, state, dt); }
