@@ -3,7 +3,12 @@
 // every enemy, shot, drop and overlap report the fight brings. Headless, fixed 1/60 s frames.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include "app/replay_file.hpp"
+#include "app/replay_recorder.hpp"
 
 #include "engine/scene_tree.hpp"
 #include "game/game_world.hpp"
@@ -32,22 +37,36 @@ struct PlayedLevel {
 
 }  // namespace
 
-static void BM_LevelSimulation(benchmark::State& state) {
+// With `recorder_folder`, the replay recorder runs around every frame and writes its file there, as
+// in the game.
+static void simulate_level(benchmark::State& state, const std::string& recorder_folder) {
   size_t enemies_left = 0, kills = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto level = std::make_unique<PlayedLevel>(42);
     game::MapGenerator& map = *game::globals(level->tree).map_generator;
     map.current_level = LEVEL;
+    std::unique_ptr<trapdoor::ReplayRecorder> recorder;
+    if (!recorder_folder.empty()) recorder = std::make_unique<trapdoor::ReplayRecorder>(recorder_folder, trapdoor::Replay{});
     state.ResumeTiming();
 
     map.generate_map();
     const int placed = static_cast<int>(map.enemy_references.size());
-    for (int f = 0; f < FRAMES; ++f) level->tree.frame(td::SceneTree::PHYSICS_DT);
+    if (recorder) {
+      for (int f = 0; f < FRAMES; ++f) {
+        recorder->before_frame(level->tree);
+        level->tree.frame(td::SceneTree::PHYSICS_DT);
+        recorder->after_frame(level->tree);
+      }
+      recorder->finish(level->tree, "frames");
+    } else {
+      for (int f = 0; f < FRAMES; ++f) level->tree.frame(td::SceneTree::PHYSICS_DT);
+    }
 
     state.PauseTiming();
     enemies_left += map.enemy_references.size();
     kills += static_cast<size_t>(std::max(0, placed - static_cast<int>(map.enemy_references.size())));
+    recorder.reset();
     level.reset();
     state.ResumeTiming();
   }
@@ -56,4 +75,15 @@ static void BM_LevelSimulation(benchmark::State& state) {
   state.counters["frames_per_s"] =
       benchmark::Counter(static_cast<double>(FRAMES) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+static void BM_LevelSimulation(benchmark::State& state) { simulate_level(state, ""); }
 BENCHMARK(BM_LevelSimulation)->Unit(benchmark::kMillisecond);
+
+// The same with every frame recorded, its replay written to a folder of the system's temporary
+// place: to be read beside BM_LevelSimulation of the same run.
+static void BM_LevelSimulationRecorded(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trapdoor-bench-recorded";
+  std::filesystem::remove_all(folder);
+  simulate_level(state, folder.string());
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LevelSimulationRecorded)->Unit(benchmark::kMillisecond);

@@ -30,9 +30,11 @@ struct Fnv {
 
 void walk(const td::Node& node, Fnv& f, uint64_t& count) {
   ++count;
-  if (const auto* n2 = dynamic_cast<const td::Node2D*>(&node)) {
-    f.real(n2->position.x);
-    f.real(n2->position.y);
+  // The tree's own mark, not a dynamic_cast: a digest walks every object of the level.
+  if (node.is_node2d()) {
+    const auto& n2 = static_cast<const td::Node2D&>(node);
+    f.real(n2.position.x);
+    f.real(n2.position.y);
   }
   for (const auto& child : node.get_children()) walk(*child, f, count);
 }

@@ -209,6 +209,32 @@ std::string replay_header_text(const Replay& r) {
   return out;
 }
 
+namespace {
+bool plain(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) <= ' ' || c == '\\' || c == 0x7f) return false;
+  return true;
+}
+}  // namespace
+
+void append_event_line(std::string& out, std::string_view frame_text, uint64_t frame, const td::InputEvent& e) {
+  if (e.type == td::InputEvent::Type::Action && (!e.pressed || (e.strength == 1.0 && e.modifiers == 0)) && plain(e.action)) {
+    out += frame_text;
+    out += e.pressed ? " press " : " release ";
+    out += e.action;
+    out += '\n';
+    return;
+  }
+  out += event_line(frame, e);
+}
+
+void append_event_line(std::string& out, uint64_t frame, const td::InputEvent& e) {
+  char buf[24];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, frame);
+  append_event_line(out, std::string_view(buf, static_cast<size_t>(p - buf)), frame, e);
+}
+
 std::string event_line(uint64_t frame, const td::InputEvent& e) {
   using T = td::InputEvent::Type;
   std::string out = std::to_string(frame);

@@ -76,6 +76,11 @@ struct Replay {
 std::string replay_header_text(const Replay& replay);
 // One body line each, newline included.
 std::string event_line(uint64_t frame, const td::InputEvent& event);
+// The same line appended to `out`: what the recorder calls for every event, without a string of
+// its own for the usual press or release of a plain action name.
+void append_event_line(std::string& out, uint64_t frame, const td::InputEvent& event);
+// With the frame's number already written out, for a frame of many events.
+void append_event_line(std::string& out, std::string_view frame_text, uint64_t frame, const td::InputEvent& event);
 std::string focus_line(uint64_t frame, bool focused);
 std::string pads_line(uint64_t frame, int pads, int pad_kind);
 std::string digest_line(uint64_t frame, std::string_view digest);

@@ -1,6 +1,7 @@
 #include "app/replay_recorder.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -23,22 +24,38 @@ namespace {
 
 bool is_replay_name(const fs::path& p) { return p.extension() == ".replay"; }
 
-// A name that sorts by the time it was made: the day and time, then a counter for several in
-// one second.
-std::string new_replay_path(const std::string& folder) {
+// The replays of `folder`, oldest first (their names sort by the time they were made).
+std::vector<fs::path> replays_in(const std::string& folder) {
+  std::error_code ec;
+  std::vector<fs::path> found;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+    if (is_replay_name(e.path()) && e.is_regular_file(ec)) found.push_back(e.path());
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void remove_oldest(std::vector<fs::path>& found, size_t keep) {
+  std::error_code ec;
+  while (found.size() > keep) {
+    fs::remove(found.front(), ec);
+    found.erase(found.begin());
+  }
+}
+
+// A name that sorts by the time it was made: the day and time, then a counter for several in one
+// second, after the highest of that second in the folder: a name freed by pruning is never taken
+// again, which would sort a new replay before older ones.
+std::string new_replay_path(const std::string& folder, const std::vector<fs::path>& found) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   if (const std::tm* t = std::localtime(&now)) local = *t;
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  // After the highest counter of this second in the folder: a name freed by pruning is never
-  // taken again, which would sort a new replay before older ones.
-  std::error_code ec;
+  const size_t n = std::strlen(stamp);
   int next = 0;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
-    const std::string name = e.path().filename().string();
-    if (name.rfind(stamp, 0) == 0 && name.size() > std::strlen(stamp) + 1)
-      next = std::max(next, std::atoi(name.c_str() + std::strlen(stamp) + 1) + 1);
+  for (const fs::path& p : found) {
+    const std::string name = p.filename().string();
+    if (name.compare(0, n, stamp) == 0 && name.size() > n + 1) next = std::max(next, std::atoi(name.c_str() + n + 1) + 1);
   }
   char name[64];
   std::snprintf(name, sizeof name, "%s-%03d.replay", stamp, next);
@@ -48,13 +65,8 @@ std::string new_replay_path(const std::string& folder) {
 }  // namespace
 
 void prune_replays(const std::string& folder, size_t keep) {
-  std::error_code ec;
-  std::vector<fs::path> found;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
-    if (e.is_regular_file(ec) && is_replay_name(e.path())) found.push_back(e.path());
-  if (found.size() <= keep) return;
-  std::sort(found.begin(), found.end());
-  for (size_t i = 0; i + keep < found.size(); ++i) fs::remove(found[i], ec);
+  std::vector<fs::path> found = replays_in(folder);
+  remove_oldest(found, keep);
 }
 
 std::string keep_replay(const std::string& path) {
@@ -68,7 +80,9 @@ std::string keep_replay(const std::string& path) {
 }
 
 ReplayRecorder::ReplayRecorder(std::string folder, const Replay& header)
-    : folder_(std::move(folder)), header_(replay_header_text(header)) {}
+    : folder_(std::move(folder)), header_(replay_header_text(header)) {
+  body_.reserve(size_t{1} << 20);  // a whole run without growing: kept apart from the game's own small allocations
+}
 
 ReplayRecorder::~ReplayRecorder() {
   if (file_) std::fclose(file_);
@@ -84,7 +98,11 @@ void ReplayRecorder::before_frame(td::SceneTree& tree) {
   }
   // Focus changes first: the frame applies them before its events.
   for (bool focused : in.pending_focus()) body_ += focus_line(frame, focused);
-  for (const td::InputEvent& e : in.pending()) body_ += event_line(frame, e);
+  if (in.pending().empty()) return;
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, frame);
+  const std::string_view frame_text(buf, static_cast<size_t>(end - buf));
+  for (const td::InputEvent& e : in.pending()) append_event_line(body_, frame_text, frame, e);
 }
 
 void ReplayRecorder::after_frame(td::SceneTree& tree) {
@@ -117,8 +135,9 @@ void ReplayRecorder::begin_run_file(td::SceneTree& tree) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   // The new file counts among those kept.
-  prune_replays(folder_, keep > 0 ? keep - 1 : 0);
-  path_ = new_replay_path(folder_);
+  std::vector<fs::path> found = replays_in(folder_);
+  remove_oldest(found, keep > 0 ? keep - 1 : 0);
+  path_ = new_replay_path(folder_, found);
   file_ = std::fopen(path_.c_str(), "wb");
   if (!file_) {
     failed_ = true;

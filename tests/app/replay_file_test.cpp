@@ -40,7 +40,13 @@ TEST(ReplayFile, EveryEventReadsBackAsTheGameSawIt) {
   };
   std::string text = header();
   uint64_t frame = 1;
-  for (const td::InputEvent& e : events) text += event_line(frame++, e);
+  for (const td::InputEvent& e : events) {
+    // The recorder's quick way writes the very line the general one does.
+    std::string quick;
+    append_event_line(quick, frame, e);
+    EXPECT_EQ(quick, event_line(frame, e));
+    text += event_line(frame++, e);
+  }
   text += focus_line(frame, false) + pads_line(frame, 2, 3) + focus_line(frame, true);
   Replay r;
   std::string error;
