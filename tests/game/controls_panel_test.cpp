@@ -8,8 +8,11 @@
 
 #include "engine/label.hpp"
 #include "game/globals/player_settings.hpp"
+#include "engine/pixel_font.hpp"
 #include "game/hud/controls_panel.hpp"
+#include "game/menus/prompt_label.hpp"
 #include "game/menus/screen_flow.hpp"
+#include "game/menus/settings_screen.hpp"
 #include "game/player/leave_the_game_menu.hpp"
 #include "support/harness.hpp"
 
@@ -167,6 +170,45 @@ TEST(ControlsPanel, EveryEndOfARunCountsTowardTheFirstRunsAndTheCountStopsThere)
   EXPECT_EQ(s.values.finished_runs, PlayerSettings::FIRST_RUNS);
   EXPECT_FALSE(s.controls_panel_in_level_1());
   EXPECT_TRUE(s.values.show_controls) << "the pause menu keeps it";
+}
+
+// Over a level the feet of the pause menu and of the settings stand on plates of their own, and the
+// see-through settings panel opened from the pause menu hides the question beneath it.
+TEST(Readability, TheFootOverALevelHasItsPlateAndThePauseQuestionStepsAsideForTheSettings) {
+  PanelRun run(5);
+  run.h->tap("esc");
+  run.h->step(2);
+  auto* menu = dynamic_cast<LeaveTheGameMenu*>(run.h->tree.find_node("LeaveTheGameMenu"));
+  ASSERT_NE(menu, nullptr);
+  auto plate_of = [](const td::Node& owner) -> td::Rect2 {
+    const auto* prompt = owner.get_node_as<PromptLabel>("Prompt");
+    return prompt ? prompt->plate_rect() : td::Rect2{};
+  };
+  const auto* prompt = menu->get_node_as<PromptLabel>("Prompt");
+  const td::Rect2 plate = plate_of(*menu);
+  EXPECT_GT(plate.size.x, prompt->text_width()) << "the whole line on it";
+  EXPECT_LT(plate.position.x, -prompt->text_width() / 2.0) << "round the centred line";
+  EXPECT_GE(plate.size.y, td::FONT_LINE_HEIGHT);
+  EXPECT_DOUBLE_EQ(menu->modulate.a, 1.0);
+
+  menu->_on_Settings_released();
+  run.h->step(2);
+  auto* settings = dynamic_cast<SettingsScreen*>(run.h->tree.find_node("SettingsScreen"));
+  ASSERT_NE(settings, nullptr);
+  EXPECT_GT(plate_of(*settings).size.x, 0.0) << "opened over the level";
+  EXPECT_DOUBLE_EQ(menu->modulate.a, 0.0) << "the question does not read through the settings";
+  run.h->tap("special");
+  run.h->step(2);
+  ASSERT_EQ(run.h->tree.find_node("SettingsScreen"), nullptr);
+  EXPECT_DOUBLE_EQ(menu->modulate.a, 1.0) << "back with its question";
+
+  // From the main menu the settings' foot lies on the screen's own band: no plate there.
+  Harness menus;
+  menus.tree.root()->add_child(menus.tree.scenes.instance("Scenes/SettingsScreen"));
+  menus.step();
+  auto* plain = dynamic_cast<SettingsScreen*>(menus.tree.find_node("SettingsScreen"));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plate_of(*plain).size.x, 0.0);
 }
 
 }  // namespace

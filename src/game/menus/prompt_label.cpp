@@ -1,5 +1,9 @@
 #include "game/menus/prompt_label.hpp"
 
+#include <cmath>
+
+#include "engine/canvas.hpp"
+#include "engine/pixel_font.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
@@ -56,6 +60,26 @@ std::string PromptLabel::text_for(const td::SceneTree& tree, const std::vector<H
     out += keys + ": " + h.verb;
   }
   return out;
+}
+
+td::Rect2 PromptLabel::plate_rect() const {
+  if (!plated || text.empty()) return {};
+  const double w = text_width();
+  // Centred text hangs around the origin; the plate sits under the line with a margin all round.
+  const double x = align == Align::Center ? std::floor(-w / 2.0) : 0.0;
+  const double h = static_cast<double>(td::FONT_LINE_HEIGHT * line_count());
+  return {{x - PLATE_MARGIN, -PLATE_MARGIN + 1}, {w + 2 * PLATE_MARGIN, h + 2 * PLATE_MARGIN - 1}};
+}
+
+void PromptLabel::_draw(td::Canvas& canvas) const {
+  const td::Rect2 r = plate_rect();
+  if (r.size.x > 0.0) {
+    // Corners cut by a pixel, like the display's plates.
+    canvas.draw_rect({{r.position.x + 1, r.position.y}, {r.size.x - 2, r.size.y}}, PLATE);
+    canvas.draw_rect({{r.position.x, r.position.y + 1}, {1, r.size.y - 2}}, PLATE);
+    canvas.draw_rect({{r.position.x + r.size.x - 1, r.position.y + 1}, {1, r.size.y - 2}}, PLATE);
+  }
+  td::Label::_draw(canvas);
 }
 
 void PromptLabel::_ready() {

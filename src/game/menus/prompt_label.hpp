@@ -29,9 +29,17 @@ class PromptLabel : public td::Label {
   std::function<std::vector<Hint>()> hints_now;
 
   static std::string text_for(const td::SceneTree& tree, const std::vector<Hint>& hints);
+  // Puts the hints on their own ink plate, for a foot drawn over a level instead of a menu's band.
+  void add_plate() { plated = true; }
+  bool plated = false;
+  static constexpr td::Color PLATE{0x14 / 255.0, 0x10 / 255.0, 0x1e / 255.0, 0.6};
+  static constexpr double PLATE_MARGIN = 3.0;
+  // The plate's rectangle in the label's own pixels; empty without a plate or a text.
+  td::Rect2 plate_rect() const;
 
   void _ready() override;
   void _process(double dt) override;
+  void _draw(td::Canvas& canvas) const override;
 };
 
 }  // namespace game

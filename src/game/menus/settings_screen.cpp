@@ -389,6 +389,7 @@ void SettingsScreen::_ready() {
   if (td::Node2D* b = backdrop.get()) b->visible = !opened_from_pause;
   if (td::Node2D* d = dim.get()) d->visible = opened_from_pause;
   if (auto* prompt = get_node_as<PromptLabel>("Prompt")) {
+    if (opened_from_pause) prompt->add_plate();
     td::Ref<SettingsScreen> self(this);
     prompt->hints_now = [self] {
       std::vector<PromptLabel::Hint> hints;

@@ -63,6 +63,8 @@ void LeaveTheGameMenu::_process(double /*dt*/) {
   Globals g = globals(*this);
   PauseManager* pm = g.pause_manager;
   const td::Input& in = tree->input;
+  // The settings panel is see-through: the question under it would read through its rows.
+  modulate.a = settings_screen.get() ? 0.0 : 1.0;
   // The settings screen has the keys while it is open, and the key that closed it is its own.
   if (settings_screen.get() || settings_closed_frame_ == tree->frame_count) {
     pause_button_just_released = false;

@@ -8,6 +8,7 @@
 #include "engine/sprite.hpp"
 #include "game/hud/controls_panel.hpp"
 #include "game/menus/menu_button.hpp"
+#include "game/menus/prompt_label.hpp"
 #include "game/player/death_menu.hpp"
 #include "game/player/leave_the_game_menu.hpp"
 #include "game/menus/menu_scene_parts.hpp"
@@ -50,7 +51,7 @@ std::unique_ptr<DeathMenu> make_death_menu() {
   title->position.y -= 4;
   add_menu_label(*plate, "Hint", "The coins of this run are banked", {0, 40}, td::Label::Align::Center,
                  menu_look::TEXT_DIM);
-  add_prompt(*title_node, {{"attack", "return"}}, look::DEATH_PROMPT_AT);
+  add_prompt(*title_node, {{"attack", "return"}}, look::DEATH_PROMPT_AT)->add_plate();
   ret->visible = false;
   menu->return_button = ret;
   menu->title = title_node;
@@ -71,7 +72,8 @@ void add_leave_the_game_menu(td::Node& camera) {
   menu->settings =
       add_menu_button(*menu, "Settings", BUTTON_PICTURE, menu_look::BUTTON_SIZE, look::SETTINGS_AT, "Settings");
   add_prompt(*menu, {{"ui_up+ui_down+ui_left+ui_right", "choose"}, {"attack", "press"}, {"esc", "play on"}},
-             look::LEAVE_PROMPT_AT);
+             look::LEAVE_PROMPT_AT)
+      ->add_plate();
   menu->add(std::make_unique<ControlsPanel>(ControlsPanel::Place::Pause));
 
   auto pause = std::make_unique<MenuButton>("PauseButton", PAUSE_BUTTON_PICTURE, look::PAUSE_BUTTON_SIZE);
