@@ -7,7 +7,10 @@
 #include "support/enemy_fixture.hpp"
 
 #include "game/scenes/other_enemy_scenes.hpp"
+#include "game/data/boss_kinds.hpp"
 #include "game/data/enemy_kinds.hpp"
+#include "game/enemies/bosses/boss.hpp"
+#include "game/scenes/boss_scenes.hpp"
 
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
@@ -48,6 +51,29 @@ TEST_F(EnemyScenes, EveryKindsTemplateIsItsEntry) {
     ASSERT_NE(ap, nullptr) << kind->name;
     for (const ClipFrames& row : kind->clips)
       EXPECT_TRUE(ap->has_animation(row.clip)) << kind->name << " " << row.clip;
+  }
+}
+
+// The enemy finds none of its children by name: every template hands it the ones it made, and
+// they are the children the names name.
+TEST_F(EnemyScenes, EveryTemplateHandsItsEnemyTheChildrenItMade) {
+  std::vector<std::string_view> paths;
+  for (const EnemyKind* kind : enemy_kinds::ALL) paths.push_back(kind->scene);
+  for (const BossKind* kind : boss_kinds::ALL) paths.push_back(kind->scene);
+  paths.push_back(boss_scene_paths::DISEMBODIED_SOUL_CLONE);
+  for (std::string_view path : paths) {
+    auto enemy = h.tree.scenes.instance_as<Enemy>(path);
+    ASSERT_TRUE(enemy) << path;
+    EXPECT_NE(enemy->body.get(), nullptr) << path;
+    EXPECT_EQ(enemy->body.get(), enemy->get_node_as<td::Sprite>("Body")) << path;
+    EXPECT_NE(enemy->red_sprite_timer.get(), nullptr) << path;
+    EXPECT_EQ(enemy->red_sprite_timer.get(), enemy->get_node_as<td::Timer>("RedSpriteTimer")) << path;
+    EXPECT_NE(enemy->touch_hitbox.get(), nullptr) << path;
+    EXPECT_EQ(enemy->touch_hitbox.get(), enemy->get_node_as<td::Area2D>("TouchHitbox")) << path;
+    if (auto* boss = dynamic_cast<Boss*>(enemy.get())) {
+      EXPECT_NE(boss->animation_player.get(), nullptr) << path;
+      EXPECT_EQ(boss->animation_player.get(), boss->get_node_as<td::AnimationPlayer>("Body/AnimationPlayer")) << path;
+    }
   }
 }
 

@@ -32,9 +32,6 @@ MapGenerator* Enemy::map_generator() const { return globals(*this).map_generator
 AudioManager* Enemy::audio_manager() const { return globals(*this).audio_manager; }
 
 void Enemy::_ready() {
-  body = get_node_as<td::Sprite>("Body");
-  red_sprite_timer = get_node_as<td::Timer>("RedSpriteTimer");
-  touch_hitbox = get_node_as<td::Area2D>("TouchHitbox");
   if (td::Sprite* b = body.get()) normal_body_modulate_ = b->modulate;
   if (td::Timer* t = red_sprite_timer.get()) {
     t->one_shot = true;

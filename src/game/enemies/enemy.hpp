@@ -50,7 +50,7 @@ class Enemy : public td::KinematicBody2D {
   std::string powerup_pickup_scene = "Scenes/Props/PowerUpPickup";
   std::string coin_pickup_scene = "Scenes/Props/CoinPickup";
 
-  // Named children, found when the enemy enters the level.
+  // Named children, handed over by the template that makes them (scenes/enemy_scenes.hpp).
   td::Ref<td::Sprite> body;              // "Body"
   td::Ref<td::Timer> red_sprite_timer;   // "RedSpriteTimer"
   td::Ref<td::Area2D> touch_hitbox;      // "TouchHitbox"

@@ -13,7 +13,6 @@ namespace game {
 FrogEnemy::FrogEnemy() : Enemy(enemy_kinds::FROG_ENEMY) {}
 
 void FrogEnemy::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   if (td::AnimationPlayer* ap = animation_player.get()) {
     ap->animation_finished.connect(this, [this](const std::string& c) { _on_AnimationPlayer_animation_finished(c); });
     ap->play("Stand");

@@ -9,7 +9,6 @@ namespace game {
 td::AnimationPlayer* GunAgent::clip_player() const { return animation_player.get(); }
 
 void GunAgent::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   gun_sprite = get_node_as<td::Sprite>("GunSprite");
   bullet_spawn_point = get_node_as<td::Node2D>("GunSprite/BulletSpawnPoint");
   td::Rng& rng = get_tree()->rng;

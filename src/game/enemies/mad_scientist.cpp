@@ -18,7 +18,6 @@ MadScientist::MadScientist() : WanderingEnemy(enemy_kinds::MAD_SCIENTIST) {
 td::AnimationPlayer* MadScientist::clip_player() const { return animation_player.get(); }
 
 void MadScientist::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   gun_sprite = get_node_as<td::Sprite>("GunSprite");
   bullet_spawn_point = get_node_as<td::Node2D>("GunSprite/BulletSpawnPoint");
   gun_player = get_node_as<td::AnimationPlayer>("GunSprite/AnimationPlayer");

@@ -20,7 +20,6 @@ void MiniPiranha::start_up() {
   walk_speed = get_tree()->rng.randf_range(60.0, 85.0);
   current_direction = {-1.0, 0.0};
   if (const MapGenerator* mg = map_generator()) level_when_released_ = mg->current_level;
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Default");
   other_fish_detector = get_node_as<td::Area2D>("OtherFishDetector");
   if (td::Area2D* d = other_fish_detector.get()) {

@@ -20,7 +20,6 @@ Slime::Slime() : WanderingEnemy(enemy_kinds::SLIME) {
 td::AnimationPlayer* Slime::clip_player() const { return animation_player.get(); }
 
 void Slime::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   td::Rng& rng = get_tree()->rng;
   current_fire_cooldown = rng.randf_range(4.0, 7.0);
   current_walk_cooldown = rng.randf_range(3.5, 5.0);

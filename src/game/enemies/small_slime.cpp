@@ -16,7 +16,6 @@ SmallSlime::SmallSlime() : WanderingEnemy(enemy_kinds::SMALL_SLIME) {
 td::AnimationPlayer* SmallSlime::clip_player() const { return animation_player.get(); }
 
 void SmallSlime::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   current_fire_cooldown = 1.0;
   current_walk_cooldown = get_tree()->rng.randf_range(3.5, 5.0);
   if (td::AnimationPlayer* ap = animation_player.get()) {

@@ -10,6 +10,7 @@
 #include "game/data/collision_layers.hpp"
 #include "game/data/enemy_stats.hpp"
 #include "game/enemies/bosses/boss.hpp"
+#include "game/scenes/enemy_scenes.hpp"
 #include "game/scenes/scene_parts.hpp"
 
 namespace game {
@@ -20,8 +21,9 @@ void boss_children(Boss& boss, double radius, td::Vec2 shape_offset) {
   boss.shape = td::Shape2D::circle(radius, shape_offset);
   boss.collision_layer = layers::ENEMY;
   boss.collision_mask = layers::WALL | layers::PLAYER | layers::CRATE | layers::MERCHANT;
-  boss.make_child<td::Timer>("RedSpriteTimer", enemy_stats::RED_FLASH_TIME, true);
+  boss.red_sprite_timer = boss.make_child<td::Timer>("RedSpriteTimer", enemy_stats::RED_FLASH_TIME, true);
   auto* hitbox = boss.make_child<td::Area2D>("TouchHitbox");
+  boss.touch_hitbox = hitbox;
   hitbox->shape = td::Shape2D::circle(radius + enemy_stats::TOUCH_MARGIN, shape_offset);
   hitbox->collision_layer = 0;
   hitbox->collision_mask = layers::PLAYER | layers::ALLY;
@@ -29,9 +31,10 @@ void boss_children(Boss& boss, double radius, td::Vec2 shape_offset) {
 }
 
 td::AnimationPlayer& add_boss_body(Boss& boss, const SheetLook& sheet, std::span<const ClipFrames> clips) {
-  td::Sprite* body = scene_parts::add_sprite(boss, "Body", sheet);
+  td::Sprite* body = add_enemy_body(boss, sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
   scene_parts::add_clips(*ap, clips);
+  boss.animation_player = ap;
   return *ap;
 }
 

@@ -36,8 +36,14 @@
 
 namespace game {
 
-td::AnimationPlayer* add_gunman_body(td::Node& e, const SheetLook& sheet, std::span<const ClipFrames> clips) {
+td::Sprite* add_enemy_body(Enemy& e, const SheetLook& sheet) {
   td::Sprite* body = scene_parts::add_sprite(e, "Body", sheet);
+  e.body = body;
+  return body;
+}
+
+td::AnimationPlayer* add_gunman_body(Enemy& e, const SheetLook& sheet, std::span<const ClipFrames> clips) {
+  td::Sprite* body = add_enemy_body(e, sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
   scene_parts::add_clips(*ap, clips);
   ap->autoplay = "Stand";
@@ -56,8 +62,9 @@ void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset) {
   e.shape = td::Shape2D::circle(radius, shape_offset);
   e.collision_layer = layers::ENEMY;
   e.collision_mask = layers::WALL | layers::PLAYER | layers::ENEMY | layers::CRATE | layers::MERCHANT;
-  e.make_child<td::Timer>("RedSpriteTimer", st::RED_FLASH_TIME, true);
+  e.red_sprite_timer = e.make_child<td::Timer>("RedSpriteTimer", st::RED_FLASH_TIME, true);
   auto* hitbox = e.make_child<td::Area2D>("TouchHitbox");
+  e.touch_hitbox = hitbox;
   hitbox->shape = td::Shape2D::circle(radius + st::TOUCH_MARGIN, shape_offset);
   hitbox->collision_layer = 0;
   hitbox->collision_mask = layers::PLAYER | layers::ALLY;
@@ -78,8 +85,9 @@ std::unique_ptr<td::Node> make_slime() {
   auto slime = std::make_unique<Slime>();
   slime->bullet_scene = std::string(st::SLIME_BULLET);
   slime->small_slime = std::string(kinds::SMALL_SLIME.scene);
-  td::Sprite* body = add_sprite(*slime, "Body", kinds::SLIME.sheet);
+  td::Sprite* body = add_enemy_body(*slime, kinds::SLIME.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  slime->animation_player = ap;
   add_clips(*ap, kinds::SLIME.clips);
   td::Ref<Slime> self(slime.get());
   ap->clips["Attack"].call(look::SLIME_ATTACK_STEP * look::SLIME_ATTACK_SHOT_FRAME, [self] {
@@ -92,8 +100,9 @@ std::unique_ptr<td::Node> make_slime() {
 std::unique_ptr<td::Node> make_small_slime() {
   auto slime = std::make_unique<SmallSlime>();
   slime->bullet_scene = std::string(st::SMALL_SLIME_BULLET);
-  td::Sprite* body = add_sprite(*slime, "Body", kinds::SMALL_SLIME.sheet);
+  td::Sprite* body = add_enemy_body(*slime, kinds::SMALL_SLIME.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  slime->animation_player = ap;
   add_clips(*ap, kinds::SMALL_SLIME.clips);
   td::Ref<SmallSlime> self(slime.get());
   ap->clips["Attack"].call(look::SLIME_ATTACK_STEP * look::SMALL_SLIME_ATTACK_SHOT_FRAME, [self] {
@@ -105,7 +114,7 @@ std::unique_ptr<td::Node> make_small_slime() {
 
 std::unique_ptr<td::Node> make_skeleton() {
   auto skeleton = std::make_unique<Skeleton>();
-  add_sprite(*skeleton, "Body", kinds::SKELETON.sheet);
+  add_enemy_body(*skeleton, kinds::SKELETON.sheet);
   add_clips(*skeleton->make_child<td::AnimationPlayer>("AnimationPlayer"), kinds::SKELETON.clips, "Body");
   enemy_children(*skeleton, st::SMALL_BODY_RADIUS, {0, 0});
   return skeleton;
@@ -114,7 +123,7 @@ std::unique_ptr<td::Node> make_skeleton() {
 std::unique_ptr<td::Node> make_agent() {
   auto agent = std::make_unique<Agent>();
   agent->bullet_scene = std::string(st::AGENT_BULLET);
-  add_gunman_body(*agent, kinds::AGENT.sheet, kinds::AGENT.clips);
+  agent->animation_player = add_gunman_body(*agent, kinds::AGENT.sheet, kinds::AGENT.clips);
   add_gunman_gun(*agent, look::AGENT_GUN_SHEET, AGENT_GUN);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});  // under the lowered body
   return agent;
@@ -123,8 +132,9 @@ std::unique_ptr<td::Node> make_agent() {
 std::unique_ptr<td::Node> make_bomb_maniac() {
   auto maniac = std::make_unique<BombManiac>();
   maniac->bomb_scene = std::string(st::BOMB_MANIAC_BOMB);
-  td::Sprite* body = add_sprite(*maniac, "Body", kinds::BOMB_MANIAC.sheet);
+  td::Sprite* body = add_enemy_body(*maniac, kinds::BOMB_MANIAC.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  maniac->animation_player = ap;
   add_clips(*ap, kinds::BOMB_MANIAC.clips);
   td::Ref<BombManiac> self(maniac.get());
   td::AnimationClip& throw_clip = ap->clips["ThrowBomb"];
@@ -142,8 +152,9 @@ std::unique_ptr<td::Node> make_bomb_maniac() {
 
 std::unique_ptr<td::Node> make_walking_head() {
   auto head = std::make_unique<WalkingHead>();
-  td::Sprite* body = add_sprite(*head, "Body", kinds::WALKING_HEAD.sheet);
+  td::Sprite* body = add_enemy_body(*head, kinds::WALKING_HEAD.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  head->animation_player = ap;
   add_clips(*ap, kinds::WALKING_HEAD.clips);
   ap->autoplay = "Down";
   head->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
@@ -154,8 +165,9 @@ std::unique_ptr<td::Node> make_walking_head() {
 std::unique_ptr<td::Node> make_frog() {
   auto frog = std::make_unique<FrogEnemy>();
   frog->super_bullet_scene = std::string(st::FROG_BULLET);
-  td::Sprite* body = add_sprite(*frog, "Body", kinds::FROG_ENEMY.sheet);
+  td::Sprite* body = add_enemy_body(*frog, kinds::FROG_ENEMY.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  frog->animation_player = ap;
   add_clips(*ap, kinds::FROG_ENEMY.clips);
   td::Ref<FrogEnemy> self(frog.get());
   td::AnimationClip& jump = ap->clips["Jump"];
@@ -176,6 +188,7 @@ std::unique_ptr<td::Node> make_mad_scientist() {
   auto sci = std::make_unique<MadScientist>();
   sci->bullet_scene = std::string(st::MAD_SCIENTIST_BULLET);
   auto* ap = add_gunman_body(*sci, kinds::MAD_SCIENTIST.sheet, kinds::MAD_SCIENTIST.clips);
+  sci->animation_player = ap;
   td::Ref<MadScientist> self(sci.get());
   td::AnimationClip& attack = ap->clips["Attack"];
   attack.call(look::MAD_SCIENTIST_CHARGE_AT, [self] {
@@ -198,7 +211,7 @@ std::unique_ptr<td::Node> make_mad_scientist() {
 std::unique_ptr<td::Node> make_flame_thrower_agent() {
   auto agent = std::make_unique<FlameThrowerAgent>();
   agent->fire_scene = std::string(st::FLAME_THROWER_FIRE);
-  add_gunman_body(*agent, kinds::FLAME_THROWER_AGENT.sheet, kinds::FLAME_THROWER_AGENT.clips);
+  agent->animation_player = add_gunman_body(*agent, kinds::FLAME_THROWER_AGENT.sheet, kinds::FLAME_THROWER_AGENT.clips);
   add_gunman_gun(*agent, look::FLAME_THROWER_GUN_SHEET, FLAME_THROWER_GUN);
   auto* roar = agent->make_child<td::AudioStreamPlayer>("FlameThrowerSound", std::string(st::FLAME_THROWER_SOUND));
   roar->loop = true;

@@ -30,12 +30,15 @@ class Enemy;
 // Registers every enemy template, those of other_enemy_scenes.hpp included.
 void register_enemy_scenes(td::SceneLibrary& library);
 
-// What every enemy carries: its body shape and layers, the flash timer, the touch area.
+// What every enemy carries: its body shape and layers, the flash timer, the touch area; the enemy
+// is handed the timer and the area ("RedSpriteTimer", "TouchHitbox").
 void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset);
+// The enemy's "Body" sprite cut from `sheet`, handed to the enemy as its body.
+td::Sprite* add_enemy_body(Enemy& e, const SheetLook& sheet);
 
 struct GunPlacement;
 // A gunman's "Body" sprite and its clip player, which starts on "Stand".
-td::AnimationPlayer* add_gunman_body(td::Node& e, const SheetLook& sheet, std::span<const ClipFrames> clips);
+td::AnimationPlayer* add_gunman_body(Enemy& e, const SheetLook& sheet, std::span<const ClipFrames> clips);
 // A gunman's "GunSprite" held where the placement says, with its "BulletSpawnPoint" for a right aim.
 td::Sprite* add_gunman_gun(td::Node& e, const SheetLook& sheet, const GunPlacement& at);
 

@@ -39,7 +39,7 @@ constexpr const char* BIG_FOOT_LASER_SOUND = "Sounds/BigFootRoar.wav";
 std::unique_ptr<td::Node> make_penguin_agent() {
   auto agent = std::make_unique<PenguinAgent>();
   agent->bullet_scene = std::string(st::PENGUIN_AGENT_BULLET);
-  add_gunman_body(*agent, kinds::PENGUIN_AGENT.sheet, kinds::PENGUIN_AGENT.clips);
+  agent->animation_player = add_gunman_body(*agent, kinds::PENGUIN_AGENT.sheet, kinds::PENGUIN_AGENT.clips);
   add_gunman_gun(*agent, look::PENGUIN_GUN_SHEET, AGENT_GUN);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
   return agent;
@@ -48,7 +48,7 @@ std::unique_ptr<td::Node> make_penguin_agent() {
 std::unique_ptr<td::Node> make_shotgun_agent() {
   auto agent = std::make_unique<ShotgunAgent>();
   agent->super_bomb_scene = std::string(st::SHOTGUN_AGENT_BOMB);
-  add_gunman_body(*agent, kinds::SHOTGUN_AGENT.sheet, kinds::SHOTGUN_AGENT.clips);
+  agent->animation_player = add_gunman_body(*agent, kinds::SHOTGUN_AGENT.sheet, kinds::SHOTGUN_AGENT.clips);
   add_gunman_gun(*agent, look::SHOTGUN_GUN_SHEET, SHOTGUN_GUN);
   agent->make_child<td::AudioStreamPlayer>("ShotgunSound", SHOTGUN_SOUND);
   agent->make_child<td::AudioStreamPlayer>("ReloadSound", RELOAD_SOUND);
@@ -60,8 +60,9 @@ std::unique_ptr<td::Node> make_shotgun_agent() {
 std::unique_ptr<td::Node> make_big_foot() {
   auto foot = std::make_unique<BigFoot>();
   foot->laser_scene = std::string(st::BIG_FOOT_LASER);
-  td::Sprite* body = add_sprite(*foot, "Body", kinds::BIG_FOOT.sheet);
+  td::Sprite* body = add_enemy_body(*foot, kinds::BIG_FOOT.sheet);
   auto* ap = body->make_child<td::AnimationPlayer>("AnimationPlayer");
+  foot->animation_player = ap;
   add_clips(*ap, kinds::BIG_FOOT.clips);
   ap->autoplay = "Walk";
   // The jaws open, then the glow pulses until the clip's end.
@@ -85,8 +86,9 @@ std::unique_ptr<td::Node> make_big_foot() {
 
 std::unique_ptr<td::Node> make_mini_piranha() {
   auto fish = std::make_unique<MiniPiranha>();
-  add_clips(*add_sprite(*fish, "Body", kinds::MINI_PIRANHA.sheet)->make_child<td::AnimationPlayer>("AnimationPlayer"),
-            kinds::MINI_PIRANHA.clips);
+  auto* ap = add_enemy_body(*fish, kinds::MINI_PIRANHA.sheet)->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, kinds::MINI_PIRANHA.clips);
+  fish->animation_player = ap;
   enemy_children(*fish, st::MINI_PIRANHA_BODY_RADIUS, {0, 0});
   // A school swims through itself and keeps apart by steering alone.
   fish->collision_mask &= ~layers::ENEMY;

@@ -32,7 +32,6 @@ Boss::Boss(const BossKind& kind) : Boss(std::string(kind.name)) {
 Boss::~Boss() = default;
 
 void Boss::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   if (td::AnimationPlayer* ap = animation_player.get()) {
     ap->animation_finished.connect(this, [this](const std::string& clip) {
       if (!has_died) _on_AnimationPlayer_animation_finished(clip);

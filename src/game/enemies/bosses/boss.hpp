@@ -51,7 +51,7 @@ class Boss : public Enemy {
   DeathRoutine death_routine = DeathRoutine::BossDeath;
   UpdateRate update_rate = UpdateRate::EveryFrame;
 
-  td::Ref<td::AnimationPlayer> animation_player;  // "Body/AnimationPlayer"
+  td::Ref<td::AnimationPlayer> animation_player;  // "Body/AnimationPlayer", handed over by add_boss_body
 
   void _physics_process(double dt) override;
   void _process(double dt) override;

@@ -51,7 +51,6 @@ DisembodiedSoulClone::DisembodiedSoulClone() : Enemy("DisembodiedSoulClone") {
 }
 
 void DisembodiedSoulClone::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("Body/AnimationPlayer");
   if (td::AnimationPlayer* ap = animation_player.get()) {
     ap->animation_finished.connect(this, [this](const std::string& clip) { _on_AnimationPlayer_animation_finished(clip); });
     ap->play("FadeIn");
