@@ -15,9 +15,12 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 VERSION := $(shell sed -n 's/^project.Trapdoor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 DIST = dist
+WINDOWS = build/windows
+WINSDL = build/windows-sdl
+WINZIP = $(DIST)/trapdoor-$(VERSION)-windows-x86_64.zip
 
 .PHONY: deps build debug run test test-release test-asan test-compilers check-frames web web-deps test-web bench soak fuzz clean \
-        dist dist-deb dist-web test-dist
+        dist dist-deb dist-web dist-windows windows windows-deps test-dist test-windows
 
 deps:
 	@./scripts/install-deps.sh
@@ -85,9 +88,9 @@ web: build web-deps
 test-web: dist-web
 	TRAPDOOR_WEB_ZIP=$(CURDIR)/$(DIST)/trapdoor-$(VERSION)-web.zip node --test tests/web/web.test.mjs
 
-# What a player installs: the Debian package (CPack from the Release build) and the page as a zip
-# for any static host, both in dist/.
-dist: dist-deb dist-web
+# What a player installs: the Debian package (CPack from the Release build), the page as a zip for
+# any static host, and the Windows zip, all in dist/.
+dist: dist-deb dist-web dist-windows
 
 dist-deb: build
 	rm -rf $(RELEASE)/package
@@ -100,6 +103,28 @@ dist-web: web
 	rm -f $(DIST)/trapdoor-$(VERSION)-web.zip
 	cd $(WEB) && cmake -E tar cf $(CURDIR)/$(DIST)/trapdoor-$(VERSION)-web.zip --format=zip .
 
+# The game for 64-bit Windows in build/windows/trapdoor/: cross-compiled by mingw-w64 against SDL2
+# built for Windows once into build/windows-sdl, with the art and sound of the native build.
+windows-deps:
+	@./scripts/install-windows-deps.sh
+
+windows: build windows-deps
+	@JOBS=$(JOBS) ./scripts/build-windows-sdl.sh $(WINSDL)
+	@[ -f $(WINDOWS)/build.ninja ] || cmake -S . -B $(WINDOWS) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DTRAPDOOR_WINDOWS_PREFIX=$(CURDIR)/$(WINSDL)/prefix \
+	  -DCMAKE_PREFIX_PATH=$(CURDIR)/$(WINSDL)/prefix -DTRAPDOOR_NATIVE_BUILD=$(CURDIR)/$(RELEASE) -DTRAPDOOR_BENCH=OFF
+	cmake --build $(WINDOWS) -j $(JOBS)
+
+dist-windows: windows
+	mkdir -p $(DIST)
+	rm -f $(WINZIP)
+	cd $(WINDOWS) && cmake -E tar cf $(CURDIR)/$(WINZIP) --format=zip trapdoor
+
+# The Windows zip as a player meets it, under wine.
+test-windows: dist-windows
+	tests/windows/windows_test.sh $(WINZIP) $(RELEASE)/trapdoor $(RELEASE)/tests/e2e/png_check $(RELEASE)/tests/e2e/level_script \
+	  $(WINDOWS)/store_files_test.exe
+
 # The package as a player meets it: unpacked, validated, run from where it lands.
 test-dist: dist-deb
 	tests/dist/deb_test.sh $(DIST)/trapdoor_$(VERSION)_$(shell dpkg --print-architecture).deb $(RELEASE)/trapdoor
@@ -108,6 +133,7 @@ test-dist: dist-deb
 test:
 	@$(MAKE) --no-print-directory test-release
 	@$(MAKE) --no-print-directory test-dist
+	@$(MAKE) --no-print-directory test-windows
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-compilers
 	@$(MAKE) --no-print-directory test-web

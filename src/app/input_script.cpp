@@ -9,6 +9,7 @@
 
 #include "engine/draw_list.hpp"
 #include "engine/printable.hpp"
+#include "engine/utf8_path.hpp"
 #include "game/data/input_bindings.hpp"
 
 namespace trapdoor {
@@ -156,7 +157,7 @@ bool read_script_file(const std::string& path, std::string& text, std::string& e
   std::error_code ec;
   // The kind of file is asked before opening it: a FIFO would block the open, and a device such
   // as /dev/zero never ends.
-  const fs::file_status st = fs::status(path, ec);
+  const fs::file_status st = fs::status(td::utf8_path(path), ec);
   if (ec || !fs::exists(st)) {
     error = "cannot read the input script " + shown + ": no such file";
     return false;
@@ -169,12 +170,12 @@ bool read_script_file(const std::string& path, std::string& text, std::string& e
     error = "input script " + shown + " is not a regular file";
     return false;
   }
-  const uintmax_t size = fs::file_size(path, ec);
+  const uintmax_t size = fs::file_size(td::utf8_path(path), ec);
   if (ec || size > MAX_SCRIPT_BYTES) {
     error = too_large;
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(td::utf8_path(path), std::ios::binary);
   if (!in) {
     error = "cannot read the input script " + shown;
     return false;

@@ -21,6 +21,7 @@
 #include "engine/null_render_backend.hpp"
 #include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/utf8_path.hpp"
 #include "game/data/input_bindings.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
@@ -237,7 +238,7 @@ int main(int argc, char** argv) {
   }
   // A folder that cannot be made is no reason not to play: the game says so when it first saves.
   std::error_code no_folder;
-  std::filesystem::create_directories(options.data_dir, no_folder);
+  std::filesystem::create_directories(td::utf8_path(options.data_dir), no_folder);
   if (!options.screenshot_path.empty())
     if (std::string problem = trapdoor::screenshot_problem(options.screenshot_path); !problem.empty())
       return refused(problem);

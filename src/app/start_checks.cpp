@@ -5,6 +5,7 @@
 
 #include "engine/asset_check.hpp"
 #include "engine/printable.hpp"
+#include "engine/utf8_path.hpp"
 #include "game/core_assets.hpp"
 
 namespace trapdoor {
@@ -14,37 +15,37 @@ namespace fs = std::filesystem;
 std::string screenshot_problem(const std::string& path) {
   const std::string shown = "--screenshot " + td::printable(path, 256);
   std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
+  const fs::file_status st = fs::status(td::utf8_path(path), ec);
   if (fs::is_directory(st)) return shown + " is a folder, not a file";
   if (fs::exists(st)) {
     if (!fs::is_regular_file(st)) return shown + " is not a regular file";
     // Opened for appending, so the picture already there stays as it is.
-    std::ofstream probe(path, std::ios::binary | std::ios::app);
+    std::ofstream probe(td::utf8_path(path), std::ios::binary | std::ios::app);
     return probe ? std::string() : shown + " cannot be written";
   }
-  const fs::path parent = fs::path(path).parent_path();
+  const fs::path parent = td::utf8_path(path).parent_path();
   if (!parent.empty() && !fs::is_directory(parent, ec))
-    return shown + " cannot be written: there is no folder " + td::printable(parent.string(), 256);
+    return shown + " cannot be written: there is no folder " + td::printable(td::utf8_string(parent), 256);
   bool made = false;
   {
-    std::ofstream probe(path, std::ios::binary);
+    std::ofstream probe(td::utf8_path(path), std::ios::binary);
     made = static_cast<bool>(probe);
   }
   if (!made) return shown + " cannot be written";
-  fs::remove(path, ec);
+  fs::remove(td::utf8_path(path), ec);
   return {};
 }
 
 std::string data_dir_problem(const std::string& dir) {
   const std::string shown = "--data-dir " + td::printable(dir, 256);
   std::error_code ec;
-  const fs::file_status st = fs::status(dir, ec);
+  const fs::file_status st = fs::status(td::utf8_path(dir), ec);
   if (fs::exists(st) && !fs::is_directory(st)) return shown + " is a file, not a folder";
   return {};
 }
 
 std::string asset_dir_problem(const std::string& dir) {
-  if (!fs::is_directory(dir)) return "--asset-dir " + td::printable(dir, 256) + " is not a folder";
+  if (!fs::is_directory(td::utf8_path(dir))) return "--asset-dir " + td::printable(dir, 256) + " is not a folder";
   for (const std::string& path : game::core_asset_paths())
     if (std::string problem = td::asset_problem(dir, path); !problem.empty())
       return "the asset folder " + td::printable(dir, 256) + " lacks the game's data: " + problem;
@@ -53,12 +54,12 @@ std::string asset_dir_problem(const std::string& dir) {
 
 std::string installed_asset_dir(const std::string& program_folder) {
   if (program_folder.empty()) return "data";
-  const fs::path here(program_folder);
+  const fs::path here = td::utf8_path(program_folder);
   const fs::path candidates[] = {here / "data", here / ".." / "share" / "games" / "trapdoor"};
   std::error_code ec;
   for (const fs::path& dir : candidates)
-    if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
-  return candidates[0].lexically_normal().string();
+    if (fs::is_directory(dir, ec)) return td::utf8_string(dir.lexically_normal());
+  return td::utf8_string(candidates[0].lexically_normal());
 }
 
 }  // namespace trapdoor

@@ -6,6 +6,7 @@
 
 #include "engine/canvas.hpp"
 #include "engine/printable.hpp"
+#include "engine/utf8_path.hpp"
 
 namespace td {
 
@@ -19,10 +20,10 @@ bool ends_with(const std::string& s, std::string_view tail) {
 
 std::string asset_problem(const std::string& dir, const std::string& path) {
   namespace fs = std::filesystem;
-  const std::string file = dir.empty() ? path : (fs::path(dir) / path).string();
+  const std::string file = dir.empty() ? path : utf8_string(utf8_path(dir) / utf8_path(path));
   const std::string name = printable(path, 256);
   std::error_code ec;
-  const fs::file_status st = fs::status(file, ec);
+  const fs::file_status st = fs::status(utf8_path(file), ec);
   if (ec || !fs::exists(st)) return name + " is missing";
   // Not opened unless it is a plain file: a FIFO in its place would block the start.
   if (!fs::is_regular_file(st)) return name + " is not a file";
@@ -39,7 +40,7 @@ std::string asset_problem(const std::string& dir, const std::string& path) {
     }
   }
   if (ends_with(path, ".wav")) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(utf8_path(file), std::ios::binary);
     if (!in) return name + " cannot be read";
     std::array<char, 12> h{};
     in.read(h.data(), h.size());

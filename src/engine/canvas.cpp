@@ -5,6 +5,7 @@
 
 #include "engine/console.hpp"
 #include "engine/printable.hpp"
+#include "engine/utf8_path.hpp"
 
 namespace td {
 
@@ -30,7 +31,7 @@ uint32_t be32(const unsigned char* b) {
 }  // namespace
 
 PngCheck check_png(const std::string& file, Vec2i& out) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(td::utf8_path(file), std::ios::binary);
   if (!in) return PngCheck::Missing;
   // Width and height from the IHDR chunk, which a valid PNG must carry first.
   std::array<unsigned char, 24> h{};

@@ -1,7 +1,4 @@
 // Reading the store: a lenient line reader that skips what it cannot read exactly and keeps the rest.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -11,6 +8,7 @@
 
 #include "engine/config_file.hpp"
 #include "engine/config_file_text.hpp"
+#include "engine/store_files.hpp"
 #include "engine/console.hpp"
 
 namespace td {
@@ -394,46 +392,29 @@ ConfigLoadResult ConfigFile::load(const std::string& path, Console* console, Con
   const std::string file = "o arquivo de configuração " + path;
   // Looked at before it is opened: opening a FIFO could wait for a writer forever, and a device
   // could be endless.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return ConfigLoadResult::file_not_found;
-    return refuse(ConfigLoadResult::unreadable, file + " não pôde ser lido: " + errno_text(err));
+  namespace files = store_files;
+  const files::Look seen = files::look_through(path);
+  if (seen.kind == files::Kind::missing) {
+    if (seen.err == 0) return ConfigLoadResult::file_not_found;
+    return refuse(ConfigLoadResult::unreadable, file + " não pôde ser lido: " + errno_text(seen.err));
   }
-  if (!S_ISREG(st.st_mode))
-    return refuse(ConfigLoadResult::not_a_file, file + " não é um arquivo comum e foi deixado como está");
+  const std::string not_a_file = file + " não é um arquivo comum e foi deixado como está";
+  if (seen.kind != files::Kind::regular) return refuse(ConfigLoadResult::not_a_file, not_a_file);
   const std::string too_large = file + " passa de " + std::to_string(MAX_FILE_BYTES / (1024 * 1024)) +
                                 " MB e foi deixado como está";
-  if (static_cast<std::uint64_t>(st.st_size) > MAX_FILE_BYTES) return refuse(ConfigLoadResult::too_large, too_large);
-  // O_NONBLOCK: should the name be swapped for a FIFO after the look, the open still returns.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return ConfigLoadResult::file_not_found;
-    return refuse(ConfigLoadResult::unreadable, file + " não pôde ser aberto: " + errno_text(err));
-  }
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return refuse(ConfigLoadResult::not_a_file, file + " não é um arquivo comum e foi deixado como está");
-  }
+  if (seen.size > MAX_FILE_BYTES) return refuse(ConfigLoadResult::too_large, too_large);
   std::string data;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
+  int err = 0;
+  switch (files::read_regular(path, MAX_FILE_BYTES, data, err)) {
+    case files::Read::ok: break;
+    case files::Read::missing: return ConfigLoadResult::file_not_found;
+    case files::Read::not_regular: return refuse(ConfigLoadResult::not_a_file, not_a_file);
+    case files::Read::open_failed:
+      return refuse(ConfigLoadResult::unreadable, file + " não pôde ser aberto: " + errno_text(err));
+    case files::Read::read_failed:
       return refuse(ConfigLoadResult::unreadable, file + " não pôde ser lido: " + errno_text(err));
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-    if (data.size() > MAX_FILE_BYTES) {  // it grew while being read
-      ::close(fd);
-      return refuse(ConfigLoadResult::too_large, too_large);
-    }
+    case files::Read::too_large: return refuse(ConfigLoadResult::too_large, too_large);
   }
-  ::close(fd);
   return parse(data, console, stats) == 0 ? ConfigLoadResult::ok : ConfigLoadResult::skipped_lines;
 }
 

@@ -1,8 +1,4 @@
 // Writing the store: the text form of values and sections, and the atomic save.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,6 +6,7 @@
 
 #include "engine/config_file.hpp"
 #include "engine/config_file_text.hpp"
+#include "engine/store_files.hpp"
 
 namespace td {
 
@@ -114,72 +111,33 @@ std::string ConfigFile::to_text() const {
   return out;
 }
 
-namespace {
-
-bool write_all(int fd, std::string_view data, int& err) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
-
 ConfigSaveResult ConfigFile::save(const std::string& path) const {
+  namespace files = store_files;
   const std::string text = to_text();
   // Through a symbolic link to the file it leads to, so that a save kept elsewhere on purpose stays
   // there and the link stays a link.
   const std::string target = save_target(path);
-  struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+  const files::Kind kind = files::look(target).kind;
+  if (kind != files::Kind::missing && kind != files::Kind::regular)
     return ConfigSaveResult{false, "não foi possível substituir " + target + ": não é um arquivo comum"};
-  // A fixed temporary name in the same folder: rename is atomic only within one file system, and a
-  // temporary left by a crash is simply replaced by the next save.
+  // A fixed temporary name in the same folder: an atomic replace works only within one file system,
+  // and a temporary left by a crash is simply replaced by the next save.
   const std::string tmp = temp_path(target);
-  auto fail = [&tmp](std::string_view what, const std::string& file, int err, bool remove_tmp) {
-    if (remove_tmp) ::unlink(tmp.c_str());
+  auto fail = [](std::string_view what, const std::string& file, int err) {
     return ConfigSaveResult{false, "não foi possível " + std::string(what) + " " + file + ": " + errno_text(err)};
   };
-  ::unlink(tmp.c_str());
-  // O_EXCL and O_NOFOLLOW: the bytes go into a fresh file of our own, never through a link into
-  // some other file.
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    int err = errno;
-    return fail("criar", tmp, err, false);
+  files::remove(tmp);
+  const files::Written written = files::write_new(tmp, text, false);
+  switch (written.failed) {
+    case files::Step::none: break;
+    case files::Step::create: return fail("criar", tmp, written.err);
+    case files::Step::write: return fail("escrever", tmp, written.err);
+    case files::Step::flush: return fail("gravar no disco", tmp, written.err);
+    case files::Step::close: return fail("fechar", tmp, written.err);
   }
-  int err = 0;
-  if (!write_all(fd, text, err)) {
-    ::close(fd);
-    return fail("escrever", tmp, err, true);
-  }
-  if (::fsync(fd) != 0) {
-    err = errno;
-    ::close(fd);
-    return fail("gravar no disco", tmp, err, true);
-  }
-  if (::close(fd) != 0) {
-    err = errno;
-    return fail("fechar", tmp, err, true);
-  }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    err = errno;
-    return fail("substituir", target, err, true);
-  }
-  // Make the rename itself durable. The new file is complete and in place whatever happens here, so a
-  // failure to sync the folder is not a failed save.
-  std::size_t slash = target.rfind('/');
-  std::string dir = slash == std::string::npos ? std::string(".") : target.substr(0, slash == 0 ? 1 : slash);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  if (int err = files::replace(tmp, target); err != 0) {
+    files::remove(tmp);
+    return fail("substituir", target, err);
   }
   return ConfigSaveResult{true, {}};
 }
