@@ -5,7 +5,7 @@ PKGS=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       xvfb xauth xdotool
-      desktop-file-utils appstream lintian man-db file)
+      desktop-file-utils appstream lintian man-db file python3)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

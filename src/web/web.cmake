@@ -52,7 +52,7 @@ add_custom_command(TARGET trapdoor POST_BUILD
                    COMMAND gzip -9 -n -f ${TRAPDOOR_WEB_OUT}/trapdoor.data VERBATIM)
 
 # The page around the canvas.
-set(PAGE_FILES index.html page.js page.css)
+set(PAGE_FILES index.html page.js page.css manifest.webmanifest)
 set(PAGE_OUTPUTS "")
 foreach(f ${PAGE_FILES})
   add_custom_command(OUTPUT ${TRAPDOOR_WEB_OUT}/${f}
@@ -60,4 +60,23 @@ foreach(f ${PAGE_FILES})
                      DEPENDS ${CMAKE_SOURCE_DIR}/src/web/page/${f} VERBATIM)
   list(APPEND PAGE_OUTPUTS ${TRAPDOOR_WEB_OUT}/${f})
 endforeach()
+# The icon the native build drew: the tab's favicon, and the home screen's from the manifest.
+foreach(size 32 192 512)
+  set(icon ${TRAPDOOR_NATIVE_BUILD}/icons/${size}x${size}/trapdoor.png)
+  if(NOT EXISTS ${icon})
+    message(FATAL_ERROR "TRAPDOOR_NATIVE_BUILD must name a native build that has drawn its icons")
+  endif()
+  add_custom_command(OUTPUT ${TRAPDOOR_WEB_OUT}/icon-${size}.png
+                     COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${TRAPDOOR_WEB_OUT}/icon-${size}.png
+                     DEPENDS ${icon} VERBATIM)
+  list(APPEND PAGE_OUTPUTS ${TRAPDOOR_WEB_OUT}/icon-${size}.png)
+endforeach()
 add_custom_target(trapdoor_page ALL DEPENDS ${PAGE_OUTPUTS})
+
+# The service worker names every file of the page and a version made from their contents, so it
+# is written after all of them, at every build.
+add_custom_target(trapdoor_service_worker ALL
+                  COMMAND ${CMAKE_COMMAND} -DPAGE=${TRAPDOOR_WEB_OUT} -DIN=${CMAKE_SOURCE_DIR}/src/web/sw.js.in
+                          -DPROJECT_VERSION=${PROJECT_VERSION} -P ${CMAKE_SOURCE_DIR}/src/web/service_worker.cmake
+                  VERBATIM)
+add_dependencies(trapdoor_service_worker trapdoor trapdoor_page)

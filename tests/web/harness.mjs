@@ -19,6 +19,7 @@ export const LEVEL_SCRIPT = process.env.TRAPDOOR_LEVEL_SCRIPT || join(ROOT, 'bui
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `dir` on 127.0.0.1 at a port the system picks; resolves to { url, close }.
@@ -36,7 +37,8 @@ export function serve(dir = PAGE_DIR) {
     }
   });
   return new Promise((ok) => server.listen(0, '127.0.0.1', () => {
-    ok({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => server.close(done)) });
+    // Closing ends the kept-alive connections too: the page's site is gone, as when a phone goes offline.
+    ok({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((done) => { server.close(done); server.closeAllConnections(); }) });
   }));
 }
 

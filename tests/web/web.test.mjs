@@ -4,7 +4,9 @@
 // opened again; leaving the tab pauses the run as a lost window focus does natively.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile, writeFile, readdir, stat } from 'node:fs/promises';
+import { readFile, writeFile, readdir, stat, mkdtemp, rm } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { ROOT, PAGE_DIR, serve, launch, openPage, step, pageScreenshot, nativeRun, keysToLevel2, decodePng, differingPixels } from './harness.mjs';
 
@@ -177,6 +179,74 @@ test('leaving the tab during a run opens the pause menu, as a lost window focus 
   } finally {
     if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
     await context.close();
+  }
+});
+
+// The page as a player meets it from a static host: the zip `make dist` writes, unpacked and served
+// on its own. After the first visit it is installable (a manifest with its icons, a favicon) and
+// its service worker holds every file, so with the site gone a reload still starts and plays.
+test('the page from its zip is installable and plays offline after the first visit', async () => {
+  const zip = process.env.TRAPDOOR_WEB_ZIP;
+  assert.ok(zip, 'TRAPDOOR_WEB_ZIP names the page zip (make test-web sets it)');
+  const dir = await mkdtemp(join(tmpdir(), 'trapdoor-zip-'));
+  execFileSync('python3', ['-m', 'zipfile', '-e', zip, dir]);
+  const files = (await readdir(dir)).sort();
+  assert.deepEqual(files, (await readdir(PAGE_DIR)).sort(), 'the zip holds the page folder, flat');
+  const site = await serve(dir);
+  let closed = false;
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  try {
+    const page = await context.newPage();
+    const failed = [];
+    page.on('response', (r) => { if (r.status() >= 400) failed.push(`${r.status()} ${r.url()}`); });
+    await page.goto(site.url + '?seed=6&stepped');
+    await page.waitForFunction(() => document.getElementById('cover-text').textContent.includes('press a key'), null, { timeout: 60000 });
+
+    // Installable: the manifest names a start page and icons that are there at their sizes.
+    const manifest = JSON.parse(await readFile(join(dir, 'manifest.webmanifest'), 'utf8'));
+    assert.equal(manifest.start_url, './');
+    assert.equal(manifest.display, 'fullscreen');
+    for (const size of [192, 512]) {
+      const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+      assert.ok(icon, `the manifest has a ${size} px icon`);
+      const png = decodePng(await readFile(join(dir, icon.src)));
+      assert.deepEqual([png.width, png.height], [size, size], icon.src);
+    }
+    const favicon = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="icon"]');
+      const r = await fetch(link.href);
+      return { status: r.status, bytes: Array.from(new Uint8Array(await r.arrayBuffer())) };
+    });
+    assert.equal(favicon.status, 200, 'the favicon is there');
+    const fav = decodePng(Buffer.from(favicon.bytes));
+    assert.deepEqual([fav.width, fav.height], [32, 32]);
+
+    // The worker took over and keeps every file of the page (all but itself).
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    const kept = await page.evaluate(async () => {
+      const names = (await caches.keys()).filter((n) => n.startsWith('trapdoor-'));
+      const cache = await caches.open(names[0]);
+      return { names, files: (await cache.keys()).map((r) => new URL(r.url).pathname.replace(/^\//, '')) };
+    });
+    assert.equal(kept.names.length, 1, `one version is kept: ${kept.names}`);
+    assert.match(kept.names[0], /^trapdoor-\d+\.\d+\.\d+-[0-9a-f]{12}$/);
+    assert.deepEqual(kept.files.filter((f) => f !== '').sort(), files.filter((f) => f !== 'sw.js'));
+    assert.deepEqual(failed, [], 'nothing the page asked for was missing');
+
+    // Offline: the site stops answering and the browser has no network; the reload plays.
+    await site.close();
+    closed = true;
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById('cover-text').textContent.includes('press a key'), null, { timeout: 60000 });
+    await page.keyboard.press('Enter');
+    const script = await readFile(join(ROOT, 'tests/e2e/menus.script'), 'utf8');
+    await play(page, script, 400);
+    await expectSameFrame(page, ['--seed', '6', '--frames', '400'], script, 'offline');
+  } finally {
+    await context.close();
+    if (!closed) await site.close();
+    await rm(dir, { recursive: true, force: true });
   }
 });
 

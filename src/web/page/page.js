@@ -125,6 +125,12 @@
     if (head[0] !== 0x1f || head[1] !== 0x8b) return bytes;
     return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
   }
+  // Offline after the first visit: the service worker keeps this version's files. Browsers offer
+  // it only on https or on this machine; elsewhere the page simply loads from the network.
+  if (navigator.serviceWorker) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('no offline copy: ' + e.message));
+  }
+
   fetchData().then((data) => {
     Module.getPreloadedPackage = () => data;
     const script = document.createElement('script');
