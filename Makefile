@@ -13,7 +13,7 @@ WEBOBJ = build/web-obj
 WEBSDL = build/web-sdl
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
-VERSION := $(shell sed -n 's/^project.Trapdoor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+VERSION := $(shell sed -n 's/.*GAME_VERSION = "\([0-9.]*\)".*/\1/p' src/app/version.hpp)
 DIST = dist
 WINDOWS = build/windows
 WINSDL = build/windows-sdl
