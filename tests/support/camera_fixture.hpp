@@ -49,8 +49,12 @@ class TargetDummy : public Enemy {
 // Remembers nothing but that the player made it.
 class CountedShot : public Shot {
  public:
-  // Touches nothing: only what the player wrote into it matters.
-  explicit CountedShot(std::string kind) : Shot(std::move(kind)) { disabled = true; }
+  // Touches nothing and stays where it was put: only what the player wrote into it matters.
+  explicit CountedShot(std::string kind) : Shot(std::move(kind)) {
+    disabled = true;
+    motion.flight = ShotMotion::Flight::Still;
+    ends_with_level = false;
+  }
 };
 
 inline BuildSwitches touch_build(bool test_mode = false) {

@@ -43,8 +43,12 @@ class RecordingCamera : public td::Node2D, public CameraServices {
 // Stands in for every kind of shot: it keeps what the player wrote into it.
 class TestShot : public Shot {
  public:
-  // Touches nothing: only what the player wrote into it matters.
-  explicit TestShot(std::string kind) : Shot(std::move(kind)) { disabled = true; }
+  // Touches nothing and stays where it was put: only what the player wrote into it matters.
+  explicit TestShot(std::string kind) : Shot(std::move(kind)) {
+    disabled = true;
+    motion.flight = ShotMotion::Flight::Still;
+    ends_with_level = false;
+  }
 };
 
 class PlayerTest : public ::testing::Test {

@@ -10,28 +10,23 @@ namespace game {
 class Bubble : public Shot {
  public:
   static constexpr double DRIFT_SPEED = 20.0;
+  static constexpr double SLOW_DOWN_RATE = 2.5;
 
   explicit Bubble(std::string name = "Bubble", bool freezing = false);
 
-  double bullet_speed = 0.0;  // 0 when added: drawn in [300, 400]
+  double& bullet_speed = speed;  // 0 when added: drawn in [300, 400]
   double time_to_pop = 7.0;
-  bool freezing_attack = false;
+  bool& freezing_attack = hit.freezes;
 
-  bool is_popping() const;
+  bool is_popping() const { return is_bursting(); }
 
-  void _on_Bubble_body_entered(td::Node* body);
-  void _on_Bubble_area_entered(td::Node* area);
+  void _on_Bubble_body_entered(td::Node* body) { hit_body(body); }
+  void _on_Bubble_area_entered(td::Node* area) { hit_area(area); }
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) bullet_speed = *l.speed;
-  }
-
- private:
-  void pop();
+  void after_move(double dt) override;
 };
 
 }  // namespace game

@@ -6,6 +6,11 @@
 
 namespace game {
 
+Bullet::Bullet(std::string name) : Shot(std::move(name)) {
+  speed = DEFAULT_SPEED;
+  hit.side = ShotHit::Side::Player;
+}
+
 void Bullet::_ready() {
   Shot::_ready();
   trail_near = get_node_as<td::Sprite>("TrailNear");
@@ -14,14 +19,7 @@ void Bullet::_ready() {
   body_entered.connect(this, [this](td::Node* n) { _on_Bullet_body_entered(n); });
 }
 
-void Bullet::_process(double dt) {
-  if (level_has_changed()) {
-    queue_free();
-    return;
-  }
-  position += direction * (bullet_speed * dt);
-  place_trail();
-}
+void Bullet::after_move(double /*dt*/) { place_trail(); }
 
 void Bullet::place_trail() {
   // A stopped shot (bursting) has no trail; a moving one trails straight behind its flight.
@@ -37,13 +35,6 @@ void Bullet::place_trail() {
   }
 }
 
-void Bullet::_on_Bullet_body_entered(td::Node* body) {
-  if (!shot_rules::is_player(body)) {
-    play("Explode");
-    bullet_speed = 0.0;
-  }
-  shot_rules::break_crate_if_offered(body);
-  if (Enemy* e = shot_rules::as_enemy(body)) shot_rules::damage_by_gated_rule(*e, run_player());
-}
+void Bullet::_on_Bullet_body_entered(td::Node* body) { hit_body(body); }
 
 }  // namespace game

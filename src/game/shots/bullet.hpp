@@ -13,9 +13,9 @@ class Bullet : public Shot {
   // The speed of the plain shots that split shots and bombs release.
   static constexpr double RELEASED_SPEED = 250.0;
 
-  explicit Bullet(std::string name = "Bullet") : Shot(std::move(name)) {}
+  explicit Bullet(std::string name = "Bullet");
 
-  double bullet_speed = DEFAULT_SPEED;
+  double& bullet_speed = speed;
 
   td::Ref<td::Sprite> trail_near, trail_far;  // "TrailNear", "TrailFar": drawn only, never hit
 
@@ -26,12 +26,9 @@ class Bullet : public Shot {
   void _on_Bullet_body_entered(td::Node* body);
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) bullet_speed = *l.speed;
-  }
+  void after_move(double dt) override;
 
  private:
   void place_trail();

@@ -13,25 +13,23 @@ class EnemyBullet : public Shot {
 
   explicit EnemyBullet(std::string name = "EnemyBullet", double speed = DEFAULT_SPEED, bool freezing = false);
 
-  double bullet_speed = DEFAULT_SPEED;
+  double& bullet_speed = speed;
   bool is_from_spiral = false;
   td::Vec2 explosion_global_pos;
-  bool freezing_attack = false;  // what a hit on the player is
+  bool& freezing_attack = hit.freezes;  // what a hit on the player is
 
   // Burst now (the spiral calls this on its bullets when it wears off).
-  virtual void explode();
-  bool is_exploding() const;
+  void explode() { burst(); }
+  void burst() override;
+  bool is_exploding() const { return is_bursting(); }
 
-  virtual void _on_EnemyBullet_body_entered(td::Node* body);
-  virtual void _on_EnemyBullet_area_entered(td::Node* area);
+  void _on_EnemyBullet_body_entered(td::Node* body) { hit_body(body); }
+  void _on_EnemyBullet_area_entered(td::Node* area) { hit_area(area); }
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) bullet_speed = *l.speed;
-  }
+  void after_move(double dt) override;
 };
 
 }  // namespace game

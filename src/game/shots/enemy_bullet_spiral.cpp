@@ -11,6 +11,7 @@ EnemyBulletSpiral::EnemyBulletSpiral() : Shot("EnemyBulletSpiral") {
   monitorable = false;
   collision_layer = 0;
   collision_mask = 0;
+  motion.enemy_factor = true;
 }
 
 void EnemyBulletSpiral::_ready() {
@@ -33,9 +34,9 @@ void EnemyBulletSpiral::build_ring() {
   }
 }
 
-void EnemyBulletSpiral::_process(double dt) {
-  rotation += rotation_speed * dt * (td::PI / 180.0);
-  position += spiral_direction * (spiral_speed * dt * speed_multiplier());
+void EnemyBulletSpiral::steer(double dt) { rotation += rotation_speed * dt * (td::PI / 180.0); }
+
+void EnemyBulletSpiral::after_move(double dt) {
   if (const td::Node2D* chased = target.get()) spiral_direction = (chased->global_position() - global_position()).normalized();
   if (wears_off) {
     time_since_spawned += dt;
@@ -49,7 +50,6 @@ void EnemyBulletSpiral::_process(double dt) {
       spiral_speed = 0.0;
     }
   }
-  if (level_has_changed()) queue_free();
 }
 
 }  // namespace game

@@ -20,21 +20,18 @@ class EnemyBulletSpiral : public Shot {
   double bullet_speed_in_spiral = 100.0;
   double starting_distance_to_center = 0.0;
   double rotation_speed = 20.0;  // degrees per second, positive clockwise on screen
-  double spiral_speed = 0.0;
-  td::Vec2 spiral_direction;
+  double& spiral_speed = speed;
+  td::Vec2& spiral_direction = direction;
   td::Ref<td::Node2D> target;
   bool wears_off = false;
   double duration_until_wear_off = 4.0;
   double time_since_spawned = 0.0;
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    spiral_direction = l.direction;
-    if (l.speed) spiral_speed = *l.speed;
-  }
+  void steer(double dt) override;       // it turns
+  void after_move(double dt) override;  // it chases, and wears off
 
  private:
   void build_ring();

@@ -5,6 +5,13 @@
 
 namespace game {
 
+HomingBullet::HomingBullet(std::string name) : Shot(std::move(name)) {
+  speed = 350.0;
+  motion.flight = ShotMotion::Flight::Homing;
+  motion.rate = TURN_RATE;
+  hit.side = ShotHit::Side::Player;
+}
+
 void HomingBullet::_ready() {
   Shot::_ready();
   body_entered.connect(this, [this](td::Node* n) { _on_HomingBullet_body_entered(n); });
@@ -15,16 +22,10 @@ void HomingBullet::burst() {
   direction = {};
 }
 
-void HomingBullet::_process(double dt) {
-  if (level_has_changed()) {
-    queue_free();
-    return;
-  }
+void HomingBullet::steer(double dt) {
   const Enemy* aim = target.get();
   if (aim && !aim->has_died) {
-    const td::Vec2 to = aim->global_position() - global_position();
-    const td::Vec2 toward = to.length() > 0.0 ? to.normalized() : td::Vec2{};
-    direction += (toward - direction) * (TURN_RATE * dt);
+    attract_toward(aim->global_position(), motion.rate, dt);
   } else {
     // The camera's nearest enemy of the level: measured from where the camera stands.
     td::Vec2 from = global_position();
@@ -37,7 +38,6 @@ void HomingBullet::_process(double dt) {
   }
   time_since_was_shot += dt;
   if (time_since_was_shot >= FLIGHT_TIME) burst();
-  position += direction * (speed * dt);
 }
 
 void HomingBullet::_on_HomingBullet_body_entered(td::Node* body) {

@@ -15,25 +15,21 @@ class HomingBullet : public Shot {
   static constexpr double TURN_RATE = 2.0;
   static constexpr double FLIGHT_TIME = 3.0;
 
-  explicit HomingBullet(std::string name = "HomingBullet") : Shot(std::move(name)) {}
+  explicit HomingBullet(std::string name = "HomingBullet");
 
-  double speed = 350.0;
   double timer_to_be_destroyed_if_has_no_target = 0.15;
 
   void _on_HomingBullet_body_entered(td::Node* body);
   // Any clip ending frees it.
   void _on_AnimationPlayer_animation_finished(const std::string& clip) override;
+  // Its burst stops it by its heading, not its speed.
+  void burst() override;
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) speed = *l.speed;
-  }
-
- private:
-  void burst();
+  // Toward the target, or a new one; the flight time runs out here.
+  void steer(double dt) override;
 };
 
 }  // namespace game

@@ -12,12 +12,20 @@
 #include "game/player/camera_services.hpp"
 #include "game/shots/shot_rules.hpp"
 #include "game/player/player_character.hpp"
-#include "game/shots/player_split_shot_bullet.hpp"
+#include "game/shots/bullet.hpp"
 #include "game/data/level_ids.hpp"
 
 namespace game {
 
 namespace rules = shot_rules;
+
+PlayerBomb::PlayerBomb(std::string name) : Shot(std::move(name)) {
+  speed = 430.0;
+  // It rolls to a stop; it stays when the level changes, its fuse being its clock.
+  motion.flight = ShotMotion::Flight::Slowing;
+  motion.rate = ROLL_STOP_RATE;
+  ends_with_level = false;
+}
 
 void PlayerBomb::_ready() {
   Shot::_ready();
@@ -36,14 +44,11 @@ void PlayerBomb::_ready() {
   player = run_player();
 }
 
-void PlayerBomb::_process(double dt) {
-  position += direction * (dt * speed);
+void PlayerBomb::after_move(double dt) {
   position.y -= vertical_speed * dt;
   vertical_speed += vertical_acceleration * dt;
-  if (current_level() >= level_ids::DESERT_LEVEL)
-    speed = BONUS_SPEED;
-  else
-    speed += (0.0 - speed) * (ROLL_STOP_RATE * dt);
+  // On a bonus level it keeps one speed: the slowing of the move is undone.
+  if (current_level() >= level_ids::DESERT_LEVEL) speed = BONUS_SPEED;
 }
 
 void PlayerBomb::explode() {
@@ -57,7 +62,7 @@ void PlayerBomb::release_split_shots() {
   td::Node* parent = get_parent();
   if (!tree || !parent) return;
   const double offset = tree->rng.randf_range(0.0, td::TAU);
-  release_plain_shots_in_star(*parent, normal_bullet_scene, position, RELEASED_SHOTS, offset);
+  release_shots_in_star(*parent, normal_bullet_scene, position, RELEASED_SHOTS, offset, Bullet::RELEASED_SPEED);
 }
 
 void PlayerBomb::_on_PlayerBomb_body_entered(td::Node* body) {

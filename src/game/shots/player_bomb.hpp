@@ -22,9 +22,8 @@ class PlayerBomb : public Shot {
   static constexpr double BONUS_SPEED = 260.0;
   static constexpr double ROLL_STOP_RATE = 2.0;
 
-  explicit PlayerBomb(std::string name = "PlayerBomb") : Shot(std::move(name)) {}
+  explicit PlayerBomb(std::string name = "PlayerBomb");
 
-  double speed = 430.0;
   double vertical_speed = 0.0;         // 70 on levels from 50 on
   double vertical_acceleration = 0.0;  // -180 on levels from 50 on
   std::string normal_bullet_scene = "Scenes/Bullet";
@@ -47,12 +46,10 @@ class PlayerBomb : public Shot {
   void _on_AnimationPlayer_animation_finished(const std::string& clip) override;
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) speed = *l.speed;
-  }
+  // The arc of a bonus level, and its steady speed there.
+  void after_move(double dt) override;
 
  private:
   void explode();

@@ -1,6 +1,5 @@
 #include "game/shots/player_bubble.hpp"
 
-#include "engine/animation_player.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/enemies/enemy.hpp"
 #include "game/player/player_character.hpp"
@@ -8,29 +7,22 @@
 
 namespace game {
 
+PlayerBubble::PlayerBubble(std::string name) : Shot(std::move(name)) {
+  motion.flight = ShotMotion::Flight::Slowing;
+  motion.rate = SLOW_DOWN_RATE;
+  motion.floor = DRIFT_SPEED;
+  motion.shed = ShotMotion::Shed::TowardZero;
+  hit.side = ShotHit::Side::Player;
+  hit.breaks_crates = false;
+}
+
 void PlayerBubble::_ready() {
   Shot::_ready();
   if (bullet_speed == 0.0 && get_tree()) bullet_speed = get_tree()->rng.randf_range(MIN_START_SPEED, MAX_START_SPEED);
   body_entered.connect(this, [this](td::Node* n) { _on_PlayerBubble_body_entered(n); });
 }
 
-bool PlayerBubble::is_bursting() const {
-  const td::AnimationPlayer* ap = animation_player.get();
-  return ap && ap->assigned_animation() == "Explode";
-}
-
-void PlayerBubble::burst() {
-  play("Explode");
-  bullet_speed = 0.0;
-}
-
-void PlayerBubble::_process(double dt) {
-  if (level_has_changed()) {
-    queue_free();
-    return;
-  }
-  position += direction * (bullet_speed * dt);
-  if (bullet_speed > DRIFT_SPEED) bullet_speed += (0.0 - bullet_speed) * (SLOW_DOWN_RATE * dt);
+void PlayerBubble::after_move(double dt) {
   time_to_pop -= dt;
   // Asking for the burst already playing lets it run on.
   if (time_to_pop < 0.0) play("Explode");

@@ -15,25 +15,17 @@ class PlayerBubble : public Shot {
   static constexpr double DRIFT_SPEED = 10.0;  // below this the bubble stops slowing
   static constexpr double SLOW_DOWN_RATE = 2.5;
 
-  explicit PlayerBubble(std::string name = "PlayerBubble") : Shot(std::move(name)) {}
+  explicit PlayerBubble(std::string name = "PlayerBubble");
 
-  double bullet_speed = 0.0;  // 0: drawn in [300, 400] on entering the level
+  double& bullet_speed = speed;  // 0: drawn in [300, 400] on entering the level
   double time_to_pop = 40.0;
-
-  bool is_bursting() const;
 
   void _on_PlayerBubble_body_entered(td::Node* body);
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) bullet_speed = *l.speed;
-  }
-
- private:
-  void burst();
+  void after_move(double dt) override;
 };
 
 }  // namespace game

@@ -12,29 +12,17 @@ class PlayerSplitShotBullet : public Shot {
   static constexpr int RELEASED_SHOTS = 3;
   static constexpr double RELEASE_BEHIND = 7.0;  // pixels behind the burst point
 
-  explicit PlayerSplitShotBullet(std::string name = "PlayerSplitShotBullet") : Shot(std::move(name), "Spawn") {}
+  explicit PlayerSplitShotBullet(std::string name = "PlayerSplitShotBullet");
 
-  double bullet_speed = 250.0;
+  double& bullet_speed = speed;
   bool is_exploding = false;
-  std::string normal_bullet_scene = "Scenes/Bullet";
+  std::string& normal_bullet_scene = hit.split_scene;
 
-  void _on_PlayerSplitShotBullet_body_entered(td::Node* body);
+  void _on_PlayerSplitShotBullet_body_entered(td::Node* body) { hit_body(body); }
   void _on_AnimationPlayer_animation_finished(const std::string& clip) override;
+  void burst() override;
 
   void _ready() override;
-  void _process(double dt) override;
-
- protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) bullet_speed = *l.speed;
-  }
-
- private:
-  void release_plain_shots();
 };
-
-// Launches `count` plain shots from `scene` at `at` (in `parent`'s space) at the end of the frame,
-// the i-th heading straight up turned by 2*pi*i/count + offset, each at the released speed.
-void release_plain_shots_in_star(td::Node& parent, const std::string& scene, td::Vec2 at, int count, double offset);
 
 }  // namespace game

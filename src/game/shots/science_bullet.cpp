@@ -12,7 +12,10 @@
 
 namespace game {
 
-ScienceBullet::ScienceBullet() : Shot("ScienceBullet") {}
+ScienceBullet::ScienceBullet() : Shot("ScienceBullet") {
+  speed = 130.0;
+  motion.flight = ShotMotion::Flight::Still;
+}
 
 void ScienceBullet::_ready() {
   Shot::_ready();
@@ -27,10 +30,9 @@ void ScienceBullet::_ready() {
   }
 }
 
-void ScienceBullet::_process(double dt) {
+void ScienceBullet::after_move(double dt) {
   if (const PlayerCharacter* p = player.get()) {
-    td::Vec2 to_player = (p->global_position() - global_position()).normalized();
-    direction = direction + (to_player - direction) * (direction_adjustment_rate * dt);
+    attract_toward(p->global_position(), direction_adjustment_rate, dt);
     center_position += direction * (speed * dt * speed_multiplier());
     offset_position = td::Vec2{td::sin(t), td::cos(t)} * 7.0;
     position = center_position + offset_position;
@@ -38,12 +40,6 @@ void ScienceBullet::_process(double dt) {
   } else {
     queue_free();
   }
-  if (level_has_changed()) queue_free();
-}
-
-void ScienceBullet::burst() {
-  play("Explode");
-  speed = 0.0;
 }
 
 void ScienceBullet::_on_ExplodeTimer_timeout() { burst(); }

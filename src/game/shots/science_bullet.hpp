@@ -17,7 +17,6 @@ class ScienceBullet : public Shot {
  public:
   ScienceBullet();
 
-  double speed = 130.0;
   td::Vec2 center_position;
   td::Vec2 offset_position;
   double t = 0.0;
@@ -31,17 +30,12 @@ class ScienceBullet : public Shot {
   void _on_ExplodeTimer_timeout();
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
   // The travelling centre starts where the shot does.
-  void take_launch(const ShotLaunch& l) override {
-    center_position = l.position;
-    if (l.speed) speed = *l.speed;
-  }
-
- private:
-  void burst();
+  void take_launch(const ShotLaunch& l) override { center_position = l.position; }
+  // It moves its centre by itself (its motion is Still) and circles it.
+  void after_move(double dt) override;
 };
 
 }  // namespace game

@@ -15,13 +15,16 @@ namespace game {
 
 namespace rules = shot_rules;
 
-void slide_bomb(td::Node2D& bomb, td::Vec2 direction, double& speed, double dt) {
-  bomb.position += direction * (dt * speed);
-  speed += (0.0 - speed) * (Bomb::SLOW_DOWN_RATE * dt);
+void slide_like_a_bomb(Shot& bomb) {
+  bomb.speed = 350.0;
+  bomb.motion.flight = ShotMotion::Flight::Slowing;
+  bomb.motion.rate = Bomb::SLOW_DOWN_RATE;
+  bomb.ends_with_level = false;
 }
 
+Bomb::Bomb() : Shot("Bomb") { slide_like_a_bomb(*this); }
+
 void Bomb::take_launch(const ShotLaunch& l) {
-  if (l.speed) speed = *l.speed;
   bomb_spawner = dynamic_cast<Enemy*>(l.source.get());
 }
 
@@ -36,8 +39,6 @@ void Bomb::_ready() {
     blast->body_exited.connect(this, [this](td::Node* n) { _on_BlastRadius_body_exited(n); });
   }
 }
-
-void Bomb::_process(double dt) { slide_bomb(*this, direction, speed, dt); }
 
 bool Bomb::fuse_is_burning() const {
   const td::AnimationPlayer* ap = animation_player.get();

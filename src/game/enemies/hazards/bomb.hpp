@@ -17,9 +17,8 @@ class Bomb : public Shot {
  public:
   static constexpr double SLOW_DOWN_RATE = 2.0;
 
-  Bomb() : Shot("Bomb") {}
+  Bomb();
 
-  double speed = 350.0;
   td::Ref<Enemy> bomb_spawner;
   td::Ref<td::Node> player_camera;
   std::vector<td::Ref<td::Node>> bodies_in_blast_radius;
@@ -40,13 +39,13 @@ class Bomb : public Shot {
   void _on_AnimationPlayer_animation_finished(const std::string& clip) override;
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
   void take_launch(const ShotLaunch& l) override;
 };
 
-// Slides the bomb along its heading; the speed decays toward 0 by the factor 2 Δt.
-void slide_bomb(td::Node2D& bomb, td::Vec2 direction, double& speed, double dt);
+// How a bomb moves: it slides along its heading, the speed decaying toward 0 by the factor 2 Δt;
+// it outlives a level change, its fuse being its clock.
+void slide_like_a_bomb(Shot& bomb);
 
 }  // namespace game

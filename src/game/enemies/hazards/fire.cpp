@@ -4,6 +4,12 @@
 
 namespace game {
 
+Fire::Fire() : Shot("Fire") {
+  // Its own speed: the enemy bullet multiplier of master mode does not reach fire.
+  speed = 110.0;
+  ends_with_level = false;
+}
+
 void Fire::_ready() {
   Shot::_ready();
   scale = {START_SCALE, START_SCALE};
@@ -11,9 +17,7 @@ void Fire::_ready() {
   area_entered.connect(this, [this](td::Node* n) { _on_Fire_area_entered(n); });
 }
 
-void Fire::_process(double dt) {
-  // Its own speed: the enemy bullet multiplier of master mode does not reach fire.
-  position += direction * (dt * speed);
+void Fire::after_move(double dt) {
   scale += td::Vec2{SWELL_RATE * dt, SWELL_RATE * dt};
   timer += dt;
   if (timer > duration) queue_free();

@@ -11,9 +11,8 @@ class Fire : public Shot {
   static constexpr double START_SCALE = 0.3;
   static constexpr double SWELL_RATE = 0.7;  // scale per second, on both axes
 
-  Fire() : Shot("Fire") {}
+  Fire();
 
-  double speed = 110.0;
   double timer = 0.0;
   double duration = 1.6;
 
@@ -21,12 +20,9 @@ class Fire : public Shot {
   void _on_Fire_area_entered(td::Node* area);
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
-  void take_launch(const ShotLaunch& l) override {
-    if (l.speed) speed = *l.speed;
-  }
+  void after_move(double dt) override;  // it swells, and goes out when its time is up
 };
 
 }  // namespace game

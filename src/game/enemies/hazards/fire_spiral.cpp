@@ -8,6 +8,8 @@ namespace game {
 FireSpiral::FireSpiral() : Shot("FireSpiral") {
   monitoring = false;
   monitorable = false;
+  motion.flight = ShotMotion::Flight::Still;
+  ends_with_level = false;
 }
 
 void FireSpiral::_ready() {
@@ -15,7 +17,7 @@ void FireSpiral::_ready() {
   if (auto* roar = get_node_as<td::AudioStreamPlayer>("Roar")) roar->play();
 }
 
-void FireSpiral::_process(double dt) {
+void FireSpiral::after_move(double dt) {
   if (spawned_fire_counter >= max_amount_of_fires) return;
   timer += dt;
   if (timer > time_between_fires) {

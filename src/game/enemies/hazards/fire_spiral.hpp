@@ -23,7 +23,9 @@ class FireSpiral : public Shot {
   double timer = 0.0;
 
   void _ready() override;
-  void _process(double dt) override;
+
+ protected:
+  void after_move(double dt) override;  // it throws its pairs, and ends by its own count
 
  private:
   void throw_pair();

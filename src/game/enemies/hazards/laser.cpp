@@ -15,6 +15,8 @@ Laser::Laser(Kind k) : Shot(k == Kind::Laser ? "Laser" : (k == Kind::LargeLaser 
   // A positioned object: the rays, not an area, decide what it touches.
   monitoring = false;
   monitorable = false;
+  motion.flight = ShotMotion::Flight::Still;  // it turns where it stands
+  ends_with_level = false;
   direction = {1.0, 0.0};
   if (k == Kind::LargeLaser) {
     rotation_speed = 0.0;
@@ -90,7 +92,7 @@ void Laser::hurt_what_the_beam_meets() {
   if (d && d->is_colliding()) shot_rules::hurt_if_player(d->get_collider(), freezing_attack);
 }
 
-void Laser::_process(double dt) {
+void Laser::after_move(double dt) {
   time_since_spawned += dt;
   look(time_since_spawned);
   place_beam();

@@ -40,10 +40,10 @@ class Laser : public Shot {
   td::Ref<td::RayCast2D> damage_ray;  // "DamageRay": walls and the player
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
   void take_launch(const ShotLaunch& l) override;
+  void after_move(double dt) override;  // it turns, and ends by its own clock
 
  private:
   void look(double t);

@@ -17,8 +17,9 @@ namespace game {
 
 namespace rules = shot_rules;
 
+SuperBomb::SuperBomb() : Shot("SuperBomb") { slide_like_a_bomb(*this); }
+
 void SuperBomb::take_launch(const ShotLaunch& l) {
-  if (l.speed) speed = *l.speed;
   bomb_spawner = dynamic_cast<Enemy*>(l.source.get());
 }
 
@@ -28,8 +29,6 @@ void SuperBomb::_ready() {
   bomb_fuse = get_node_as<td::AudioStreamPlayer>("BombFuse");
   body_entered.connect(this, [this](td::Node* n) { _on_SuperBomb_body_entered(n); });
 }
-
-void SuperBomb::_process(double dt) { slide_bomb(*this, direction, speed, dt); }
 
 bool SuperBomb::fuse_is_burning() const {
   const td::AnimationPlayer* ap = animation_player.get();

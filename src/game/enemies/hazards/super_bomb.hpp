@@ -17,9 +17,8 @@ class SuperBomb : public Shot {
   static constexpr double RELEASED_MIN_SPEED = 150.0;
   static constexpr double RELEASED_MAX_SPEED = 400.0;
 
-  SuperBomb() : Shot("SuperBomb") {}
+  SuperBomb();
 
-  double speed = 350.0;
   td::Ref<Enemy> bomb_spawner;
   td::Ref<td::Node> player_camera;
   bool already_damaged_player = false;
@@ -35,7 +34,6 @@ class SuperBomb : public Shot {
   void _on_AnimationPlayer_animation_finished(const std::string& clip) override;
 
   void _ready() override;
-  void _process(double dt) override;
 
  protected:
   void take_launch(const ShotLaunch& l) override;
