@@ -1,6 +1,6 @@
 #pragma once
-// The freezing bubble: a bubble whose touch freezes the player. Only numbers and a look: its
-// template is a row of data/enemy_shot_rows.hpp; the name stays for the code that looks for it.
+// The freezing bubble: a bubble whose touch freezes the player. Only a setting and a look
+// (ICE_BUBBLE_LOOK); the name stays for the code that looks for it among the shots.
 #include "game/shots/bubble.hpp"
 
 namespace game {

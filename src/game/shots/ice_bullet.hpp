@@ -1,7 +1,6 @@
 #pragma once
-// The freezing bullet: a faster plain bullet whose hit freezes the player. Only numbers and a
-// look: its template is a row of data/enemy_shot_rows.hpp; the name stays for the code that looks
-// for it among the shots.
+// The freezing bullet: a faster plain bullet whose hit freezes the player. Only settings and a
+// look (ICE_BULLET_LOOK); the name stays for the code that looks for it among the shots.
 #include "game/shots/enemy_bullet.hpp"
 
 namespace game {

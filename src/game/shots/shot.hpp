@@ -5,9 +5,9 @@
 // and the burst-then-free rule (a shot frees itself when its "Explode" clip ends).
 //
 // A shot moves itself: its speed is one field, how it flies is its `motion` and what a hit does is
-// its `hit`, both plain settings. A kind that is only such numbers and a look is a row of a table
-// (the enemy shots' rows are in data/enemy_shot_rows.hpp); a kind with a behaviour no setting
-// describes keeps a class of its own and adds it in steer() and after_move().
+// its `hit`, both plain settings. A kind that is only such numbers and a look is those settings and
+// a look row (the ice bullet: the enemy bullet at 170 px/s whose hit freezes); a kind with a
+// behaviour no setting describes keeps a class of its own and adds it in steer() and after_move().
 //
 // Every shot is created the same way: spawn_shot() takes its template, a ShotLaunch saying where
 // it starts, where it heads and who fired it, and adds it beside the shooter.
