@@ -1,8 +1,6 @@
 #include "game/shots/bullet.hpp"
 
-#include "game/enemies/enemy.hpp"
 #include "engine/sprite.hpp"
-#include "game/shots/shot_rules.hpp"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
 #include "game/player/camera_services.hpp"
-#include "game/enemies/enemy.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
