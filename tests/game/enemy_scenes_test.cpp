@@ -10,8 +10,21 @@
 #include "game/data/boss_kinds.hpp"
 #include "game/data/enemy_kinds.hpp"
 #include "game/enemies/bosses/boss.hpp"
+#include "game/enemies/big_foot.hpp"
+#include "game/enemies/bomb_maniac.hpp"
+#include "game/enemies/flame_thrower_agent.hpp"
+#include "game/enemies/frog_enemy.hpp"
+#include "game/enemies/gun_agent.hpp"
+#include "game/enemies/mad_scientist.hpp"
+#include "game/enemies/mini_piranha.hpp"
+#include "game/enemies/shotgun_agent.hpp"
+#include "game/enemies/skeleton.hpp"
+#include "game/enemies/slime.hpp"
+#include "game/enemies/small_slime.hpp"
+#include "game/enemies/walking_head.hpp"
 #include "game/scenes/boss_scenes.hpp"
 
+#include "engine/animated_sprite.hpp"
 #include "engine/animation_player.hpp"
 #include "engine/area.hpp"
 #include "engine/audio_stream_player.hpp"
@@ -75,6 +88,65 @@ TEST_F(EnemyScenes, EveryTemplateHandsItsEnemyTheChildrenItMade) {
       EXPECT_EQ(boss->animation_player.get(), boss->get_node_as<td::AnimationPlayer>("Body/AnimationPlayer")) << path;
     }
   }
+}
+
+// Each kind's own children reach it from its template too: the reference it keeps is the child
+// its name names.
+TEST_F(EnemyScenes, EveryKindIsHandedItsOwnChildren) {
+  auto same = [](const td::Node* held, const td::Node& e, const char* path) {
+    return held != nullptr && held == e.get_node(path);
+  };
+  auto make = [this](const EnemyKind& kind) { return h.tree.scenes.instance_as<Enemy>(kind.scene); };
+  for (const EnemyKind* kind : {&enemy_kinds::AGENT, &enemy_kinds::PENGUIN_AGENT, &enemy_kinds::SHOTGUN_AGENT}) {
+    auto e = make(*kind);
+    auto* g = dynamic_cast<GunAgent*>(e.get());
+    ASSERT_NE(g, nullptr) << kind->name;
+    EXPECT_TRUE(same(g->animation_player.get(), *g, "Body/AnimationPlayer")) << kind->name;
+    EXPECT_TRUE(same(g->gun_sprite.get(), *g, "GunSprite")) << kind->name;
+    EXPECT_TRUE(same(g->bullet_spawn_point.get(), *g, "GunSprite/BulletSpawnPoint")) << kind->name;
+  }
+  auto shotgun = make(enemy_kinds::SHOTGUN_AGENT);
+  auto& sg = dynamic_cast<ShotgunAgent&>(*shotgun);
+  EXPECT_TRUE(same(sg.shotgun_sound.get(), sg, "ShotgunSound"));
+  EXPECT_TRUE(same(sg.reload_sound.get(), sg, "ReloadSound"));
+  EXPECT_TRUE(same(sg.timer_to_play_reload_sound.get(), sg, "TimerToPlayReloadSound"));
+  auto scientist = make(enemy_kinds::MAD_SCIENTIST);
+  auto& ms = dynamic_cast<MadScientist&>(*scientist);
+  EXPECT_TRUE(same(ms.animation_player.get(), ms, "Body/AnimationPlayer"));
+  EXPECT_TRUE(same(ms.gun_sprite.get(), ms, "GunSprite"));
+  EXPECT_TRUE(same(ms.bullet_spawn_point.get(), ms, "GunSprite/BulletSpawnPoint"));
+  EXPECT_TRUE(same(ms.gun_player.get(), ms, "GunSprite/AnimationPlayer"));
+  EXPECT_TRUE(same(ms.charging_effect.get(), ms, "ChargingEffect"));
+  auto flamer = make(enemy_kinds::FLAME_THROWER_AGENT);
+  auto& ft = dynamic_cast<FlameThrowerAgent&>(*flamer);
+  EXPECT_TRUE(same(ft.animation_player.get(), ft, "Body/AnimationPlayer"));
+  EXPECT_TRUE(same(ft.gun_sprite.get(), ft, "GunSprite"));
+  EXPECT_TRUE(same(ft.bullet_spawn_point.get(), ft, "GunSprite/BulletSpawnPoint"));
+  EXPECT_TRUE(same(ft.flame_thrower_sound.get(), ft, "FlameThrowerSound"));
+  auto foot = make(enemy_kinds::BIG_FOOT);
+  auto& bf = dynamic_cast<BigFoot&>(*foot);
+  EXPECT_TRUE(same(bf.animation_player.get(), bf, "Body/AnimationPlayer"));
+  EXPECT_TRUE(same(bf.change_direction_timer.get(), bf, "ChangeDirectionTimer"));
+  EXPECT_TRUE(same(bf.laser_sound.get(), bf, "LaserSound"));
+  auto head = make(enemy_kinds::WALKING_HEAD);
+  EXPECT_TRUE(same(dynamic_cast<WalkingHead&>(*head).change_direction_timer.get(), *head, "ChangeDirectionTimer"));
+  EXPECT_TRUE(same(dynamic_cast<WalkingHead&>(*head).animation_player.get(), *head, "Body/AnimationPlayer"));
+  auto maniac = make(enemy_kinds::BOMB_MANIAC);
+  EXPECT_TRUE(same(dynamic_cast<BombManiac&>(*maniac).change_direction_timer.get(), *maniac, "ChangeDirectionTimer"));
+  EXPECT_TRUE(same(dynamic_cast<BombManiac&>(*maniac).animation_player.get(), *maniac, "Body/AnimationPlayer"));
+  auto fish = make(enemy_kinds::MINI_PIRANHA);
+  EXPECT_TRUE(same(dynamic_cast<MiniPiranha&>(*fish).other_fish_detector.get(), *fish, "OtherFishDetector"));
+  EXPECT_TRUE(same(dynamic_cast<MiniPiranha&>(*fish).animation_player.get(), *fish, "Body/AnimationPlayer"));
+  auto skeleton = make(enemy_kinds::SKELETON);
+  EXPECT_TRUE(same(dynamic_cast<Skeleton&>(*skeleton).animation_player.get(), *skeleton, "AnimationPlayer"));
+  for (const EnemyKind* kind : {&enemy_kinds::SLIME, &enemy_kinds::FROG_ENEMY}) {
+    auto e = make(*kind);
+    const td::Node* ap = kind == &enemy_kinds::SLIME ? dynamic_cast<Slime&>(*e).animation_player.get()
+                                                      : dynamic_cast<FrogEnemy&>(*e).animation_player.get();
+    EXPECT_TRUE(same(ap, *e, "Body/AnimationPlayer")) << kind->name;
+  }
+  auto small = make(enemy_kinds::SMALL_SLIME);
+  EXPECT_TRUE(same(dynamic_cast<SmallSlime&>(*small).animation_player.get(), *small, "Body/AnimationPlayer"));
 }
 
 TEST_F(EnemyScenes, EveryEnemyHasItsChildrenAndItsClips) {

@@ -29,8 +29,6 @@ constexpr std::array<td::Vec2, 4> HEADINGS{{{1.0, 0.0}, {-1.0, 0.0}, {0.0, -1.0}
 BigFoot::BigFoot() : Enemy(enemy_kinds::BIG_FOOT) {}
 
 void BigFoot::start_up() {
-  change_direction_timer = get_node_as<td::Timer>("ChangeDirectionTimer");
-  laser_sound = get_node_as<td::AudioStreamPlayer>("LaserSound");
   if (td::Timer* t = change_direction_timer.get()) {
     t->one_shot = true;
     t->timeout.connect(this, [this] { _on_ChangeDirectionTimer_timeout(); });

@@ -16,7 +16,6 @@ namespace game {
 BombManiac::BombManiac() : Enemy(enemy_kinds::BOMB_MANIAC) {}
 
 void BombManiac::start_up() {
-  change_direction_timer = get_node_as<td::Timer>("ChangeDirectionTimer");
   td::Rng& rng = get_tree()->rng;
   attack_cooldown = rng.randf_range(ATTACK_COOLDOWN_MIN, ATTACK_COOLDOWN_MAX);
   if (td::AnimationPlayer* ap = animation_player.get())

@@ -26,9 +26,6 @@ FlameThrowerAgent::FlameThrowerAgent() : WanderingEnemy(enemy_kinds::FLAME_THROW
 td::AnimationPlayer* FlameThrowerAgent::clip_player() const { return animation_player.get(); }
 
 void FlameThrowerAgent::start_up() {
-  gun_sprite = get_node_as<td::Sprite>("GunSprite");
-  bullet_spawn_point = get_node_as<td::Node2D>("GunSprite/BulletSpawnPoint");
-  flame_thrower_sound = get_node_as<td::AudioStreamPlayer>("FlameThrowerSound");
   current_walk_cooldown = get_tree()->rng.randf_range(2.0, 4.0);
 }
 

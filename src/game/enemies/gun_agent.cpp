@@ -9,8 +9,6 @@ namespace game {
 td::AnimationPlayer* GunAgent::clip_player() const { return animation_player.get(); }
 
 void GunAgent::start_up() {
-  gun_sprite = get_node_as<td::Sprite>("GunSprite");
-  bullet_spawn_point = get_node_as<td::Node2D>("GunSprite/BulletSpawnPoint");
   td::Rng& rng = get_tree()->rng;
   current_fire_cooldown = rng.randf_range(3.0, 4.0);
   current_walk_cooldown = rng.randf_range(2.0, 4.0);

@@ -18,10 +18,6 @@ MadScientist::MadScientist() : WanderingEnemy(enemy_kinds::MAD_SCIENTIST) {
 td::AnimationPlayer* MadScientist::clip_player() const { return animation_player.get(); }
 
 void MadScientist::start_up() {
-  gun_sprite = get_node_as<td::Sprite>("GunSprite");
-  bullet_spawn_point = get_node_as<td::Node2D>("GunSprite/BulletSpawnPoint");
-  gun_player = get_node_as<td::AnimationPlayer>("GunSprite/AnimationPlayer");
-  charging_effect = get_node_as<td::AnimatedSprite>("ChargingEffect");
   td::Rng& rng = get_tree()->rng;
   current_fire_cooldown = rng.randf_range(0.5, 1.5);
   current_walk_cooldown = rng.randf_range(2.0, 4.0);

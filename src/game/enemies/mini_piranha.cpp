@@ -21,7 +21,6 @@ void MiniPiranha::start_up() {
   current_direction = {-1.0, 0.0};
   if (const MapGenerator* mg = map_generator()) level_when_released_ = mg->current_level;
   if (td::AnimationPlayer* ap = animation_player.get()) ap->play("Default");
-  other_fish_detector = get_node_as<td::Area2D>("OtherFishDetector");
   if (td::Area2D* d = other_fish_detector.get()) {
     d->body_entered.connect(this, [this](td::Node* n) { _on_OtherFishDetector_body_entered(n); });
     d->body_exited.connect(this, [this](td::Node* n) { _on_OtherFishDetector_body_exited(n); });

@@ -16,9 +16,6 @@ ShotgunAgent::ShotgunAgent()
 }
 
 void ShotgunAgent::start_up() {
-  shotgun_sound = get_node_as<td::AudioStreamPlayer>("ShotgunSound");
-  reload_sound = get_node_as<td::AudioStreamPlayer>("ReloadSound");
-  timer_to_play_reload_sound = get_node_as<td::Timer>("TimerToPlayReloadSound");
   if (td::Timer* t = timer_to_play_reload_sound.get()) {
     t->one_shot = true;
     t->timeout.connect(this, [this] { _on_TimerToPlayReloadSound_timeout(); });

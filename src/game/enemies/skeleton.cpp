@@ -17,7 +17,6 @@ Skeleton::Skeleton() : WanderingEnemy(enemy_kinds::SKELETON) {
 td::AnimationPlayer* Skeleton::clip_player() const { return animation_player.get(); }
 
 void Skeleton::start_up() {
-  animation_player = get_node_as<td::AnimationPlayer>("AnimationPlayer");
   current_walk_cooldown = get_tree()->rng.randf_range(2.0, 4.0);
 }
 

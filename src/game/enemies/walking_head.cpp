@@ -13,7 +13,6 @@ namespace game {
 WalkingHead::WalkingHead() : Enemy(enemy_kinds::WALKING_HEAD) {}
 
 void WalkingHead::start_up() {
-  change_direction_timer = get_node_as<td::Timer>("ChangeDirectionTimer");
   if (td::Timer* t = change_direction_timer.get()) {
     t->one_shot = true;
     t->timeout.connect(this, [this] { _on_ChangeDirectionTimer_timeout(); });

@@ -50,11 +50,12 @@ td::AnimationPlayer* add_gunman_body(Enemy& e, const SheetLook& sheet, std::span
   return ap;
 }
 
-td::Sprite* add_gunman_gun(td::Node& e, const SheetLook& sheet, const GunPlacement& at) {
+GunmanGun add_gunman_gun_parts(td::Node& e, const SheetLook& sheet, const GunPlacement& at) {
   td::Sprite* gun = scene_parts::add_sprite(e, "GunSprite", sheet);
   gun->position = at.gun;
-  gun->make_child<td::Node2D>("BulletSpawnPoint")->position = at.muzzle_right;
-  return gun;
+  auto* muzzle = gun->make_child<td::Node2D>("BulletSpawnPoint");
+  muzzle->position = at.muzzle_right;
+  return {gun, muzzle};
 }
 
 void enemy_children(Enemy& e, double radius, td::Vec2 shape_offset) {
@@ -115,7 +116,9 @@ std::unique_ptr<td::Node> make_small_slime() {
 std::unique_ptr<td::Node> make_skeleton() {
   auto skeleton = std::make_unique<Skeleton>();
   add_enemy_body(*skeleton, kinds::SKELETON.sheet);
-  add_clips(*skeleton->make_child<td::AnimationPlayer>("AnimationPlayer"), kinds::SKELETON.clips, "Body");
+  auto* ap = skeleton->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*ap, kinds::SKELETON.clips, "Body");
+  skeleton->animation_player = ap;
   enemy_children(*skeleton, st::SMALL_BODY_RADIUS, {0, 0});
   return skeleton;
 }
@@ -145,7 +148,7 @@ std::unique_ptr<td::Node> make_bomb_maniac() {
     if (BombManiac* m = self.get()) m->throw_bomb();
   });
   ap->autoplay = "Walk";
-  maniac->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
+  maniac->change_direction_timer = maniac->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
   enemy_children(*maniac, st::SMALL_BODY_RADIUS, {0, 0});
   return maniac;
 }
@@ -157,7 +160,7 @@ std::unique_ptr<td::Node> make_walking_head() {
   head->animation_player = ap;
   add_clips(*ap, kinds::WALKING_HEAD.clips);
   ap->autoplay = "Down";
-  head->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
+  head->change_direction_timer = head->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
   enemy_children(*head, st::SMALL_BODY_RADIUS, {0, 0});
   return head;
 }
@@ -198,8 +201,11 @@ std::unique_ptr<td::Node> make_mad_scientist() {
     if (MadScientist* s = self.get()) s->shoot();
   });
   td::Sprite* gun = add_gunman_gun(*sci, look::MAD_SCIENTIST_GUN_SHEET, AGENT_GUN);
-  add_clips(*gun->make_child<td::AnimationPlayer>("AnimationPlayer"), look::MAD_SCIENTIST_GUN_CLIPS);
+  auto* gun_player = gun->make_child<td::AnimationPlayer>("AnimationPlayer");
+  add_clips(*gun_player, look::MAD_SCIENTIST_GUN_CLIPS);
+  sci->gun_player = gun_player;
   auto* fx = sci->make_child<td::AnimatedSprite>("ChargingEffect", std::string(look::CHARGING_EFFECT_SHEET.texture));
+  sci->charging_effect = fx;
   fx->hframes = look::CHARGING_EFFECT_SHEET.hframes;
   fx->add_animation("Charge", scene_parts::frame_range(1, look::CHARGING_EFFECT_FRAMES), look::CHARGING_EFFECT_FPS, false);
   fx->add_animation("Stop", {0}, look::CHARGING_EFFECT_FPS, true);
@@ -214,6 +220,7 @@ std::unique_ptr<td::Node> make_flame_thrower_agent() {
   agent->animation_player = add_gunman_body(*agent, kinds::FLAME_THROWER_AGENT.sheet, kinds::FLAME_THROWER_AGENT.clips);
   add_gunman_gun(*agent, look::FLAME_THROWER_GUN_SHEET, FLAME_THROWER_GUN);
   auto* roar = agent->make_child<td::AudioStreamPlayer>("FlameThrowerSound", std::string(st::FLAME_THROWER_SOUND));
+  agent->flame_thrower_sound = roar;
   roar->loop = true;
   roar->volume_db = st::FLAME_THROWER_SOUND_DB;
   agent->make_child<RoarPauseGuard>();

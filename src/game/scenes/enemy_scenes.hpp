@@ -39,7 +39,19 @@ td::Sprite* add_enemy_body(Enemy& e, const SheetLook& sheet);
 struct GunPlacement;
 // A gunman's "Body" sprite and its clip player, which starts on "Stand".
 td::AnimationPlayer* add_gunman_body(Enemy& e, const SheetLook& sheet, std::span<const ClipFrames> clips);
-// A gunman's "GunSprite" held where the placement says, with its "BulletSpawnPoint" for a right aim.
-td::Sprite* add_gunman_gun(td::Node& e, const SheetLook& sheet, const GunPlacement& at);
+// A gunman's "GunSprite" held where the placement says, with its "BulletSpawnPoint" for a right
+// aim; the gunman is handed both (its gun_sprite and bullet_spawn_point).
+struct GunmanGun {
+  td::Sprite* gun_sprite;
+  td::Node2D* bullet_spawn_point;
+};
+GunmanGun add_gunman_gun_parts(td::Node& e, const SheetLook& sheet, const GunPlacement& at);
+template <class Gunman>
+td::Sprite* add_gunman_gun(Gunman& e, const SheetLook& sheet, const GunPlacement& at) {
+  const GunmanGun parts = add_gunman_gun_parts(e, sheet, at);
+  e.gun_sprite = parts.gun_sprite;
+  e.bullet_spawn_point = parts.bullet_spawn_point;
+  return parts.gun_sprite;
+}
 
 }  // namespace game

@@ -50,9 +50,9 @@ std::unique_ptr<td::Node> make_shotgun_agent() {
   agent->super_bomb_scene = std::string(st::SHOTGUN_AGENT_BOMB);
   agent->animation_player = add_gunman_body(*agent, kinds::SHOTGUN_AGENT.sheet, kinds::SHOTGUN_AGENT.clips);
   add_gunman_gun(*agent, look::SHOTGUN_GUN_SHEET, SHOTGUN_GUN);
-  agent->make_child<td::AudioStreamPlayer>("ShotgunSound", SHOTGUN_SOUND);
-  agent->make_child<td::AudioStreamPlayer>("ReloadSound", RELOAD_SOUND);
-  agent->make_child<td::Timer>("TimerToPlayReloadSound", 1.0, true);
+  agent->shotgun_sound = agent->make_child<td::AudioStreamPlayer>("ShotgunSound", SHOTGUN_SOUND);
+  agent->reload_sound = agent->make_child<td::AudioStreamPlayer>("ReloadSound", RELOAD_SOUND);
+  agent->timer_to_play_reload_sound = agent->make_child<td::Timer>("TimerToPlayReloadSound", 1.0, true);
   enemy_children(*agent, st::SMALL_BODY_RADIUS, {0, 3});
   return agent;
 }
@@ -78,8 +78,8 @@ std::unique_ptr<td::Node> make_big_foot() {
   mouth.call(look::BIG_FOOT_LASER_AT, [self] {
     if (BigFoot* f = self.get()) f->spawn_laser();
   });
-  foot->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
-  foot->make_child<td::AudioStreamPlayer>("LaserSound", BIG_FOOT_LASER_SOUND);
+  foot->change_direction_timer = foot->make_child<td::Timer>("ChangeDirectionTimer", 1.0, true);
+  foot->laser_sound = foot->make_child<td::AudioStreamPlayer>("LaserSound", BIG_FOOT_LASER_SOUND);
   enemy_children(*foot, st::BIG_FOOT_BODY_RADIUS, {0, 8});  // the legs and belly, under the raised head
   return foot;
 }
@@ -93,6 +93,7 @@ std::unique_ptr<td::Node> make_mini_piranha() {
   // A school swims through itself and keeps apart by steering alone.
   fish->collision_mask &= ~layers::ENEMY;
   auto* detector = fish->make_child<td::Area2D>("OtherFishDetector");
+  fish->other_fish_detector = detector;
   detector->shape = td::Shape2D::circle(st::OTHER_FISH_DETECTOR_RADIUS);
   detector->collision_layer = 0;
   detector->collision_mask = layers::ENEMY;
