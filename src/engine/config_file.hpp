@@ -158,6 +158,8 @@ class ConfigFile {
   // Returns the new name, or empty with the reason in `reason`.
   static std::string keep_copy_aside(const std::string& path, std::string& reason);
   std::string to_text() const;
+  // The local date and time to the minute, "YYYY-MM-DD HH:MM": the stamp of an entry a store keeps.
+  static std::string local_time_text();
 
   // Whether a key can be written without quotes and still read back as the same key.
   static bool is_bare_key(std::string_view key);

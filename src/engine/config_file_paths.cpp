@@ -38,6 +38,15 @@ std::string today() {
 
 }  // namespace
 
+std::string ConfigFile::local_time_text() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &local);
+  return buf;
+}
+
 std::string ConfigFile::save_target(const std::string& path) {
   std::string p = path;
   for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {

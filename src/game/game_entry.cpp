@@ -10,6 +10,7 @@
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
 #include "game/globals/player_settings.hpp"
+#include "game/globals/run_history.hpp"
 #include "game/globals/saved_run.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/map/level_population.hpp"
@@ -58,6 +59,7 @@ void start_game(td::SceneTree& tree, const GameOptions& options) {
     settings->read_settings_file(options.data_dir);
     settings->apply_all();
   }
+  if (game::RunHistory* history = game::run_history(tree)) history->read_history_file(options.data_dir);
 
   if (options.continue_saved_run) {
     if (continue_saved_run_now(tree)) {

@@ -5,6 +5,7 @@
 #include "game/game_world.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/player_settings.hpp"
+#include "game/globals/run_history.hpp"
 #include "game/scenes/game_scenes.hpp"
 
 namespace game {
@@ -26,6 +27,7 @@ void create_global_objects(td::SceneTree& tree, const BuildSwitches& switches) {
   ads->is_mobile_version = switches.is_mobile_version;
   root->add_child(std::move(ads));
   root->make_child<PlayerSettings>();
+  root->make_child<RunHistory>();
 }
 
 }  // namespace game

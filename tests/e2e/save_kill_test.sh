@@ -16,7 +16,7 @@ done
 seed="$found"
 
 SEEDED=$'[persistent]\n\nhighscore=12345\ncoin_amount=77\n\n[conditions_to_unlock_chars]\n\nFossil="Fossil"\n'
-RUN_KEYS="character_name base_max_health base_attack_damage base_fire_cooldown base_max_walk_speed base_greed special_recover_multiplier left_to_key left_to_heart left_to_powerup amount_of_money_spent amount_of_deals_made amount_of_coins current_level current_health current_special amount_of_lives score is_on_master_mode"
+RUN_KEYS="character_name base_max_health base_attack_damage base_fire_cooldown base_max_walk_speed base_greed special_recover_multiplier left_to_key left_to_heart left_to_powerup kills time_played amount_of_money_spent amount_of_deals_made amount_of_coins current_level current_health current_special amount_of_lives score is_on_master_mode"
 
 # "old", "new <level>", or what is wrong with the file.
 judge() {

@@ -12,6 +12,7 @@
 #include "game/map/map_generator.hpp"
 #include "game/menus/screen_flow.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/run_record.hpp"
 
 namespace game {
 
@@ -118,6 +119,7 @@ void BonusLevel::open_tally() {
   td::SceneTree* tree = get_tree();
   Globals g = globals(*this);
   const PlayerCharacter* p = g.map_generator ? g.map_generator->player.get() : nullptr;
+  if (p && tree) record_run_end(*tree, *p, RunEnd::Won);
   if (g.game_saver && p) {
     g.game_saver->close_victory(*p);
   } else if (g.game_saver) {

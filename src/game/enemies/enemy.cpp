@@ -137,6 +137,7 @@ void Enemy::death() {
   MapGenerator* mg = map_generator();
   bool dropped = false;
   if (mg) {
+    ++mg->run_kills;
     if (--mg->number_of_enemies_left_to_drop_key == 0) {
       drop_key();
       dropped = true;
@@ -160,6 +161,7 @@ void Enemy::death() {
 void Enemy::boss_death() {
   if (AudioManager* am = audio_manager()) am->play_boss_death();
   if (PlayerCharacter* p = player.get()) p->add_to_score(100);
+  if (MapGenerator* mg = map_generator()) ++mg->run_kills;
   instantiate_boss_death_particle();
   drop_key({0.0, -10.0});
   drop_powerup({0.0, 14.0});
@@ -176,6 +178,7 @@ void Enemy::scrolling_boss_death() {
     p->add_to_score(100);
     p->make_invulnerable_for(30);
   }
+  if (MapGenerator* mg = map_generator()) ++mg->run_kills;
   instantiate_boss_death_particle();
   queue_free();
 }

@@ -44,6 +44,8 @@ void GameSaver::save_game() {
     config.set_value(RUN, "left_to_key", mg->number_of_enemies_left_to_drop_key);
     config.set_value(RUN, "left_to_heart", mg->number_of_enemies_left_to_drop_heart_pickup);
     config.set_value(RUN, "left_to_powerup", mg->number_of_enemies_left_to_drop_powerup);
+    config.set_value(RUN, "kills", mg->run_kills);
+    config.set_value(RUN, "time_played", mg->run_time_played);
   }
   if (p) {
     config.set_value(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run);

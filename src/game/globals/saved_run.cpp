@@ -1,5 +1,6 @@
 #include "game/globals/saved_run.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/printable.hpp"
@@ -12,6 +13,11 @@
 #include "game/data/level_ids.hpp"
 
 namespace game {
+
+namespace {
+// Longer than anyone plays one run; a larger or negative figure is a damaged file's.
+constexpr double MAX_SAVED_PLAY_SECONDS = 1000.0 * 3600.0;
+}  // namespace
 
 int saved_run_level(const GameSaver& saver) {
   if (!saver.config.has_section("run_data")) return 0;
@@ -27,6 +33,10 @@ int prepare_saved_run(td::SceneTree& tree) {
   if (level == 0) return 0;
   MapGenerator& map = *g.map_generator;
   map.begin_run_seed();
+  // The summary of a continued run counts what it did before it was saved.
+  map.run_kills = std::max(0, saver.read_whole("run_data", "kills", 0));
+  const double played = saver.read_real("run_data", "time_played", 0.0);
+  map.run_time_played = played >= 0.0 && played < MAX_SAVED_PLAY_SECONDS ? played : 0.0;
   map.number_of_enemies_left_to_drop_heart_pickup =
       saver.read_whole("run_data", "left_to_heart", map.number_of_enemies_left_to_drop_heart_pickup);
   map.number_of_enemies_left_to_drop_key =

@@ -4,35 +4,16 @@
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/data/level_ids.hpp"
+#include "game/data/level_names.hpp"
 
 namespace game {
-
-namespace {
-
-struct NamedLevel {
-  int level;
-  const char* name;
-};
-// Levels with a name of their own; levels 1 to 16 are named by their world.
-constexpr NamedLevel NAMED_LEVELS[] = {
-    {17, "Haunted Mansion"}, {18, "Second Floor"}, {19, "Attic - The End"}, {50, "Desert"}, {60, "Depths"},
-};
-constexpr const char* WORLD_NAMES[] = {"Lab Catacombs", "Laboratory", "Haunted Woods", "Haunted Woods"};
-
-}  // namespace
 
 LevelLabel::LevelLabel() : td::Node2D("LevelLabel") {
   pause_mode = td::PauseMode::Process;
   position = OFF_SCREEN_POSITION;
 }
 
-std::string LevelLabel::level_name(int level) {
-  if (level >= level_ids::FIRST_STORY_LEVEL && level <= level_ids::LAST_STORY_LEVEL_RULES)
-    return std::string(WORLD_NAMES[(level - 1) / 4]) + " " + std::to_string((level - 1) % 4 + 1);
-  for (const NamedLevel& n : NAMED_LEVELS)
-    if (n.level == level) return n.name;
-  return {};
-}
+std::string LevelLabel::level_name(int level) { return game::level_name(level); }
 
 void LevelLabel::_ready() {
   label = get_node_as<td::Label>("Label");

@@ -14,6 +14,7 @@
 #include "game/camera/player_camera.hpp"
 #include "game/player/player_character.hpp"
 #include "game/data/level_ids.hpp"
+#include "game/player/run_record.hpp"
 
 namespace game {
 
@@ -156,6 +157,7 @@ void TrapDoor::_on_EndGameTimer_timeout() {
   if (!tree) return;
   Globals g = globals(*this);
   const PlayerCharacter* p = player.get();
+  if (p) record_run_end(*tree, *p, RunEnd::Won);
   if (g.game_saver && p) {
     g.game_saver->close_victory(*p);
   } else if (g.game_saver) {

@@ -86,6 +86,9 @@ void MapGenerator::begin_run_seed() {
   else if (r.fixed_seed) run_seed = *r.fixed_seed;
   else run_seed = r.unchosen_seed() & RANDOM_RUN_SEED_MASK;
   next_run_seed.reset();
+  run_kills = 0;
+  run_time_played = 0.0;
+  last_boss_beaten.clear();
   // The draws a run makes before its first level (the drop distances) are those a program's first
   // run makes, whichever run of the program this is.
   r.take_state(run_opening_);

@@ -117,6 +117,11 @@ class MapGenerator : public td::Node {
   // The run's base seed: level k of the run (counting every generation, the bonus levels' too) is
   // generated from run_seed + k. Chosen once as the run starts, by begin_run_seed.
   uint64_t run_seed = 0;
+  // What the run has done so far, for its summary: enemies and bosses killed, seconds played (the
+  // player's unpaused time) and the boss whose death ended the last boss fight.
+  int run_kills = 0;
+  double run_time_played = 0.0;
+  std::string last_boss_beaten;
   // The seed typed for the next run on the selection screen; used once.
   std::optional<uint64_t> next_run_seed;
   // Takes the run's base seed (the typed one, else the program's --seed, else one drawn at random)

@@ -6,6 +6,7 @@
 #include "engine/timer.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
+#include "game/menus/run_summary.hpp"
 
 namespace game {
 
@@ -27,6 +28,13 @@ void CoinEarnerScene::_ready() {
     total_coins = banked ? static_cast<int>(g.game_saver->read_int("persistent", "coin_amount", 0)) - to_add : 0;
   }
   refresh_texts();
+  if (const RunHistory* history = run_history(*this); history && history->last_run) {
+    const std::vector<std::string> lines = summary_lines(*history->last_run);
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (auto* l = get_node_as<td::Label>("Summary" + std::to_string(i + 1))) l->text = lines[i];
+  } else if (auto* panel = get_node_as<td::Node2D>("SummaryPanel")) {
+    panel->visible = false;
+  }
   if (td::Timer* t = timer_to_start_adding.get()) {
     t->one_shot = true;
     t->timeout.connect(this, [this] { _on_TimerToStartAdding_timeout(); });

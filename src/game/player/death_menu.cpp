@@ -1,12 +1,15 @@
 #include "game/player/death_menu.hpp"
 
 #include "engine/camera2d.hpp"
+#include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/camera/screen_fading_node.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/menu_tint.hpp"
+#include "game/menus/run_summary.hpp"
+#include "game/player/run_record.hpp"
 #include "game/menus/screen_flow.hpp"
 #include "game/player/player_character.hpp"
 
@@ -54,6 +57,8 @@ void DeathMenu::_process(double /*dt*/) {
     if (fade && !fade->visible) {
       fade->start_fade_to_black();
       if (g.game_saver) g.game_saver->bank_coins_at_death(*p);
+      record_run_end(*get_tree(), *p, RunEnd::Lost);
+      show_summary();
       const bool phone = g.global_settings && g.global_settings->is_mobile_version;
       if (phone && g.ad_service) g.ad_service->show_interstitial();
     }
@@ -69,6 +74,14 @@ void DeathMenu::_process(double /*dt*/) {
     break;
   }
   if (in.is_action_just_pressed("attack")) _on_Return_pressed();
+}
+
+void DeathMenu::show_summary() {
+  const RunHistory* history = run_history(*this);
+  if (!history || !history->last_run) return;
+  const std::vector<std::string> lines = summary_lines(*history->last_run);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (auto* l = get_node_as<td::Label>("Layer/Title/Summary" + std::to_string(i + 1))) l->text = lines[i];
 }
 
 void DeathMenu::_on_Return_pressed() {

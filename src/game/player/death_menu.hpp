@@ -34,6 +34,7 @@ class DeathMenu : public td::Node2D {
  private:
   void bind();
   void keep_on_camera();
+  void show_summary();
   bool has_returned_ = false;  // one press ends the run; a second in the same frame does nothing
 };
 

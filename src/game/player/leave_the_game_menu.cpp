@@ -1,6 +1,8 @@
 #include "game/player/leave_the_game_menu.hpp"
 
+#include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/seed_code.hpp"
 #include "engine/timer.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
@@ -9,6 +11,7 @@
 #include "game/menus/screen_flow.hpp"
 #include "game/menus/settings_screen.hpp"
 #include "game/player/player_character.hpp"
+#include "game/player/run_record.hpp"
 
 namespace game {
 
@@ -105,6 +108,8 @@ void LeaveTheGameMenu::open() {
   open_when_possible = false;
   if (PauseManager* pm = globals(*this).pause_manager) pm->showing_menu_on_screen = true;
   visible = true;
+  if (auto* seed = get_node_as<td::Label>("Seed"))
+    if (const MapGenerator* mg = globals(*this).map_generator) seed->text = "seed " + seed_code(mg->run_seed);
 }
 
 void LeaveTheGameMenu::select(Selection s) {
@@ -132,6 +137,7 @@ void LeaveTheGameMenu::_on_Yes_released() {
   visible = false;  // the world goes at the end of the frame; nothing here may act again
   Globals g = globals(*this);
   PlayerCharacter* p = player();
+  if (p) record_run_end(*tree, *p, RunEnd::Left);
   if (g.game_saver) {
     if (p) {
       g.game_saver->record_leaving(*p);

@@ -125,6 +125,7 @@ void PlayerCharacter::_process(double dt) {
   const Globals g = globals(*this);
   read_keyboard_direction();
   time_since_game_started += dt;
+  if (g.map_generator) g.map_generator->run_time_played += dt;
   time_since_level_loaded += dt;
   keep_fields_in_range();
   use_special_without_camera(g);

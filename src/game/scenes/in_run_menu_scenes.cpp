@@ -51,6 +51,11 @@ std::unique_ptr<DeathMenu> make_death_menu() {
   title->position.y -= 4;
   add_menu_label(*plate, "Hint", "The coins of this run are banked", {0, 40}, td::Label::Align::Center,
                  menu_look::TEXT_DIM);
+  // The run's summary, filled in when the fade starts.
+  for (int i = 0; i < 3; ++i)
+    add_menu_label(*title_node, "Summary" + std::to_string(i + 1), "",
+                   {look::SUMMARY_AT.x, look::SUMMARY_AT.y + i * look::SUMMARY_LINE_STEP}, td::Label::Align::Center,
+                   i == 1 ? menu_look::TEXT_WARM : menu_look::TEXT_DIM);
   add_prompt(*title_node, {{"attack", "return"}}, look::DEATH_PROMPT_AT)->add_plate();
   ret->visible = false;
   menu->return_button = ret;
@@ -75,6 +80,7 @@ void add_leave_the_game_menu(td::Node& camera) {
              look::LEAVE_PROMPT_AT)
       ->add_plate();
   menu->add(std::make_unique<ControlsPanel>(ControlsPanel::Place::Pause));
+  add_menu_label(*menu, "Seed", "", look::PAUSE_SEED_AT, td::Label::Align::Right, menu_look::TEXT_DIM);
 
   auto pause = std::make_unique<MenuButton>("PauseButton", PAUSE_BUTTON_PICTURE, look::PAUSE_BUTTON_SIZE);
   pause->hframes = 2;

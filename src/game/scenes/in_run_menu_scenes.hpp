@@ -24,12 +24,15 @@ inline constexpr td::Vec2 YES_AT{252, 180};
 inline constexpr td::Vec2 NO_AT{388, 180};
 inline constexpr td::Vec2 SETTINGS_AT{320, 216};
 inline constexpr td::Vec2 LEAVE_PROMPT_AT{320, 262};  // under the panel
-inline constexpr td::Vec2 DEATH_PROMPT_AT{320, 244};  // under Return
+inline constexpr td::Vec2 DEATH_PROMPT_AT{320, 284};  // under Return
+inline constexpr td::Vec2 SUMMARY_AT{320, 200};         // the first of the run's three lines, under the hint
+inline constexpr double SUMMARY_LINE_STEP = 12;
+inline constexpr td::Vec2 PAUSE_SEED_AT{488, 230};      // the panel's lower right corner, beside Settings
 // Right edge, under the level sign, away from the thumbs' stick and buttons.
 inline constexpr td::Vec2 PAUSE_BUTTON_AT{620, 66};
 inline constexpr td::Vec2 PAUSE_BUTTON_SIZE{32, 32};  // a little larger than the drawing: a thumb's reach
 inline constexpr td::Vec2 DEATH_PLATE_AT{320, 140};
-inline constexpr td::Vec2 RETURN_AT{320, 214};
+inline constexpr td::Vec2 RETURN_AT{320, 254};
 inline constexpr double DIM_ALPHA = 0.55;  // the paused level stays visible behind the question
 }  // namespace in_run_menu_look
 

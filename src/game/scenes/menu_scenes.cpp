@@ -110,6 +110,11 @@ std::unique_ptr<td::Node> make_coin_earner_scene() {
   coin->position = {320, 180};
   add_frame_loop(*coin, "Default", COIN_SPIN_STEP, {0, 1, 2, 3});
   add_menu_label(*tally, "TotalCoins", "Total Coins = 0", {320, 200}, td::Label::Align::Center, look::TEXT_WARM);
+  // The run's summary under the coins.
+  tally->make_child<td::Sprite>("SummaryPanel", "Sprites/UI/Menu/SummaryPanel.png")->position = {320, 272};
+  for (int i = 0; i < 3; ++i)
+    add_menu_label(*tally, "Summary" + std::to_string(i + 1), "", {320, 260.0 + 12 * i}, td::Label::Align::Center,
+                   i == 1 ? look::TEXT_WARM : look::TEXT_DIM);
   tally->make_child<td::Timer>("TimerToStartAdding");
   tally->make_child<td::Timer>("TimerToChangeScene");
   return tally;

@@ -104,6 +104,8 @@ void Boss::step_current_state(double dt) {
 void Boss::run_death_routine() {
   free_kept_hazards();
   hand_over_unlock_condition();
+  if (death_routine != DeathRoutine::HandOver)
+    if (MapGenerator* mg = globals(*this).map_generator) mg->last_boss_beaten = boss_name;
   switch (death_routine) {
     case DeathRoutine::BossDeath: boss_death(); break;
     case DeathRoutine::ScrollingBossDeath: scrolling_boss_death(); break;
