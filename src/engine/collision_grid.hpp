@@ -122,6 +122,7 @@ struct CollisionGrids {
     Vec2 origin;
     double cs, inv;  // cell size and its inverse
     int w, h;
+    bool on_body_grid;  // at the origin with the body grid's cell size: the same cells
   };
   std::vector<MapInfo> maps;
   std::vector<CellRange> body_cells;  // by body slot: cells covered since the last update

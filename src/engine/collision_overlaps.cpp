@@ -88,7 +88,8 @@ void PhysicsWorld::collect_tile_maps() {
   maps.clear();
   for (TileMap* m : tile_maps_)
     if (m && !m->disabled && m->width() > 0 && m->height() > 0 && m->cell_size > 0)
-      maps.push_back({m, m->physics_position(), double(m->cell_size), 1.0 / m->cell_size, m->width(), m->height()});
+      maps.push_back({m, m->physics_position(), double(m->cell_size), 1.0 / m->cell_size, m->width(), m->height(),
+                      m->physics_position() == Vec2{} && double(m->cell_size) == SparseGrid::CELL});
 }
 
 // Cells of the body grid that a body covered since the last update, as a bitmap over the box
@@ -129,13 +130,20 @@ void PhysicsWorld::mark_body_cells(OverlapPass& pass) {
 }
 
 // Per area, so kept inline in the visit.
-inline void PhysicsWorld::touch_walls(const OverlapPass& pass, Area2D* a, const AreaPass& p) {
+// `cells` are the body grid's cells under the area's box: a map laid on that same grid (at the
+// origin, cells of the grid's size, as the levels' are) reads its cells from them instead of
+// working them out again.
+inline void PhysicsWorld::touch_walls(const OverlapPass& pass, Area2D* a, const AreaPass& p, const CellRange& cells) {
   for (const CollisionGrids::MapInfo& mi : grids_->maps) {
     TileMap* m = mi.map;
     if (!(a->collision_mask & m->collision_layer) || excepted(a, m)) continue;
-    const Vec2 lo = p.bounds.position - mi.origin, hi = p.bounds.end() - mi.origin;
-    const int x0 = std::max(0, cell_floor(lo.x * mi.inv)), y0 = std::max(0, cell_floor(lo.y * mi.inv));
-    const int x1 = std::min(mi.w - 1, cell_floor(hi.x * mi.inv)), y1 = std::min(mi.h - 1, cell_floor(hi.y * mi.inv));
+    CellRange c = cells;
+    if (!mi.on_body_grid) {
+      const Vec2 lo = p.bounds.position - mi.origin, hi = p.bounds.end() - mi.origin;
+      c = {cell_floor(lo.x * mi.inv), cell_floor(lo.y * mi.inv), cell_floor(hi.x * mi.inv), cell_floor(hi.y * mi.inv)};
+    }
+    const int x0 = std::max(0, c.x0), y0 = std::max(0, c.y0);
+    const int x1 = std::min(mi.w - 1, c.x1), y1 = std::min(mi.h - 1, c.y1);
     bool hit = false;
     for (int y = y0; y <= y1 && !hit; ++y)
       for (int x = x0; x <= x1 && !hit; ++x)
@@ -147,9 +155,8 @@ inline void PhysicsWorld::touch_walls(const OverlapPass& pass, Area2D* a, const 
   }
 }
 
-inline bool PhysicsWorld::near_a_body(const OverlapPass& pass, const AreaPass& p) const {
+inline bool PhysicsWorld::near_a_body(const OverlapPass& pass, const CellRange& cr) const {
   const CellRange& body_box = pass.body_box;
-  CellRange cr = cells_of(p.bounds, SparseGrid::INV_CELL);
   const int32_t x0 = std::max(cr.x0, body_box.x0), y0 = std::max(cr.y0, body_box.y0);
   const int32_t x1 = std::min(cr.x1, body_box.x1), y1 = std::min(cr.y1, body_box.y1);
   bool near = false;
@@ -187,8 +194,9 @@ void PhysicsWorld::place_areas(OverlapPass& pass) {
     if (a->monitorable) pass.target_layers |= a->collision_layer;
     if (!p.active) continue;
     pass.wanted |= a->collision_mask;
-    touch_walls(pass, a, p);
-    if (pass.any_body && near_a_body(pass, p)) g.near_bodies.push_back(static_cast<uint32_t>(i));
+    const CellRange cells = cells_of(p.bounds, SparseGrid::INV_CELL);
+    touch_walls(pass, a, p, cells);
+    if (pass.any_body && near_a_body(pass, cells)) g.near_bodies.push_back(static_cast<uint32_t>(i));
   }
 }
 

@@ -21,6 +21,7 @@ class RayCast2D;
 class KinematicBody2D;
 struct KinematicCollision2D;
 struct CollisionGrids;
+struct CellRange;
 struct AreaPass;
 
 using ExcludeList = std::vector<const Node*>;
@@ -78,8 +79,8 @@ class PhysicsWorld {
   void collect_tile_maps();
   void mark_body_cells(OverlapPass& pass);
   void place_areas(OverlapPass& pass);
-  void touch_walls(const OverlapPass& pass, Area2D* a, const AreaPass& p);
-  bool near_a_body(const OverlapPass& pass, const AreaPass& p) const;
+  void touch_walls(const OverlapPass& pass, Area2D* a, const AreaPass& p, const CellRange& cells);
+  bool near_a_body(const OverlapPass& pass, const CellRange& cells) const;
   void find_bodies(const OverlapPass& pass);
   void find_areas(const OverlapPass& pass);
   void found_overlap(const OverlapPass& pass, Area2D* a, std::vector<CollisionObject2D*>& into, CollisionObject2D* o);

@@ -1,6 +1,8 @@
 // Areas: what they report after each physics tick, exactly once per change.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/physics_fixture.hpp"
 
 namespace td::testing {
@@ -180,6 +182,61 @@ TEST(PhysicsArea, AShotHittingAWallHearsTheTileLayer) {
   EXPECT_EQ(count, 1);
   EXPECT_GT(shot->position.x, 256 - 3 - 130.0 / 60.0);
   EXPECT_LT(shot->position.x, 256 - 3 + 130.0 / 60.0 + 1e-9);
+}
+
+// The overlap update reads a map laid on its own body grid (at the origin, 64-pixel cells) from
+// the cells it has already worked out for the area; any other map works its cells out itself.
+// Either way the shot hears the wall on the tick it first reaches it, in every direction.
+TEST(PhysicsArea, AShotMeetsTheWallOnTheSameTickWhereverTheMapLiesAndWhateverItsCellSize) {
+  struct MapCase {
+    const char* name;
+    Vec2 origin;
+    int cell;
+  };
+  const MapCase maps[] = {{"on the body grid", {0, 0}, 64},
+                          {"moved by part of a cell", {10.5, -7.25}, 64},
+                          {"moved by whole cells", {-128, 192}, 64},
+                          {"smaller cells", {0, 0}, 16},
+                          {"larger cells, moved", {33, 17}, 100}};
+  const Vec2 headings[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.6, 0.8}};
+  for (const MapCase& mc : maps)
+    for (Vec2 heading : headings) {
+      SCOPED_TRACE(std::string(mc.name) + " heading " + std::to_string(heading.x) + "," + std::to_string(heading.y));
+      PhysicsFixture w;
+      w.make_map({"#######", "#.....#", "#.....#", "#.....#", "#######"});
+      w.map->position = mc.origin;
+      w.map->cell_size = mc.cell;
+      const double cs = mc.cell;
+      // Open floor runs from one cell in to six cells in across, three down.
+      const Vec2 start = mc.origin + Vec2{3.5 * cs, 2.5 * cs};
+      auto* shot = w.place<Area2D>("Bullet", Shape2D::circle(3), start);
+      int hit_tick = -1, count = 0;
+      int tick = 0;
+      shot->body_entered.connect([&](Node* n) {
+        if (n == w.map && hit_tick < 0) hit_tick = tick;
+        ++count;
+      });
+      const double step = 130.0 / 60.0;
+      // The first tick at which the circle's path comes strictly inside a wall cell.
+      auto inside_wall = [&](Vec2 c) {
+        const double lo_x = mc.origin.x + cs, hi_x = mc.origin.x + 6 * cs;
+        const double lo_y = mc.origin.y + cs, hi_y = mc.origin.y + 4 * cs;
+        return c.x - 3 < lo_x || c.x + 3 > hi_x || c.y - 3 < lo_y || c.y + 3 > hi_y;
+      };
+      int expected = -1;
+      Vec2 at = start;  // moved as the shot is, so both round alike
+      for (int t = 1; t < 2000 && expected < 0; ++t) {
+        at += heading * step;
+        if (inside_wall(at)) expected = t;
+      }
+      for (tick = 1; tick < 2000 && hit_tick < 0; ++tick) {
+        shot->position += heading * step;
+        w.tick();
+        if (hit_tick >= 0) break;
+      }
+      EXPECT_EQ(hit_tick, expected);
+      EXPECT_EQ(count, 1);
+    }
 }
 
 TEST(PhysicsArea, FastSmallShotCrossingAThinTargetWithinATickIsReported) {
