@@ -1,11 +1,8 @@
 // trapdoor: the game program. Parses the command line once, builds the tree with the platform's
 // services (or null ones headless), hands it to the game and runs the frame loop; records the
 // session as replays, or plays one back.
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +11,7 @@
 #include "app/replay_file.hpp"
 #include "app/replay_playback.hpp"
 #include "app/replay_recorder.hpp"
+#include "app/replay_session.hpp"
 #include "app/replay_viewer.hpp"
 #include "app/run_loop.hpp"
 #include "app/start_checks.hpp"
@@ -25,18 +23,12 @@
 #include "game/data/input_bindings.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
-#include "game/globals/game_saver.hpp"
-#include "game/globals/player_settings.hpp"
 #include "platform/sdl_platform.hpp"
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;  // a bad command line or input script, as shell tools do
 constexpr int EXIT_DIFFERS = 1;  // --verify: the playback left the recording
-// The files the game reads from the data folder at start, which a replay carries.
-constexpr std::string_view STARTING_FILES[] = {game::GameSaver::SAVE_FILE_NAME, game::PlayerSettings::SETTINGS_FILE_NAME};
-// A starting file larger than this is none the game would read whole; the replay notes it absent.
-constexpr uintmax_t MAX_STARTING_FILE = uintmax_t{4} << 20;
 
 // A command line that does not parse: the line, and where to look for the right one.
 int usage_error(const std::string& message) {
@@ -48,39 +40,6 @@ int usage_error(const std::string& message) {
 int refused(const std::string& message, int code = EXIT_USAGE) {
   std::fprintf(stderr, "trapdoor: %s\n", message.c_str());
   return code;
-}
-
-uint64_t draw_entropy() {
-  std::random_device device;
-  const uint64_t high = device(), low = device();
-  const auto clock = static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  return (high << 32) ^ low ^ clock;
-}
-
-trapdoor::Replay session_header(const trapdoor::GameOptions& o) {
-  namespace fs = std::filesystem;
-  trapdoor::Replay r;
-  r.seed = o.seed;
-  r.entropy = *o.entropy;
-  r.touch = o.touch;
-  r.test_mode = o.test_mode;
-  r.master_mode = o.master_mode;
-  r.continue_saved_run = o.continue_saved_run;
-  r.level = o.level;
-  r.character = o.character;
-  for (std::string_view name : STARTING_FILES) {
-    trapdoor::ReplayFile f;
-    f.name = std::string(name);
-    const fs::path p = fs::path(o.data_dir) / name;
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) <= MAX_STARTING_FILE && !ec) {
-      std::ifstream in(p, std::ios::binary);
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (in || in.eof()) f.text = std::move(text);
-    }
-    r.files.push_back(std::move(f));
-  }
-  return r;
 }
 
 struct Session {
@@ -110,7 +69,7 @@ Session run_session(trapdoor::GameOptions options, const trapdoor::Replay* repla
     playback = std::make_unique<trapdoor::ReplayPlayback>(*replay);
   } else {
     recorder = std::make_unique<trapdoor::ReplayRecorder>(
-        (std::filesystem::path(options.data_dir) / "replays").string(), session_header(options));
+        (std::filesystem::path(options.data_dir) / "replays").string(), trapdoor::session_header(options));
   }
   tree.rng.fixed_seed = options.seed;
   tree.rng.unchosen_base = options.entropy;
@@ -244,7 +203,7 @@ int main(int argc, char** argv) {
       return refused(problem);
   // The seeds nobody chose (a run's without --seed or a typed one) follow from one drawn here, which
   // the replay keeps, so that playing it back draws them again.
-  options.entropy = draw_entropy();
+  options.entropy = trapdoor::draw_entropy();
 
   Session s = run_session(options, options.replay_path.empty() ? nullptr : &replay,
                           options.input_script_path.empty() ? nullptr : &script);
@@ -253,6 +212,6 @@ int main(int argc, char** argv) {
   trapdoor::GameOptions own;
   own.asset_dir = options.asset_dir;
   own.data_dir = options.data_dir;
-  own.entropy = draw_entropy();
+  own.entropy = trapdoor::draw_entropy();
   return run_session(own, nullptr, nullptr).code;
 }

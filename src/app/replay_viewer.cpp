@@ -96,52 +96,63 @@ void draw_viewer_bar(td::DrawList& list, const ViewerState& s, uint64_t frame, u
   button(list, ViewerButton::Menu, "Esc: Menu");
 }
 
+ReplayViewer::ReplayViewer(td::SceneTree& tree, ReplayPlayback& playback, const ViewerConfig& config)
+    : tree_(tree), playback_(playback), config_(config) {
+  state_.speed = std::clamp(config.start_speed, 1, 4);
+}
+
+bool ReplayViewer::picture(double elapsed) {
+  td::SceneTree& tree = tree_;
+  ViewerButton pressed = ViewerButton::None;
+  if (td::Input* in = config_.controls) {
+    for (const td::InputEvent& e : in->begin_frame(++control_frame_))
+      if (e.type == td::InputEvent::Type::MouseDown || e.type == td::InputEvent::Type::TouchDown)
+        if (ViewerButton b = viewer_button_at(e.position); b != ViewerButton::None) pressed = b;
+    if (in->is_action_just_pressed("esc")) pressed = ViewerButton::Menu;
+    if (in->is_action_just_pressed("attack") || in->is_action_just_pressed("enter")) pressed = ViewerButton::Pause;
+    if (in->is_action_just_pressed("ui_left")) pressed = ViewerButton::Slower;
+    if (in->is_action_just_pressed("ui_right")) pressed = ViewerButton::Faster;
+  }
+  switch (pressed) {
+    case ViewerButton::Menu: exit = ViewerExit::ToMenu; return false;
+    case ViewerButton::Pause: state_.paused = !state_.paused; break;
+    case ViewerButton::Slower: state_.speed = std::max(1, state_.speed / 2); break;
+    case ViewerButton::Faster: state_.speed = std::min(4, state_.speed * 2); break;
+    case ViewerButton::None: break;
+  }
+  const uint64_t last = playback_.last_frame();
+  std::vector<FrameHooks*> hooks{&playback_};
+  int due = frames_due(elapsed, carry_) * state_.speed;
+  // The session's frames before this file's run go by unseen, up to the run's first frame.
+  const bool skipping = tree.frame_count + 1 < playback_.run_frame();
+  if (skipping) due = FAST_FORWARD_FRAMES;
+  if (state_.paused && !skipping) due = 0;
+  for (int i = 0; i < due; ++i) {
+    if (tree.quit_requested || tree.frame_count >= last) break;
+    if (skipping && tree.frame_count + 1 >= playback_.run_frame()) break;
+    step_frame(tree, nullptr, hooks);
+    if (config_.stop_at_frame && tree.frame_count >= *config_.stop_at_frame) break;
+  }
+  state_.finished = tree.quit_requested || tree.frame_count >= last;
+  if (state_.finished) state_.paused = false;
+  if (tree.frame_count + 1 < playback_.run_frame() && !state_.finished) return true;
+  td::DrawList& list = config_.last_frame ? *config_.last_frame : local_;
+  builder_.build(tree, list);
+  draw_viewer_bar(list, state_, tree.frame_count, last);
+  if (config_.renderer) config_.renderer->render(list);
+  if (config_.stop_at_frame && tree.frame_count >= *config_.stop_at_frame) {
+    exit = ViewerExit::Closed;
+    return false;
+  }
+  return true;
+}
+
 ViewerExit view_replay(td::SceneTree& tree, ReplayPlayback& playback, const ViewerConfig& config) {
-  ViewerState state;
-  state.speed = std::clamp(config.start_speed, 1, 4);
-  td::DrawListBuilder builder;
-  td::DrawList local;
-  td::DrawList& list = config.last_frame ? *config.last_frame : local;
-  std::vector<FrameHooks*> hooks{&playback};
-  const uint64_t last = playback.last_frame();
-  uint64_t control_frame = 0;
-  double carry = 0.0;
+  ReplayViewer viewer(tree, playback, config);
   for (;;) {
     if (config.poll_events && !config.poll_events()) return ViewerExit::Closed;
-    ViewerButton pressed = ViewerButton::None;
-    if (td::Input* in = config.controls) {
-      for (const td::InputEvent& e : in->begin_frame(++control_frame))
-        if (e.type == td::InputEvent::Type::MouseDown || e.type == td::InputEvent::Type::TouchDown)
-          if (ViewerButton b = viewer_button_at(e.position); b != ViewerButton::None) pressed = b;
-      if (in->is_action_just_pressed("esc")) pressed = ViewerButton::Menu;
-      if (in->is_action_just_pressed("attack") || in->is_action_just_pressed("enter")) pressed = ViewerButton::Pause;
-      if (in->is_action_just_pressed("ui_left")) pressed = ViewerButton::Slower;
-      if (in->is_action_just_pressed("ui_right")) pressed = ViewerButton::Faster;
-    }
-    switch (pressed) {
-      case ViewerButton::Menu: return ViewerExit::ToMenu;
-      case ViewerButton::Pause: state.paused = !state.paused; break;
-      case ViewerButton::Slower: state.speed = std::max(1, state.speed / 2); break;
-      case ViewerButton::Faster: state.speed = std::min(4, state.speed * 2); break;
-      case ViewerButton::None: break;
-    }
     const double elapsed = config.frame_dt ? config.frame_dt() : td::SceneTree::PHYSICS_DT;
-    int due = frames_due(elapsed, carry) * state.speed;
-    // The session's frames before this file's run go by unseen.
-    if (tree.frame_count + 1 < playback.run_frame()) due = FAST_FORWARD_FRAMES;
-    if (state.paused) due = 0;
-    for (int i = 0; i < due && !state.finished; ++i) {
-      if (tree.quit_requested || tree.frame_count >= last) break;
-      step_frame(tree, nullptr, hooks);
-      if (config.stop_at_frame && tree.frame_count >= *config.stop_at_frame) break;
-    }
-    state.finished = tree.quit_requested || tree.frame_count >= last;
-    if (state.finished) state.paused = false;
-    if (tree.frame_count + 1 < playback.run_frame() && !state.finished) continue;
-    builder.build(tree, list);
-    draw_viewer_bar(list, state, tree.frame_count, last);
-    if (config.renderer) config.renderer->render(list);
-    if (config.stop_at_frame && tree.frame_count >= *config.stop_at_frame) return ViewerExit::Closed;
+    if (!viewer.picture(elapsed)) return viewer.exit;
   }
 }
 

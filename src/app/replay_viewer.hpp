@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/draw_list.hpp"
+#include "engine/draw_list_builder.hpp"
 
 namespace td {
 class Input;
@@ -42,6 +43,29 @@ ViewerButton viewer_button_at(td::Vec2 logical);
 // Appends the bar of controls to a frame's draw list.
 void draw_viewer_bar(td::DrawList& list, const ViewerState& state, uint64_t frame, uint64_t last_frame);
 
+// One picture at a time, for a loop that is not ours (the browser's animation frames).
+class ReplayViewer {
+ public:
+  ReplayViewer(td::SceneTree& tree, ReplayPlayback& playback, const ViewerConfig& config);
+  // Reads the controls, runs the frames due in `elapsed` real seconds and draws; false when the
+  // viewer is done (`exit` says how).
+  bool picture(double elapsed);
+  ViewerExit exit = ViewerExit::Closed;
+  const ViewerState& state() const { return state_; }
+
+ private:
+  td::SceneTree& tree_;
+  ReplayPlayback& playback_;
+  ViewerConfig config_;
+  ViewerState state_;
+  td::DrawList local_;
+  td::DrawListBuilder builder_;
+  uint64_t control_frame_ = 0;
+  double carry_ = 0.0;
+};
+
+// The whole loop: polls the platform, one picture per display frame, until the window closes or
+// the player leaves for the menu.
 ViewerExit view_replay(td::SceneTree& tree, ReplayPlayback& playback, const ViewerConfig& config);
 
 }  // namespace trapdoor

@@ -15,7 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.hpp"
+
 #include "app/command_line.hpp"
+#include "app/replay_file.hpp"
+#include "app/replay_playback.hpp"
+#include "app/replay_recorder.hpp"
+#include "app/replay_session.hpp"
+#include "app/replay_viewer.hpp"
+#include "app/run_loop.hpp"
 #include "app/start_checks.hpp"
 #include "engine/audio_backend.hpp"
 #include "engine/draw_list_builder.hpp"
@@ -34,6 +42,11 @@ constexpr double MAX_GAP = 0.25;
 // Frames within this fraction of 1/60 s count as exactly 1/60 s, as on the desktop.
 constexpr double PERIOD_SNAP = 0.1;
 
+// Every this many frames a recorded run's replay goes to the browser's storage with the rest of
+// the data folder (a closed tab keeps the run up to there); a save or the end of the run sends it
+// at once.
+constexpr uint64_t PERSIST_REPLAY_FRAMES = 600;
+
 struct Page {
   trapdoor::GameOptions options;
   td::SdlPlatform platform;  // outlives the tree, whose sound players stop on the way out
@@ -46,24 +59,53 @@ struct Page {
   bool closed = false;
   double last_ms = 0.0;
   bool clock_started = false;
+  double carry = 0.0;
+  std::unique_ptr<trapdoor::ReplayRecorder> recorder;
+  std::vector<trapdoor::FrameHooks*> hooks;
+  std::string stored_replay;  // the replay file the storage last heard of
+  // Watching a replay: the file, its playback and the viewer; the player's keys go to `controls`.
+  trapdoor::Replay replay;
+  std::string replay_folder;
+  std::unique_ptr<trapdoor::ReplayPlayback> playback;
+  std::unique_ptr<trapdoor::ReplayViewer> viewer;
+  td::Input controls;
 
   explicit Page(const std::string& data_dir) : saves(data_dir) {}
 
-  // One iteration of the desktop loop: events, the frame, the picture, then the storage.
-  void frame(double dt) {
+  // One iteration of the desktop loop: events, the frames due, the picture, then the storage.
+  void frame(double elapsed) {
     if (closed) return;
     if (!platform.poll_events()) tree.quit_requested = true;
+    if (viewer) {
+      if (!viewer->picture(elapsed)) close();  // the viewer's Menu: the page starts anew at its menu
+      return;
+    }
     if (!tree.quit_requested) {
-      tree.frame(dt);
+      const uint64_t before = tree.frame_count;
+      const int due = stepped ? 1 : trapdoor::frames_due(elapsed, carry);
+      for (int i = 0; i < due && !tree.quit_requested; ++i) trapdoor::step_frame(tree, nullptr, hooks);
       builder.build(tree, list);
       platform.renderer()->render(list);
+      // A run's new replay, and every few seconds of it, go to the browser's storage.
+      if (recorder && (recorder->current_path() != stored_replay ||
+                       before / PERSIST_REPLAY_FRAMES != tree.frame_count / PERSIST_REPLAY_FRAMES)) {
+        stored_replay = recorder->current_path();
+        web::persist_now();
+      }
     }
     saves.persist_if_changed();
-    if (tree.quit_requested) {
-      closed = true;
-      if (!stepped) emscripten_cancel_main_loop();
-      web::page_game_closed();
+    if (tree.quit_requested) close();
+  }
+
+  void close() {
+    closed = true;
+    if (recorder) {
+      recorder->finish(tree, "quit");
+      web::persist_now();
     }
+    trapdoor::remove_replay_folder(replay_folder);
+    if (!stepped) emscripten_cancel_main_loop();
+    web::page_game_closed();
   }
 
   double frame_dt() {
@@ -119,6 +161,11 @@ int main(int argc, char** argv) {
   trapdoor::CommandLine cl = trapdoor::parse_command_line(args);
   if (cl.outcome != trapdoor::CommandLine::Outcome::Run) return refused(cl.error);
   trapdoor::GameOptions& options = cl.options;
+  trapdoor::Replay replay;
+  if (!options.replay_path.empty()) {
+    std::string error;
+    if (!trapdoor::read_replay_file(options.replay_path, replay, error)) return refused(error);
+  }
   if (std::string problem = trapdoor::asset_dir_problem(options.asset_dir); !problem.empty()) return refused(problem);
   std::error_code no_folder;
   std::filesystem::create_directories(options.data_dir, no_folder);
@@ -131,10 +178,24 @@ int main(int argc, char** argv) {
   page->options = options;
   page->stepped = stepped;
   td::SceneTree& tree = page->tree;
+  if (!options.replay_path.empty()) {
+    page->replay = std::move(replay);
+    std::string error;
+    if (!trapdoor::make_replay_folder(page->replay, page->replay_folder, error)) return refused(error);
+    trapdoor::replay_options(page->replay, page->replay_folder, page->options);
+    page->playback = std::make_unique<trapdoor::ReplayPlayback>(page->replay);
+  } else {
+    // The seeds nobody chose follow from one drawn here, which the replay keeps.
+    page->options.entropy = trapdoor::draw_entropy();
+    page->recorder = std::make_unique<trapdoor::ReplayRecorder>(
+        (std::filesystem::path(options.data_dir) / "replays").string(), trapdoor::session_header(page->options));
+    page->hooks.push_back(page->recorder.get());
+  }
   // Nothing reads back what the recording backend played (the stepped frames' sound): no history.
   if (auto* recording = dynamic_cast<td::RecordingAudioBackend*>(tree.audio.get())) recording->history_limit = 0;
   tree.textures.data_dir = options.asset_dir;
-  if (options.seed) tree.rng.fixed_seed = *options.seed;
+  tree.rng.fixed_seed = page->options.seed;
+  tree.rng.unchosen_base = page->options.entropy;
 
   td::WindowSettings window;
   window.mouse_is_finger = options.touch;
@@ -142,7 +203,8 @@ int main(int argc, char** argv) {
   std::string error;
   // The game's defaults until the player's settings, read at start, change them.
   tree.bindings.assign(game::DEFAULT_BINDINGS);
-  if (!page->platform.open_window(window, tree.textures, tree.input, tree.bindings, error)) {
+  td::Input& fed = page->playback ? page->controls : tree.input;  // a replay's keys drive the viewer
+  if (!page->platform.open_window(window, tree.textures, fed, tree.bindings, error)) {
     return refused(error);
   }
   // The tests' stepped frames play silent, as headless runs do: sound comes with the real loop.
@@ -153,6 +215,13 @@ int main(int argc, char** argv) {
 
   page->saves.changed();  // what the browser's storage gave back counts as saved
   trapdoor::start_game(tree, page->options);
+  if (page->playback) {
+    trapdoor::ViewerConfig view;
+    view.renderer = page->platform.renderer();
+    view.controls = &page->controls;
+    view.last_frame = &page->list;
+    page->viewer = std::make_unique<trapdoor::ReplayViewer>(tree, *page->playback, view);
+  }
   if (!stepped) emscripten_set_main_loop(animation_frame, 0, 0);
   return 0;
 }

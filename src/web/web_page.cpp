@@ -47,6 +47,8 @@ void SaveMirror::persist_if_changed() {
   if (changed()) page_persist();
 }
 
+void persist_now() { page_persist(); }
+
 void page_game_closed() { page_closed(); }
 
 }  // namespace web

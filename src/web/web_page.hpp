@@ -45,6 +45,9 @@ class SaveMirror {
   bool looked_ = false;
 };
 
+// Has the page write the data folder to the browser's storage now (a replay that grew).
+void persist_now();
+
 // The game closed itself (Quit on the main menu): the page shows its cover again.
 void page_game_closed();
 

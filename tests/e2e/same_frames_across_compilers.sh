@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The same seed and input script must give the same frames whichever compiler built the game:
 # replays and recorded tests depend on it. Runs a few scenarios through two builds of `trapdoor`
-# and compares what they print and the last frame they draw, byte for byte.
+# and compares what they print and the last frame they draw, byte for byte, and the state digests
+# of the replays both record, so that a difference names the first frame it shows in; the replay
+# the first build recorded must verify on the second.
 set -u
 a="${1:?first trapdoor}" b="${2:?second trapdoor}" assets="${3:?asset folder}" here="$(dirname "$0")"
 work=$(mktemp -d)
@@ -11,14 +13,25 @@ run_case() {
   local name="$1"; shift
   for side in a b; do
     local exe=$a; [ $side = b ] && exe=$b
-    "$exe" --headless --asset-dir "$assets" --data-dir "$work/$side-data" "$@" \
+    "$exe" --headless --asset-dir "$assets" --data-dir "$work/$name-$side-data" "$@" \
       --screenshot "$work/$name-$side.png" >"$work/$name-$side.txt" 2>&1
+    cat "$work/$name-$side-data"/replays/*.replay 2>/dev/null | grep -E '^[0-9]+ d ' >"$work/$name-$side.digests"
   done
-  if cmp -s "$work/$name-a.txt" "$work/$name-b.txt" && cmp -s "$work/$name-a.png" "$work/$name-b.png"; then
+  local replay_a verified=0
+  replay_a=$(ls "$work/$name-a-data"/replays/*.replay 2>/dev/null | head -n1)
+  if [ -n "$replay_a" ]; then
+    "$b" --replay "$replay_a" --verify --asset-dir "$assets" >"$work/$name-verify.txt" 2>&1 || verified=$?
+  fi
+  if cmp -s "$work/$name-a.txt" "$work/$name-b.txt" && cmp -s "$work/$name-a.png" "$work/$name-b.png" &&
+     cmp -s "$work/$name-a.digests" "$work/$name-b.digests" && [ "$verified" = 0 ]; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
     echo "differs: $name"
+    # The first digest that differs names the frame where the two builds part.
+    paste -d'|' "$work/$name-a.digests" "$work/$name-b.digests" |
+      awk -F'|' '$1 != $2 { split($1 != "" ? $1 : $2, f, " "); print "  first differing digest: frame " f[1]; print "    a: " $1; print "    b: " $2; exit }'
+    [ "$verified" = 0 ] || { echo "  the first build's replay on the second:"; head -3 "$work/$name-verify.txt"; }
     diff "$work/$name-a.txt" "$work/$name-b.txt" | head -5
   fi
 }

@@ -1,7 +1,7 @@
 // What the browser tests share: a static file server for the page on 127.0.0.1, Debian's chromium
 // driven by playwright-core, the page's stepped frames, and the native game for the same run.
 import { createServer } from 'node:http';
-import { readFile, writeFile, mkdir, mkdtemp, rm } from 'node:fs/promises';
+import { readFile, writeFile, mkdir, mkdtemp, rm, readdir } from 'node:fs/promises';
 import { execFileSync, execFile } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join, extname, resolve, normalize } from 'node:path';
@@ -112,7 +112,8 @@ export async function keysToLevel2(character, seeds) {
 }
 
 // The native game run headless with the same options, starting from `saveText` as its save file
-// when given; resolves to { png, save }: its last frame and the save file it left (or null).
+// when given; resolves to { png, save, replay }: its last frame, the save file it left (or null)
+// and the text of the replay it recorded (or null).
 export async function nativeRun(options, scriptText, saveText) {
   const work = await mkdtemp(join(tmpdir(), 'trapdoor-web-'));
   try {
@@ -124,7 +125,9 @@ export async function nativeRun(options, scriptText, saveText) {
     await run(NATIVE, ['--headless', '--asset-dir', NATIVE_DATA, '--data-dir', join(work, 'data'), ...options,
                        '--input-script', script, '--screenshot', shot]);
     const save = await readFile(join(work, 'data', 'save-file.cfg'), 'utf8').catch(() => null);
-    return { png: await readFile(shot), save };
+    const replays = await readdir(join(work, 'data', 'replays')).catch(() => []);
+    const replay = replays.length ? await readFile(join(work, 'data', 'replays', replays.sort().at(-1)), 'utf8') : null;
+    return { png: await readFile(shot), save, replay };
   } finally {
     await rm(work, { recursive: true, force: true });
   }
@@ -192,4 +195,47 @@ export function differingPixels(a, b, tolerance = 0) {
         break;
       }
   return n;
+}
+
+// The state digests of a replay's text, one line each ("<frame> d ...").
+export function digests(replayText) {
+  return (replayText || '').split('\n').filter((l) => / d /.test(l) && /^\d+ d /.test(l));
+}
+
+// The first digest where two replays part: null when they agree, else { frame, a, b }.
+export function firstDifferingDigest(a, b) {
+  const da = digests(a), db = digests(b);
+  for (let i = 0; i < Math.max(da.length, db.length); ++i)
+    if (da[i] !== db[i]) return { frame: Number((da[i] || db[i]).split(' ')[0]), a: da[i], b: db[i] };
+  return null;
+}
+
+// The native game's verdict on a replay text: { code, out } of `--replay FILE --verify`.
+export async function nativeVerify(replayText) {
+  const work = await mkdtemp(join(tmpdir(), 'trapdoor-web-'));
+  try {
+    const file = join(work, 'page.replay');
+    await writeFile(file, replayText);
+    try {
+      const { stdout, stderr } = await run(NATIVE, ['--replay', file, '--verify', '--asset-dir', NATIVE_DATA]);
+      return { code: 0, out: stdout + stderr };
+    } catch (e) {
+      return { code: e.code, out: String(e.stdout) + String(e.stderr) };
+    }
+  } finally {
+    await rm(work, { recursive: true, force: true });
+  }
+}
+
+// The native headless playback of a replay text stopped at `frames`: its picture, bar included.
+export async function nativeWatch(replayText, frames) {
+  const work = await mkdtemp(join(tmpdir(), 'trapdoor-web-'));
+  try {
+    const file = join(work, 'native.replay'), shot = join(work, 'watched.png');
+    await writeFile(file, replayText);
+    await run(NATIVE, ['--replay', file, '--headless', '--frames', String(frames), '--screenshot', shot, '--asset-dir', NATIVE_DATA]);
+    return await readFile(shot);
+  } finally {
+    await rm(work, { recursive: true, force: true });
+  }
 }

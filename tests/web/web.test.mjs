@@ -8,7 +8,8 @@ import { readFile, writeFile, readdir, stat, mkdtemp, rm } from 'node:fs/promise
 import { execFileSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ROOT, PAGE_DIR, serve, launch, openPage, step, pageScreenshot, nativeRun, keysToLevel2, decodePng, differingPixels } from './harness.mjs';
+import { ROOT, PAGE_DIR, serve, launch, openPage, step, frameCount, pageScreenshot, nativeRun, keysToLevel2, decodePng, differingPixels,
+         firstDifferingDigest, nativeVerify, nativeWatch } from './harness.mjs';
 
 // The desktop keys of the game's actions (game/data/input_bindings.hpp).
 const KEYS = { ui_left: 'ArrowLeft', ui_right: 'ArrowRight', ui_up: 'ArrowUp', ui_down: 'ArrowDown',
@@ -69,6 +70,15 @@ async function play(page, scriptText, frames) {
   await step(page, frames - done);
 }
 
+// The text of the newest replay the page recorded in its data folder, or null.
+async function latestPageReplay(page) {
+  return page.evaluate(() => {
+    let names = [];
+    try { names = Module.FS.readdir('/save/replays').filter((n) => n.endsWith('.replay')).sort(); } catch { return null; }
+    return names.length ? Module.FS.readFile('/save/replays/' + names.at(-1), { encoding: 'utf8' }) : null;
+  });
+}
+
 let server, browser;
 before(async () => {
   server = await serve();
@@ -83,6 +93,12 @@ after(async () => {
 // Resolves to what the native run left, for more comparisons.
 async function expectSameFrame(page, nativeOptions, scriptText, what, saveText) {
   const native = await nativeRun(nativeOptions, scriptText, saveText);
+  // The replays both recorded name the first frame where the page and the native game part.
+  const pageReplay = await latestPageReplay(page);
+  if (pageReplay && native.replay) {
+    const parted = firstDifferingDigest(native.replay, pageReplay);
+    assert.equal(parted, null, `${what}: the page parts from the native game at frame ${parted?.frame}:\n  native: ${parted?.a}\n  page:   ${parted?.b}`);
+  }
   const webPng = await pageScreenshot(page), nativePng = native.png;
   if (process.env.TRAPDOOR_WEB_KEEP) {
     await writeFile(join(process.env.TRAPDOOR_WEB_KEEP, `${what}-page.png`), webPng);
@@ -106,6 +122,55 @@ test('keys on the desktop page draw the native frame', async () => {
     assert.equal(await page.evaluate(() => Module.trapdoorPage.touch), false, 'a desktop gets the desktop build');
     await play(page, script, 400);
     await expectSameFrame(page, ['--seed', '6', '--frames', '400'], script, 'keys');
+  } finally {
+    if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
+    await context.close();
+  }
+});
+
+test('a run recorded in the page verifies natively, and a native replay plays in the page as natively', async () => {
+  const script = await readFile(join(ROOT, 'tests/e2e/menus.script'), 'utf8');
+  const desktop = { viewport: { width: 1280, height: 720 } };
+  let recorded;
+  {
+    const { context, page, log } = await openPage(browser, server.url, 'stepped', desktop);
+    try {
+      await page.keyboard.press('Enter');
+      await play(page, script, 400);
+      recorded = await latestPageReplay(page);
+      assert.ok(recorded, 'the page recorded no replay');
+      assert.match(recorded, /^seed -$/m, 'a page run without a seed records its random one by its source');
+      const verdict = await nativeVerify(recorded);
+      assert.equal(verdict.code, 0, 'the page\'s replay does not verify natively: ' + verdict.out);
+      assert.match(verdict.out, /digests match/);
+      // Kept in the browser's storage: the cover lists it when the page is opened again.
+      await page.waitForFunction(() => Module.trapdoorPage.persisted > 0 && !Module.trapdoorPage.storing());
+      await page.goto(server.url + '?stepped');
+      await page.waitForFunction(() => document.getElementById('cover-text').textContent.includes('press a key'));
+      assert.equal((await page.evaluate(() => Module.trapdoorPage.replays)).length, 1, 'the stored replay is not listed');
+      const download = page.waitForEvent('download');
+      await page.click('#replay-list a');
+      assert.equal(await (await download).suggestedFilename().endsWith('.replay'), true);
+    } finally {
+      if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
+      await context.close();
+    }
+  }
+  // A replay the native game recorded, opened as a file in the page and watched to frame 300: the
+  // picture, bar and all, of the native headless playback at that frame.
+  const native = await nativeRun(['--seed', '6', '--frames', '400'], script);
+  const { context, page, log } = await openPage(browser, server.url, 'stepped', desktop);
+  try {
+    const file = join(await mkdtemp(join(tmpdir(), 'trapdoor-web-')), 'native.replay');
+    await writeFile(file, native.replay);
+    await page.setInputFiles('#replay-file', file);
+    await page.waitForFunction(() => Module.trapdoorPage.started);
+    // The viewer skips the menus before the run in one picture, then shows a frame a picture.
+    while (await frameCount(page) < 300) await step(page, 1);
+    assert.equal(await frameCount(page), 300);
+    const watched = decodePng(await pageScreenshot(page));
+    const natively = decodePng(await nativeWatch(native.replay, 300));
+    assert.equal(differingPixels(watched, natively, 0), 0, 'the page shows the native replay otherwise than the native game');
   } finally {
     if (process.env.TRAPDOOR_WEB_LOG) console.log(log.join('\n'));
     await context.close();

@@ -6,6 +6,9 @@
 // Query options: touch=1|0 (force the touch or the desktop build), seed, level, character,
 // master, test, continue (as the desktop program's options), stepped (the browser tests' fixed
 // frames, see src/web/web_main.cpp).
+//
+// Every run records a replay into the data folder's replays/ (kept in the browser's storage with
+// the save); the cover lists them to download or watch, and opens a replay file to watch.
 (function () {
   'use strict';
   const SCREEN_W = 640, SCREEN_H = 360;
@@ -22,6 +25,8 @@
   const touch = params.has('touch') ? params.get('touch') !== '0' : window.matchMedia('(pointer: coarse)').matches;
   const stepped = params.has('stepped');
 
+  const REPLAYS_DIR = DATA_DIR + '/replays';
+  const WATCHED = '/watched.replay';  // a replay file opened from the player's disk, in memory only
   const args = ['--asset-dir', '/data', '--data-dir', DATA_DIR];
   if (touch) args.push('--touch');
   for (const [name, option] of [['seed', '--seed'], ['level', '--level'], ['character', '--character']])
@@ -79,7 +84,8 @@
     },
   };
 
-  function start(event) {
+  // `replay`: the path of a replay to watch instead of playing (the replay brings its own run).
+  function start(event, replay) {
     if (!ready) return;
     if (event) event.preventDefault();
     if (page.closed) { location.reload(); return; }
@@ -89,13 +95,57 @@
     // A phone plays best on the whole screen, held sideways: the starting tap asks for both.
     if (touch && !stepped) page.setFullscreen(true);
     canvas.focus();
-    Module.callMain(args);
+    if (!replay) { Module.callMain(args); return; }
+    const watch = ['--asset-dir', '/data', '--data-dir', DATA_DIR, '--replay', replay];
+    if (stepped) watch.push('--stepped');
+    Module.callMain(watch);
   }
+
+  // The replays in the browser's storage, newest first: each to download or to watch.
+  const replaysBox = document.getElementById('replays');
+  const replayList = document.getElementById('replay-list');
+  const replayFile = document.getElementById('replay-file');
+  function listReplays() {
+    let names = [];
+    try { names = Module.FS.readdir(REPLAYS_DIR).filter((n) => n.endsWith('.replay')).sort().reverse(); } catch { /* none yet */ }
+    replayList.textContent = '';
+    for (const name of names) {
+      const item = document.createElement('li');
+      item.append(name.replace(/\.replay$/, '') + ' ');
+      const download = document.createElement('a');
+      download.textContent = 'download';
+      download.addEventListener('click', (e) => {
+        e.stopPropagation();
+        const bytes = Module.FS.readFile(REPLAYS_DIR + '/' + name);
+        download.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+        download.download = name;
+      });
+      const watch = document.createElement('button');
+      watch.type = 'button';
+      watch.textContent = 'watch';
+      watch.addEventListener('click', (e) => { e.stopPropagation(); start(e, REPLAYS_DIR + '/' + name); });
+      item.append(download, watch);
+      replayList.append(item);
+    }
+    page.replays = names;
+    replaysBox.classList.remove('hidden');
+  }
+  replaysBox.addEventListener('click', (e) => e.stopPropagation());
+  replaysBox.addEventListener('touchend', (e) => e.stopPropagation());
+  replayFile.addEventListener('change', async () => {
+    const file = replayFile.files[0];
+    if (!file) return;
+    Module.FS.writeFile(WATCHED, new Uint8Array(await file.arrayBuffer()));
+    start(null, WATCHED);
+  });
   // The gesture's last event starts the game: SDL listens from then on, so the game never sees
   // half of the press that started it (a key's release, a click's mouse-up).
   cover.addEventListener('click', start);
   cover.addEventListener('touchend', start);  // its default, the emulated click, is cancelled
-  window.addEventListener('keyup', (e) => { if (!page.started || page.closed) start(e); });
+  window.addEventListener('keyup', (e) => {
+    if (e.target === replayFile || (e.target instanceof Element && replaysBox.contains(e.target))) return;
+    if (!page.started || page.closed) start(e);
+  });
 
   fullscreenButton.addEventListener('click', (e) => {
     e.stopPropagation();
@@ -157,6 +207,7 @@
     onRuntimeInitialized: () => {
       ready = true;
       coverText.textContent = 'tap or press a key to start';
+      listReplays();
     },
   };
 })();
