@@ -45,6 +45,7 @@ int refused(const std::string& message, int code = EXIT_USAGE) {
 struct Session {
   int code = 0;
   bool to_menu = false;  // the replay viewer's Esc: the game's own main menu next
+  std::string watch;     // a screen's "watch": this replay next
 };
 
 Session run_session(trapdoor::GameOptions options, const trapdoor::Replay* replay, trapdoor::InputScript* script) {
@@ -125,7 +126,8 @@ Session run_session(trapdoor::GameOptions options, const trapdoor::Replay* repla
   } else {
     closed = trapdoor::run_loop(tree, loop).window_closed;
   }
-  if (recorder) recorder->finish(tree, closed ? "closed" : tree.quit_requested ? "quit" : "frames");
+  out.watch = tree.watch_request;
+  if (recorder) recorder->finish(tree, closed ? "closed" : tree.quit_requested ? "quit" : !out.watch.empty() ? "watch" : "frames");
 
   int code = tree.exit_code;
   if (playback && options.verify) {
@@ -207,11 +209,25 @@ int main(int argc, char** argv) {
 
   Session s = run_session(options, options.replay_path.empty() ? nullptr : &replay,
                           options.input_script_path.empty() ? nullptr : &script);
-  if (!s.to_menu) return s.code;
-  // Back from a replay to the game's own main menu, with the player's own data folder.
-  trapdoor::GameOptions own;
-  own.asset_dir = options.asset_dir;
-  own.data_dir = options.data_dir;
-  own.entropy = trapdoor::draw_entropy();
-  return run_session(own, nullptr, nullptr).code;
+  // A screen's "watch" opens the replay viewer, whose Esc leads back to the game's own main menu,
+  // with the player's own data folder.
+  while (s.to_menu || !s.watch.empty()) {
+    trapdoor::GameOptions next;
+    next.asset_dir = options.asset_dir;
+    next.data_dir = options.data_dir;
+    next.headless = options.headless;
+    next.entropy = trapdoor::draw_entropy();
+    if (!s.watch.empty()) {
+      std::string error;
+      next.replay_path = s.watch;
+      if (trapdoor::read_replay_file(next.replay_path, replay, error)) {
+        s = run_session(next, &replay, nullptr);
+        continue;
+      }
+      std::fprintf(stderr, "trapdoor: %s\n", error.c_str());
+      next.replay_path.clear();
+    }
+    s = run_session(next, nullptr, nullptr);
+  }
+  return s.code;
 }

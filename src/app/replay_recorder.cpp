@@ -118,7 +118,10 @@ void ReplayRecorder::after_frame(td::SceneTree& tree) {
       if (run.character.empty()) run.character = "-";
       run.level = g.map_generator ? g.map_generator->current_level : 0;
       run.master_mode = g.global_settings && g.global_settings->is_on_master_mode;
-      if (run_in_file_) close_file(frame, "next-run");
+      if (run_in_file_) {
+        close_file(frame, "next-run");
+        tree.recording_path.clear();
+      }
       body_ += run_line(run);
       begin_run_file(tree);
     }
@@ -146,6 +149,7 @@ void ReplayRecorder::begin_run_file(td::SceneTree& tree) {
     return;
   }
   std::fwrite(header_.data(), 1, header_.size(), file_);
+  tree.recording_path = path_;
   written_ = 0;
   flush();
 }
@@ -174,6 +178,7 @@ void ReplayRecorder::close_file(uint64_t last_frame, std::string_view reason) {
 
 void ReplayRecorder::finish(td::SceneTree& tree, std::string_view reason) {
   close_file(tree.frame_count, reason);
+  tree.recording_path.clear();
 }
 
 }  // namespace trapdoor

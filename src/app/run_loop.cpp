@@ -38,14 +38,14 @@ LoopResult run_loop(td::SceneTree& tree, const LoopConfig& config) {
   td::DrawList& list = config.last_frame ? *config.last_frame : local;
   const bool draw = config.renderer || config.last_frame;
   double carry = 0.0;
-  while (!tree.quit_requested) {
+  while (!tree.quit_requested && tree.watch_request.empty()) {
     if (config.max_frames && result.frames >= *config.max_frames) break;
     if (config.poll_events && !config.poll_events()) {
       result.window_closed = true;
       break;
     }
     const int due = config.frame_dt ? frames_due(config.frame_dt(), carry) : 1;
-    for (int i = 0; i < due && !tree.quit_requested; ++i) {
+    for (int i = 0; i < due && !tree.quit_requested && tree.watch_request.empty(); ++i) {
       if (config.max_frames && result.frames >= *config.max_frames) break;
       step_frame(tree, config.script, config.hooks);
       ++result.frames;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/canvas.hpp"
@@ -59,6 +60,12 @@ class SceneTree {
   // (the game's program-wide objects), in slots it numbers itself. Read through the handle
   // table, so a freed object reads null and is looked up again.
   mutable std::vector<ObjectId> kept_handles;
+
+  // The program's replays, for a screen that offers to watch one: the file the program records
+  // the current run into (empty while it records none), and a file a screen asks to watch, which
+  // the program turns to once the frame is over (the session then ends as if closed).
+  std::string recording_path;
+  std::string watch_request;
 
   uint64_t frame_count = 0;         // frames started so far; the current frame's number
   uint64_t physics_tick_count = 0;  // physics ticks run so far

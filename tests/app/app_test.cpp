@@ -255,7 +255,9 @@ struct Probe : td::Node {
     log->push_back({t->frame_count, t->input.is_action_pressed("attack"), t->input.is_action_just_pressed("attack"),
                     t->input.is_action_just_released("attack"), t->input.is_touch_down(0)});
     if (quit_at && t->frame_count == quit_at) t->quit(3);
+    if (watch_at && t->frame_count == watch_at) t->watch_request = "runs/that.replay";
   }
+  uint64_t watch_at = 0;
 };
 
 }  // namespace
@@ -307,6 +309,19 @@ TEST(RunLoop, StopsWhenTheGameQuitsOrTheWindowCloses) {
   // Every frame is 1/60 s with one physics tick, whatever the display's time.
   EXPECT_EQ(other.physics_tick_count, r.frames);
   EXPECT_DOUBLE_EQ(other.last_dt, td::SceneTree::PHYSICS_DT);
+}
+
+TEST(RunLoop, AScreensWatchEndsTheSessionAfterItsFrameEvenAmidCatchUp) {
+  td::SceneTree tree;
+  std::vector<Probe::Seen> log;
+  tree.root()->make_child<Probe>(&log)->watch_at = 3;
+  LoopConfig cfg;
+  cfg.poll_events = [] { return true; };
+  cfg.frame_dt = [] { return 1.0; };  // every picture a stall: eight frames due each time
+  LoopResult r = run_loop(tree, cfg);
+  EXPECT_EQ(r.frames, 3u);
+  EXPECT_FALSE(r.window_closed);
+  EXPECT_EQ(tree.watch_request, "runs/that.replay");
 }
 
 TEST(RunLoop, SpendsTheDisplaysTimeInWholeFrames) {

@@ -111,7 +111,9 @@
     replayList.textContent = '';
     for (const name of names) {
       const item = document.createElement('li');
-      item.append(name.replace(/\.replay$/, '') + ' ');
+      // 20270105-032103-000.replay reads as 2027-01-05 03:21:03.
+      const m = name.match(/^(\d{4})(\d\d)(\d\d)-(\d\d)(\d\d)(\d\d)/);
+      item.append((m ? `${m[1]}-${m[2]}-${m[3]} ${m[4]}:${m[5]}:${m[6]}` : name) + ' ');
       const download = document.createElement('a');
       download.textContent = 'download';
       download.addEventListener('click', (e) => {
