@@ -187,6 +187,8 @@ TEST_F(RunHistoryTest, AScriptedDeathLeavesItsSummaryOnTheDeathScreenAndInTheFil
   options.character = "Fish";
   options.data_dir = dir.string();
   trapdoor::start_game(tree, options);
+  // As the program's recorder names it once the run's file is open.
+  tree.recording_path = (dir / "replays" / "20270105-101010-003.replay").string();
   MapGenerator& map = *globals(tree).map_generator;
   auto frame = [&tree] { tree.frame(td::SceneTree::PHYSICS_DT); };
   for (int i = 0; i < 120; ++i) frame();
@@ -220,6 +222,7 @@ TEST_F(RunHistoryTest, AScriptedDeathLeavesItsSummaryOnTheDeathScreenAndInTheFil
   EXPECT_GE(last->time, played);
   EXPECT_NEAR(last->time, 2.0, 1.0) << "the player's unpaused time, about the 120 frames played";
   EXPECT_FALSE(last->date.empty());
+  EXPECT_EQ(last->replay, "20270105-101010-003.replay") << "the summary names the run's replay in replays/";
   frame();
   auto* menu = p->get_node_as<DeathMenu>("DeathMenu");
   ASSERT_NE(menu, nullptr);

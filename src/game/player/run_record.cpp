@@ -22,6 +22,10 @@ RunSummary summarize_run(const td::SceneTree& tree, const PlayerCharacter& p, Ru
     if (how == RunEnd::Won) r.boss = mg->last_boss_beaten;
   }
   r.master_mode = g.global_settings && g.global_settings->is_on_master_mode;
+  // The file the program records this run into, by its name in replays/ (none: no replay kept).
+  const std::string& path = tree.recording_path;
+  const size_t slash = path.find_last_of("/\\");
+  r.replay = slash == std::string::npos ? path : path.substr(slash + 1);
   return r;
 }
 
