@@ -52,6 +52,27 @@ TEST_F(MainMenuTest, WithASavedRunLoadStandsRightOfNewGameAndTheArrowsReachIt) {
   EXPECT_EQ(m->new_game->modulate, SELECTED_BUTTON_TINT);
 }
 
+TEST_F(MainMenuTest, LoadSaysWhoAndWhereTheSavedRunContinues) {
+  struct Case {
+    int level;
+    const char* says;
+  };
+  for (const Case& c : {Case{1, "Epsilon_201-B - Lab Catacombs 1"}, Case{6, "Epsilon_201-B - Laboratory 2"},
+                        Case{12, "Epsilon_201-B - Haunted Woods 4"}}) {
+    save_run(c.level, false);
+    MainMenu* m = start();
+    h.step();
+    EXPECT_TRUE(m->get_node_as<td::Label>("LoadWhat")->visible) << c.level;
+    EXPECT_EQ(label("LoadWhat"), c.says);
+    m->queue_free();
+    h.step();
+  }
+  saver().clear_run_data();
+  MainMenu* m = start();
+  h.step();
+  EXPECT_FALSE(m->get_node_as<td::Label>("LoadWhat")->visible) << "nothing to continue, nothing said";
+}
+
 TEST_F(MainMenuTest, ASavedRunOnNoStoryLevelCannotBeLoadedButNewGameStillAsks) {
   for (int level : {0, 13, 50}) {
     save_run(level, false);

@@ -5,6 +5,7 @@
 #include "engine/label.hpp"
 #include "engine/pixel_font.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/level_names.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/globals/saved_run.hpp"
@@ -69,6 +70,10 @@ void MainMenu::_ready() {
     load->position = RIGHT_BUTTON_AT;
   }
   if (MenuButton* ng = new_game.get()) ng->position = saved ? LEFT_BUTTON_AT : ONE_BUTTON_AT;
+  if (auto* what = get_node_as<td::Label>("LoadWhat")) {
+    what->visible = saved;
+    what->text = load_text(globals(*this).game_saver);
+  }
   const GlobalSettingsAndConstants* gs = globals(*this).global_settings;
   const bool phone = gs && gs->is_mobile_version;
   if (MenuButton* quit = quit_button.get()) {
@@ -223,6 +228,13 @@ void MainMenu::keyboard_selection() {
     else if (now == quit) _on_QuitButton_released();
     else if (now == settings) _on_SettingsButton_released();
   }
+}
+
+std::string MainMenu::load_text(const GameSaver* saver) {
+  if (!saver) return {};
+  const int level = saved_run_level(*saver);
+  if (level == 0) return {};
+  return saver->read_string("run_data", "character_name", "?") + " - " + level_name(level);
 }
 
 std::string MainMenu::highscore_text(const GameSaver* saver) {

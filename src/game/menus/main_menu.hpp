@@ -56,6 +56,8 @@ class MainMenu : public td::CanvasLayer {
 
   // What the highscore label and the coin counter read from the store, every frame.
   static std::string highscore_text(const GameSaver* saver);
+  // What Load continues: "Fish - Laboratory 2"; empty without a run to continue.
+  static std::string load_text(const GameSaver* saver);
   static std::string coin_counter_text(const GameSaver* saver);
 
  private:

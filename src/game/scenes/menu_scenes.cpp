@@ -76,6 +76,9 @@ std::unique_ptr<td::Node> make_main_menu() {
   add_menu_button(*menu, "NewGame", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::ONE_BUTTON_AT, "New Game");
   add_menu_button(*menu, "LoadButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::RIGHT_BUTTON_AT,
                   "Load");
+  // What Load continues, under it.
+  add_menu_label(*menu, "LoadWhat", "", {MainMenu::RIGHT_BUTTON_AT.x, MainMenu::RIGHT_BUTTON_AT.y + 22},
+                 td::Label::Align::Center, look::TEXT_DIM)->visible = false;
   add_menu_button(*menu, "QuitButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_RIGHT_AT, "Quit");
   add_menu_button(*menu, "SettingsButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_LEFT_AT,
                   "Settings");
