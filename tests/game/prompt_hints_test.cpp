@@ -31,16 +31,16 @@ class PromptTest : public MenuTest {
 
 TEST_F(PromptTest, TheSelectionScreenNamesItsArrowsItsBrowsingKeysAndFollowsARebinding) {
   CharacterSelectionScreen* s = selection();
-  EXPECT_EQ(foot(*s), "Arrows: select   Q/E: browse   Space: press   K: back");
+  EXPECT_EQ(foot(*s), "Arrows: select   Q/E: browse   Space: press   K: back   Enter: seed");
   rebind("ui_up", 0, td::Key::I);
   rebind("attack", 0, td::Key::X);
   rebind("special", 0, td::Key::Q);  // Q browses no more: the player chose it for the special
   h.step();
-  EXPECT_EQ(foot(*s), "I/Down/Left/Right: select   -/E: browse   X: press   Q: back");
+  EXPECT_EQ(foot(*s), "I/Down/Left/Right: select   -/E: browse   X: press   Q: back   Enter: seed");
   h.tree.input.pads_connected = 1;
   h.tree.input.pad_kind = td::PadKind::Xbox;
   h.step();
-  EXPECT_EQ(foot(*s), "I/Down/Left/Right: select   -/E, LB/RB: browse   X/A: press   Q/B: back");
+  EXPECT_EQ(foot(*s), "I/Down/Left/Right: select   -/E, LB/RB: browse   X/A: press   Q/B: back   Enter/-: seed");
 }
 
 TEST_F(PromptTest, QAndEBrowseTheCharactersWhereverTheSelectionStands) {

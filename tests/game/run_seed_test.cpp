@@ -1,9 +1,11 @@
 // A run's base seed: every run of the program starts its levels from it, the first run as a later one.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
+#include "engine/input.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/game_entry.hpp"
 #include "game/game_options.hpp"
@@ -92,6 +94,51 @@ TEST(RunSeed, WithoutASeedEachRunDrawsItsOwnAndItsLevelsFollowFromIt) {
   const LevelPrint first = print_of(p.map());
   Program q(drawn);
   EXPECT_EQ(print_of(q.map()), first) << "the drawn seed, given back, makes the same level";
+}
+
+TEST(RunSeed, ACodeTypedOnTheSelectionScreenGivesTheFirstLevelOfTheSameSeedOnTheCommandLine) {
+  for (uint64_t seed : {4242u, 7u}) {
+    Program given(seed);
+    const LevelPrint wanted = print_of(given.map());
+
+    Program typed(std::nullopt);  // a run of its own first, from a random seed
+    typed.step(60);
+    CharacterSelectionScreen& s = typed.to_selection();
+    auto key = [&typed](const char* action) {
+      typed.tree.input.action_press(action);
+      typed.step(1);
+      typed.tree.input.action_release(action);
+      typed.step(1);
+    };
+    key("enter");
+    ASSERT_TRUE(s.editing_seed);
+    // Lower case, and letters that are the screen's keys elsewhere (K goes back, J fires): while the
+    // field takes the keys they are only text.
+    std::string code = seed_code(seed);
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    typed.tree.input.push(td::InputEvent::text("kj\b\b" + code));
+    typed.tree.input.action_press("special");
+    typed.step(1);
+    typed.tree.input.action_release("special");
+    ASSERT_NE(typed.tree.find_node("CharacterSelectionScreen"), nullptr) << "typing stayed on the screen";
+    EXPECT_EQ(s.chosen_seed(), seed);
+    key("enter");
+    EXPECT_FALSE(s.editing_seed);
+    typed.play(s);
+    EXPECT_EQ(typed.map().run_seed, seed);
+    EXPECT_EQ(print_of(typed.map()), wanted) << "seed " << seed;
+  }
+}
+
+TEST(RunSeed, AnEmptyOrUnreadableFieldPlaysARandomSeed) {
+  Program p(std::nullopt);
+  CharacterSelectionScreen& s = p.to_selection();
+  EXPECT_EQ(s.chosen_seed(), std::nullopt);
+  s.typed_seed = "UUU";  // no code: nothing the field takes, should it come in by another way
+  EXPECT_EQ(s.chosen_seed(), std::nullopt);
+  s.typed_seed.clear();
+  p.play(s);
+  EXPECT_LE(p.map().run_seed, RANDOM_RUN_SEED_MASK);
 }
 
 }  // namespace

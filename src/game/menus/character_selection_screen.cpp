@@ -8,12 +8,15 @@
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
+#include "game/data/seed_code.hpp"
 #include "game/data/upgrade_ranks.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/menus/character_attributes_ui.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/menu_button.hpp"
+#include "game/menus/menu_scene_parts.hpp"
+#include "game/menus/menu_tint.hpp"
 #include "game/menus/screen_flow.hpp"
 #include "game/globals/character_choice.hpp"
 
@@ -36,6 +39,11 @@ void CharacterSelectionScreen::bind_children() {
   master_mode_state = get_node_as<td::Label>("MasterModeButton/State");
   start_from_label = get_node_as<td::Node2D>("StartFromLabel");
   start_from = get_node_as<td::Label>("StartFromLabel/StartFrom");
+  seed_field = get_node_as<MenuButton>("SeedField");
+  if (MenuButton* b = seed_field.get()) {
+    b->on_pressed = [] {};
+    b->on_released = [this] { _on_SeedField_released(); };
+  }
   swipe_detector = get_node_as<SwipeDetector>("SwipeDetector");
   character_attributes_ui = get_node_as<CharacterAttributesUI>("CharacterAttributesUI");
   struct Wiring {
@@ -240,6 +248,16 @@ int CharacterSelectionScreen::start_level() const {
 }
 
 void CharacterSelectionScreen::_input(const td::InputEvent& event) {
+  if (editing_seed) {
+    if (event.type != td::InputEvent::Type::Text) return;
+    for (char c : event.action) {
+      if (c == '\b' && !typed_seed.empty()) typed_seed.pop_back();
+      else if (seed_code_symbol_value(c) >= 0 && typed_seed.size() < SEED_CODE_MAX_SYMBOLS)
+        typed_seed += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    show_seed();
+    return;
+  }
   td::Label* field = start_from.get();
   const td::Node2D* shown = start_from_label.get();
   if (event.type != td::InputEvent::Type::Text || !field || !shown || !shown->is_visible_in_tree()) return;
@@ -247,6 +265,31 @@ void CharacterSelectionScreen::_input(const td::InputEvent& event) {
     if (c == '\b' && !field->text.empty()) field->text.pop_back();
     else if (std::isdigit(static_cast<unsigned char>(c)) && field->text.size() < START_FROM_DIGITS) field->text += c;
   }
+}
+
+std::optional<uint64_t> CharacterSelectionScreen::chosen_seed() const {
+  if (typed_seed.empty()) return std::nullopt;
+  return parse_seed_code(typed_seed);
+}
+
+void CharacterSelectionScreen::show_seed() {
+  MenuButton* b = seed_field.get();
+  auto* code = b ? b->get_node_as<td::Label>("Code") : nullptr;
+  if (!code) return;
+  const bool empty = typed_seed.empty();
+  // Once typed, the code shows in its groups, as the run's screens will show it.
+  const std::optional<uint64_t> chosen = chosen_seed();
+  code->text = editing_seed ? typed_seed + "_" : chosen ? seed_code(*chosen) : RANDOM_SEED_TEXT;
+  code->color = empty && !editing_seed ? menu_look::TEXT_DIM : menu_look::TEXT_WARM;
+  tint_button(*b, editing_seed);
+}
+
+void CharacterSelectionScreen::_on_SeedField_released() {
+  stop_swipe();
+  if (left_) return;
+  cue(2);
+  editing_seed = !editing_seed;
+  show_seed();
 }
 
 void CharacterSelectionScreen::_on_PlayButton_released() {
@@ -270,6 +313,7 @@ void CharacterSelectionScreen::_on_PlayButton_released() {
     g.game_saver->clear_run_data();
   }
   // Before the drop distances below: they are the run's first draws.
+  if (std::optional<uint64_t> seed = chosen_seed()) g.map_generator->next_run_seed = seed;
   g.map_generator->begin_run_seed();
   if (game_world_scene) {
     g.map_generator->current_level = start_level();
@@ -311,6 +355,11 @@ void CharacterSelectionScreen::_process(double dt) {
   if (left_) return;
   refresh_display(dt);
   const td::SceneTree* tree = get_tree();
+  if (tree && tree->input.is_action_just_pressed("enter") && !tree->input.is_action_pressed("alt")) {
+    _on_SeedField_released();
+    return;
+  }
+  if (editing_seed) return;
   if (tree && tree->input.is_action_just_pressed("special")) {
     _on_ReturnButton_released();
     return;

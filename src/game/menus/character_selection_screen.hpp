@@ -4,6 +4,8 @@
 // ranked statistics to CharacterStats, throws away any saved run and starts at level 1 (or, in
 // test mode, at the level typed into the start field).
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/canvas_layer.hpp"
@@ -75,6 +77,16 @@ class CharacterSelectionScreen : public td::CanvasLayer, public SwipeTarget {
   void _on_MasterModeButton_pressed();
 
   static constexpr size_t START_FROM_DIGITS = 2;  // every level a run can start on
+  static constexpr const char* RANDOM_SEED_TEXT = "random";
+
+  // The seed field: what was typed (empty: a random seed), and whether the keys go into it. While
+  // it takes them, the screen's other keys do nothing, so a code's letters browse nothing.
+  td::Ref<MenuButton> seed_field;  // "SeedField"
+  std::string typed_seed;
+  bool editing_seed = false;
+  void _on_SeedField_released();
+  // The seed Play starts the run with, when one was typed and reads as a code.
+  std::optional<uint64_t> chosen_seed() const;
 
   void _ready() override;
   void _process(double dt) override;
@@ -89,6 +101,7 @@ class CharacterSelectionScreen : public td::CanvasLayer, public SwipeTarget {
   // Pips, cost, padlock hint, shadow and bank: what the screen shows of its state.
   void refresh_display(double dt);
   void keyboard_selection();
+  void show_seed();
   void perform(MenuButton* b);
   void hover(MenuButton* b);
   void stop_swipe();

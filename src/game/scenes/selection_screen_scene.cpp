@@ -127,13 +127,19 @@ std::unique_ptr<td::Node> make_character_selection_screen() {
   add_attribute_panel(s);
   add_menu_label(s, "LockedHint", "Defeat bosses to unlock\nmore characters", {470, 140});
 
+  // The seed of the next run: Enter or a tap to type it, empty for a random one.
+  MenuButton* seed = add_menu_button(s, "SeedField", "Sprites/UI/Menu/SeedField.png", {124, 18}, {470, 272}, "");
+  seed->hframes = 1;
+  add_menu_label(*seed, "Caption", "Seed", {-70, 0}, td::Label::Align::Right, look::TEXT_DIM);
+  add_menu_label(*seed, "Code", CharacterSelectionScreen::RANDOM_SEED_TEXT, {0, 0}, td::Label::Align::Center, look::TEXT_DIM);
+
   auto* start = s.make_child<td::Node2D>("StartFromLabel");
   start->position = {470, 306};
   add_menu_label(*start, "Caption", "Start from level", {-8, 0}, td::Label::Align::Right, look::TEXT_DIM);
   start->make_child<td::Sprite>("Field", "Sprites/UI/Menu/StartField.png")->position = {20, 0};
   add_menu_label(*start, "StartFrom", "", {20, 0}, td::Label::Align::Center, look::TEXT_WARM);
   add_prompt(s, {{"ui_up+ui_down+ui_left+ui_right", "select"}, {"browse_previous+browse_next", "browse"}, {"attack", "press"},
-                 {"special", "back"}},
+                 {"special", "back"}, {"enter", "seed"}},
              {320, PROMPT_Y});
   return screen;
 }
