@@ -64,7 +64,10 @@ class RunHistoryTest : public ::testing::Test {
       tree.console.capture = true;
       tree.console.echo = false;
       tree.root()->make_child<RunHistory>();
-      history().date_now = [this] { return "2027-01-05 10:" + std::string(minutes < 10 ? "0" : "") + std::to_string(minutes++); };
+      history().date_now = [this] {
+        const int m = minutes++;
+        return "2027-01-05 10:" + std::string(m < 10 ? "0" : "") + std::to_string(m);
+      };
     }
     RunHistory& history() { return *run_history(tree); }
   };

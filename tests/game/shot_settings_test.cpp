@@ -70,7 +70,9 @@ TEST_F(ShotSettings, EachMotionMovesAndChangesTheSpeedFrameByFrameAsItsSettingSa
     EXPECT_NEAR(s->position.x, x, 1e-9);
     EXPECT_DOUBLE_EQ(s->position.y, 300.0);
     EXPECT_NEAR(s->speed, v, 1e-9);
-    if (c.motion.flight == Flight::Still) EXPECT_DOUBLE_EQ(s->position.x, 300.0);
+    if (c.motion.flight == Flight::Still) {
+      EXPECT_DOUBLE_EQ(s->position.x, 300.0);
+    }
     if (c.motion.flight == Flight::Slowing && c.motion.floor > 0) {
       EXPECT_LE(s->speed, c.motion.floor) << "it has reached its drift";
       EXPECT_GT(s->speed, c.motion.floor * (1.0 - c.motion.rate * DT) - 1e-9) << "and sheds no more";
