@@ -160,6 +160,8 @@ class ConfigFile {
   std::string to_text() const;
   // The local date and time to the minute, "YYYY-MM-DD HH:MM": the stamp of an entry a store keeps.
   static std::string local_time_text();
+  // Whether `path` leads to a regular file (a screen offers what a file holds only while it is there).
+  static bool is_regular_file(const std::string& path);
 
   // Whether a key can be written without quotes and still read back as the same key.
   static bool is_bare_key(std::string_view key);

@@ -38,6 +38,8 @@ std::string today() {
 
 }  // namespace
 
+bool ConfigFile::is_regular_file(const std::string& path) { return files::look(path).kind == files::Kind::regular; }
+
 std::string ConfigFile::local_time_text() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -90,6 +90,12 @@ void CharacterSelectionScreen::_ready() {
     main_menu_scene = tree->scenes.get("Scenes/MainMenu");
   }
   load_selected_char_texture();
+  // A seed chosen on the Runs screen comes in typed, to be played or changed.
+  if (g.map_generator && g.map_generator->next_run_seed) {
+    typed_seed = seed_code(*g.map_generator->next_run_seed);
+    g.map_generator->next_run_seed.reset();
+  }
+  show_seed();
   const bool test_mode = g.global_settings && g.global_settings->is_on_test_mode;
   const bool phone = g.global_settings && g.global_settings->is_mobile_version;
   if (td::Node2D* s = start_from_label.get()) s->visible = test_mode;

@@ -28,6 +28,11 @@ void MainMenu::bind_children() {
   load_button = get_node_as<MenuButton>("LoadButton");
   quit_button = get_node_as<MenuButton>("QuitButton");
   settings_button = get_node_as<MenuButton>("SettingsButton");
+  runs_button = get_node_as<MenuButton>("RunsButton");
+  if (MenuButton* b = runs_button.get()) {
+    b->on_released = [this] { _on_RunsButton_released(); };
+    b->on_hovered = [this] { select(runs_button.get()); };
+  }
   unlocked_new_character_label = get_node_as<td::Label>("UnlockedNewCharacterLabel");
   if (MenuButton* b = new_game.get()) {
     b->on_pressed = [this] { _on_NewGame_pressed(); };
@@ -171,6 +176,17 @@ void MainMenu::_on_QuitButton_released() {
   if (td::SceneTree* tree = get_tree()) tree->quit(0);
 }
 
+void MainMenu::_on_RunsButton_released() {
+  if (left_) return;
+  if (MenuButton* b = runs_button.get()) b->put_label_back();
+  play_ui_sound_1();
+  td::SceneTree* tree = get_tree();
+  if (!tree) return;
+  open_screen(*tree, "Scenes/RunsScreen");
+  left_ = true;
+  queue_free();
+}
+
 void MainMenu::_on_SettingsButton_released() {
   if (left_) return;
   if (MenuButton* b = settings_button.get()) b->put_label_back();
@@ -210,10 +226,14 @@ void MainMenu::keyboard_selection() {
     return;
   }
   const bool on_lower = sel == quit || sel == settings;
-  if (on_lower) {
+  MenuButton* runs = runs_button.get();
+  if (sel == runs) {
+    if (in.is_action_just_pressed("ui_up")) arrow(lower);
+  } else if (on_lower) {
     if (in.is_action_just_pressed("ui_right") && quit_shown) arrow(quit);
     else if (in.is_action_just_pressed("ui_left") && settings) arrow(settings);
     else if (in.is_action_just_pressed("ui_up")) arrow(ng);
+    else if (in.is_action_just_pressed("ui_down") && runs) arrow(runs);
   } else if (in.is_action_just_pressed("ui_right")) {
     arrow(load_shown ? load : ng);
   } else if (in.is_action_just_pressed("ui_left")) {
@@ -227,6 +247,7 @@ void MainMenu::keyboard_selection() {
     else if (now == load) _on_LoadButton_released();
     else if (now == quit) _on_QuitButton_released();
     else if (now == settings) _on_SettingsButton_released();
+    else if (now == runs) _on_RunsButton_released();
   }
 }
 
@@ -258,7 +279,7 @@ void MainMenu::_process(double /*dt*/) {
   refresh_labels();
   keyboard_selection();
   const MenuButton* sel = selected_button.get();
-  for (MenuButton* b : {new_game.get(), load_button.get(), quit_button.get(), settings_button.get()})
+  for (MenuButton* b : {new_game.get(), load_button.get(), quit_button.get(), settings_button.get(), runs_button.get()})
     if (b) tint_button(*b, b == sel);
 }
 

@@ -26,6 +26,7 @@ class MainMenu : public td::CanvasLayer {
   static constexpr td::Vec2 LOWER_ONE_AT{320, 282};
   static constexpr td::Vec2 LOWER_LEFT_AT{252, 282};
   static constexpr td::Vec2 LOWER_RIGHT_AT{388, 282};
+  static constexpr td::Vec2 RUNS_AT{320, 318};  // below the lower row: down from it
 
   MainMenu();
 
@@ -39,6 +40,7 @@ class MainMenu : public td::CanvasLayer {
   td::Ref<MenuButton> load_button;   // "LoadButton"
   td::Ref<MenuButton> quit_button;   // "QuitButton", desktop only
   td::Ref<MenuButton> settings_button;  // "SettingsButton"
+  td::Ref<MenuButton> runs_button;      // "RunsButton": the finished runs
   td::Ref<td::Label> unlocked_new_character_label;  // "UnlockedNewCharacterLabel"
 
   void _ready() override;
@@ -51,6 +53,7 @@ class MainMenu : public td::CanvasLayer {
   void _on_QuitButton_pressed();
   void _on_QuitButton_released();
   void _on_SettingsButton_released();
+  void _on_RunsButton_released();
   void play_ui_sound_1();
   void play_ui_sound_2();
 

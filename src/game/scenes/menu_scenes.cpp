@@ -10,6 +10,7 @@
 #include "game/menus/main_menu.hpp"
 #include "game/menus/menu_button.hpp"
 #include "game/menus/menu_scene_parts.hpp"
+#include "game/menus/runs_screen.hpp"
 
 namespace game {
 
@@ -79,11 +80,48 @@ std::unique_ptr<td::Node> make_main_menu() {
   // What Load continues, under it.
   add_menu_label(*menu, "LoadWhat", "", {MainMenu::RIGHT_BUTTON_AT.x, MainMenu::RIGHT_BUTTON_AT.y + 22},
                  td::Label::Align::Center, look::TEXT_DIM)->visible = false;
+  add_menu_button(*menu, "RunsButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::RUNS_AT, "Runs");
   add_menu_button(*menu, "QuitButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_RIGHT_AT, "Quit");
   add_menu_button(*menu, "SettingsButton", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, MainMenu::LOWER_LEFT_AT,
                   "Settings");
   add_prompt(*menu, {{"ui_up+ui_down+ui_left+ui_right", "choose"}, {"attack", "press"}}, {320, PROMPT_Y});
   return menu;
+}
+
+std::unique_ptr<td::Node> make_runs_screen() {
+  auto screen = std::make_unique<RunsScreen>();
+  add_menu_backdrop(*screen);
+  add_menu_label(*screen, "Heading", "Finished runs", {320, 14}, td::Label::Align::Center, look::TEXT_WARM);
+  screen->make_child<td::Sprite>("Panel", "Sprites/UI/Menu/RunsPanel.png")->position = {320, 174};
+  // Left edges of the columns (score, coins and time end at theirs).
+  struct Column {
+    const char* title;
+    double x;
+    td::Label::Align align;
+  };
+  constexpr td::Label::Align L = td::Label::Align::Left, R = td::Label::Align::Right;
+  const Column columns[] = {{"date", 22, L},  {"character", 120, L}, {"how far", 208, L}, {"end", 334, L},
+                            {"score", 408, R}, {"coins", 446, R},     {"seed", 458, L},    {"time", 616, R}};
+  for (const Column& c : columns) add_menu_label(*screen, std::string("Title_") + c.title, c.title, {c.x, 42}, c.align, look::TEXT);
+  auto* rows = screen->make_child<td::Node2D>("Rows");
+  for (int i = 0; i < RunsScreen::VISIBLE_ROWS; ++i) {
+    auto* row = rows->make_child<td::Node2D>("Row" + std::to_string(i + 1));
+    row->position = {0, RunsScreen::FIRST_ROW_Y + i * RunsScreen::ROW_STEP};
+    auto* band = row->make_child<td::Sprite>("Band", "Sprites/UI/Menu/SettingsRow.png");
+    band->position = {320, 0};
+    band->scale = {1.07, 0.62};
+    band->visible = false;
+    for (size_t c = 0; c < std::size(columns); ++c)
+      add_menu_label(*row, "C" + std::to_string(c + 1), "", {columns[c].x, 0}, columns[c].align, look::TEXT_DIM);
+  }
+  add_menu_label(*screen, "Empty", RunsScreen::EMPTY_TEXT, {320, 170}, td::Label::Align::Center, look::TEXT_DIM);
+  add_menu_label(*screen, "Count", "", {616, 14}, td::Label::Align::Right, look::TEXT_DIM);
+  add_menu_button(*screen, "Watch", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {184, 328}, "Watch");
+  add_menu_button(*screen, "PlaySeed", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {320, 328}, "Play seed");
+  add_menu_button(*screen, "Back", "Sprites/UI/Menu/Button.png", look::BUTTON_SIZE, {456, 328}, "Back");
+  add_prompt(*screen, {{"ui_up+ui_down", "run"}, {"ui_left+ui_right", "choose"}, {"attack", "press"}, {"special", "back"}},
+             {320, 352});
+  return screen;
 }
 
 std::unique_ptr<td::Node> make_continue_prompt() {
@@ -130,6 +168,7 @@ void register_menu_scenes(td::SceneLibrary& library) {
   library.add("Scenes/CheckIfPlayerWantToContinueMenu", make_continue_prompt);
   library.add("Scenes/CharacterSelectionScreen", make_character_selection_screen);
   library.add("Scenes/CoinEarnerScene", make_coin_earner_scene);
+  library.add("Scenes/RunsScreen", make_runs_screen);
   library.add("Scenes/SettingsScreen", make_settings_screen);
 }
 
