@@ -87,8 +87,10 @@ TEST_F(RunsScreenTest, AnEmptyHistorySaysSoAndPlaySeedDoesNothing) {
 TEST_F(RunsScreenTest, PlaySeedBringsTheRunsSeedToTheSelectionScreen) {
   add_runs(3);
   RunsScreen* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->selected_button, 1) << "Play seed is the button picked at first";
   tap("ui_down");  // the second newest: run 2
-  tap("attack");   // Play seed is the button picked at first
+  tap("attack");
   h.step();
   auto* sel = dynamic_cast<CharacterSelectionScreen*>(h.tree.find_node("CharacterSelectionScreen"));
   ASSERT_NE(sel, nullptr);
