@@ -41,9 +41,7 @@ std::string today() {
 bool ConfigFile::is_regular_file(const std::string& path) { return files::look(path).kind == files::Kind::regular; }
 
 std::string ConfigFile::local_time_text() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::tm local = files::local_time(std::time(nullptr));
   char buf[32];
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &local);
   return buf;
