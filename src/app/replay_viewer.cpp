@@ -152,6 +152,7 @@ ViewerExit view_replay(td::SceneTree& tree, ReplayPlayback& playback, const View
   for (;;) {
     if (config.poll_events && !config.poll_events()) return ViewerExit::Closed;
     const double elapsed = config.frame_dt ? config.frame_dt() : td::SceneTree::PHYSICS_DT;
+    if (config.frame_dt) tree.count_picture(elapsed);
     if (!viewer.picture(elapsed)) return viewer.exit;
   }
 }

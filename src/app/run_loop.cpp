@@ -44,7 +44,12 @@ LoopResult run_loop(td::SceneTree& tree, const LoopConfig& config) {
       result.window_closed = true;
       break;
     }
-    const int due = config.frame_dt ? frames_due(config.frame_dt(), carry) : 1;
+    int due = 1;
+    if (config.frame_dt) {
+      const double elapsed = config.frame_dt();
+      tree.count_picture(elapsed);
+      due = frames_due(elapsed, carry);
+    }
     for (int i = 0; i < due && !tree.quit_requested && tree.watch_request.empty(); ++i) {
       if (config.max_frames && result.frames >= *config.max_frames) break;
       step_frame(tree, config.script, config.hooks);

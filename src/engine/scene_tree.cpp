@@ -53,7 +53,7 @@ std::vector<SceneTree::Entry> SceneTree::take_walk() {
 void SceneTree::frame(double dt) {
   ++frame_count;
   last_dt = dt;
-  count_fps(dt);
+  if (!fps_from_pictures_) count_fps(dt);
   audio->update(dt);  // voices that ended last frame are no longer playing
 
   std::vector<InputEvent> events = input.begin_frame(frame_count);
@@ -85,6 +85,16 @@ void SceneTree::frame(double dt) {
   give_back_walk(std::move(list));
 
   flush_deferred();
+}
+
+void SceneTree::count_picture(double elapsed) {
+  if (!fps_from_pictures_) {
+    fps_from_pictures_ = true;
+    fps_frames_ = 0;
+    fps_time_ = 0.0;
+    fps_measured_ = false;
+  }
+  if (elapsed > 0.0) count_fps(elapsed);
 }
 
 void SceneTree::count_fps(double dt) {

@@ -72,6 +72,9 @@ class SceneTree {
   double last_dt = 0.0;             // Δt of the current frame
   // Frames counted over the last whole second of Δt (an estimate during the first second).
   double frames_per_second() const { return fps_; }
+  // A window's loop steps the game in fixed frames and shows pictures at the display's pace: it
+  // reports each picture's real time here, and the figure above counts pictures from then on.
+  void count_picture(double elapsed);
   double physics_accumulator = 0.0;
   bool in_physics_tick = false;
 
@@ -120,6 +123,7 @@ class SceneTree {
   double fps_ = 0.0, fps_time_ = 0.0;
   int fps_frames_ = 0;
   bool fps_measured_ = false;
+  bool fps_from_pictures_ = false;
 };
 
 }  // namespace td

@@ -122,7 +122,11 @@ struct Page {
 
 Page* page = nullptr;
 
-void animation_frame() { page->frame(page->frame_dt()); }
+void animation_frame() {
+  const double elapsed = page->frame_dt();
+  page->tree.count_picture(elapsed);
+  page->frame(elapsed);
+}
 
 int refused(const std::string& message) {
   std::fprintf(stderr, "trapdoor: %s\n", message.c_str());

@@ -367,6 +367,22 @@ TEST(SceneTree, FramesPerSecondFromFrameTimes) {
   EXPECT_NEAR(tree.frames_per_second(), 10.0, 1e-6);
 }
 
+// A window steps fixed 1/60 s frames but shows pictures at the display's pace: once the loop
+// reports its pictures, the figure is pictures per real second, whatever the frames' time.
+TEST(SceneTree, FramesPerSecondFromPicturesOnceReported) {
+  SceneTree tree;
+  for (int i = 0; i < 60; ++i) tree.frame(SceneTree::PHYSICS_DT);
+  EXPECT_NEAR(tree.frames_per_second(), 60.0, 1e-6);
+  for (int i = 0; i < 40; ++i) {  // a 40 Hz display: three game frames every two pictures
+    tree.count_picture(1.0 / 40.0);
+    tree.frame(SceneTree::PHYSICS_DT);
+    if (i % 2) tree.frame(SceneTree::PHYSICS_DT);
+  }
+  EXPECT_NEAR(tree.frames_per_second(), 40.0, 1e-6);
+  tree.count_picture(0.0);  // no time: no picture counted
+  EXPECT_NEAR(tree.frames_per_second(), 40.0, 1e-6);
+}
+
 // The tree reuses its walk between frames; every change of structure must still show at once.
 TEST(SceneTree, WalkFollowsEveryChangeOfStructure) {
   std::vector<std::string> log;
