@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
     next.asset_dir = options.asset_dir;
     next.data_dir = options.data_dir;
     next.headless = options.headless;
+    next.frames = options.frames;  // --frames bounds every session of the program
     next.entropy = trapdoor::draw_entropy();
     if (!s.watch.empty()) {
       std::string error;

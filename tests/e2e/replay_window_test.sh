@@ -27,7 +27,8 @@ hold() { printf 'xdotool keydown %s; sleep %s; xdotool keyup %s; sleep 0.2; ' "$
 
 steps=$(hold Right 0.8)$(hold Down 0.6)$(hold space 0.1)$(hold Left 0.5)$(hold space 0.1)
 steps+="sleep 0.5; $here/close_window.py \$win"
-in_window "--seed 7 --level 1 --data-dir $data" "$steps" >"$work/play.out" 2>&1 || { cat "$work/play.out"; fail "the played run failed"; }
+# --frames only bounds a run that a lost close message would leave open.
+in_window "--seed 7 --level 1 --frames 3600 --data-dir $data" "$steps" >"$work/play.out" 2>&1 || { cat "$work/play.out"; fail "the played run failed"; }
 replay=$(ls "$data"/replays/*.replay)
 [ "$(echo "$replay" | wc -l)" = 1 ] || fail "not one replay: $replay"
 for line in ' press ui_right$' ' release ui_right$' ' press ui_down$' ' press attack$' ' press ui_left$' ' end closed$'; do
@@ -48,7 +49,7 @@ in_window "--replay $replay --frames 150 --screenshot $work/window.png" "" >"$wo
 # The main menu comes in a window of its own: the steps find it again.
 steps="sleep 1; $(hold Escape 0.1) sleep 1.5; win=\$(xdotool search --sync --onlyvisible --name Trapdoor | tail -n1); "
 steps+="xdotool windowfocus --sync \$win; sleep 0.5; $(hold space 0.1) sleep 1; $(hold space 0.1) sleep 1.5; $here/close_window.py \$win"
-in_window "--replay $replay --data-dir $data" "$steps" >"$work/menu.out" 2>&1 || { cat "$work/menu.out"; fail "leaving the replay failed"; }
+in_window "--replay $replay --frames 3600 --data-dir $data" "$steps" >"$work/menu.out" 2>&1 || { cat "$work/menu.out"; fail "leaving the replay failed"; }
 n=$(ls "$data"/replays/*.replay | wc -l)
 [ "$n" = 2 ] || fail "after the main menu's run the folder holds $n replays, not 2"
 newest=$(ls "$data"/replays/*.replay | tail -n1)
