@@ -15,7 +15,7 @@
 #include "game/globals/all_globals.hpp"
 #include "game/global_objects.hpp"
 #include "game/globals/globals.hpp"
-#include "game/map/level_population.hpp"
+#include "game/level_population.hpp"
 #include "support/level_autopilot.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/globals/run_history.hpp"
 #include "game/globals/saved_run.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
-#include "game/map/level_population.hpp"
+#include "game/level_population.hpp"
 #include "game/map/map_dump.hpp"
 #include "game/map/map_generator.hpp"
 #include "game/menus/screen_flow.hpp"

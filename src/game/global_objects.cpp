@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/game_world.hpp"
+#include "game/level_population.hpp"
 #include "game/globals/all_globals.hpp"
 #include "game/globals/player_settings.hpp"
 #include "game/globals/run_history.hpp"
@@ -19,7 +20,7 @@ void create_global_objects(td::SceneTree& tree, const BuildSwitches& switches) {
   settings->is_on_test_mode = switches.is_on_test_mode;
   root->make_child<CharacterStats>();
   root->make_child<PauseManager>();
-  root->make_child<MapGenerator>();
+  root->make_child<MapGenerator>()->population = make_story_level_population();
   root->make_child<GameSaver>();
   root->make_child<AudioManager>();
   // Told which build it is before it enters the tree: the phone build loads an advert at once.

@@ -15,7 +15,7 @@
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "game/scenes/player_character_scene.hpp"
-#include "game/map/level_population.hpp"
+#include "game/level_population.hpp"
 #include "game/scenes/enemy_scenes.hpp"
 #include "game/scenes/hazard_scenes.hpp"
 

@@ -19,7 +19,7 @@
 #include "game/enemies/small_slime.hpp"
 #include "game/items/key_pickup.hpp"
 #include "game/items/trap_door.hpp"
-#include "game/map/level_population.hpp"
+#include "game/level_population.hpp"
 #include "game/player/player_character.hpp"
 #include "support/harness.hpp"
 

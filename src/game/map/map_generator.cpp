@@ -6,7 +6,6 @@
 #include "engine/node2d.hpp"
 #include "engine/scene_tree.hpp"
 #include "game/map/digger.hpp"
-#include "game/map/level_population.hpp"
 #include "game/globals/audio_manager.hpp"
 #include "game/globals/globals.hpp"
 #include "game/items/run_flow.hpp"
@@ -27,7 +26,9 @@ constexpr double SPAWN_CLEARANCE = 4.0;
 }  // namespace
 
 MapGenerator::MapGenerator() : td::Node("MapGenerator") {
-  population = make_story_level_population();
+  // The story's population is installed with the global objects; on its own the generator carves
+  // caves and fills them with nothing.
+  population = std::make_unique<LevelPopulation>();
   tile_layer = add(make_tile_layer());
 }
 

@@ -1,4 +1,4 @@
-#include "game/map/level_population.hpp"
+#include "game/level_population.hpp"
 
 #include <algorithm>
 #include <array>
