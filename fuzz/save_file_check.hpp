@@ -84,7 +84,18 @@ inline std::string check_save_file(std::string_view input) {
   if (game::prepare_saved_run(first.tree) != 0) {
     auto* layer = first.tree.root()->make_child<td::Node2D>("EntityLayer");
     layer->add(game::make_player_character());
-    if (saver.config.has_section("run_data")) return "the continued run is still saved";
+    // The run stays saved until it ends, so that a game closed during this level continues it again.
+    if (!saver.config.has_section("run_data")) return "the continued run is no longer saved";
+    // What the continued run does next with the figures it read: coins picked up, a shot taken,
+    // the run left with its coins banked. None of it may overflow, whatever the file said.
+    if (game::PlayerCharacter* p = saver.player.get()) {
+      p->earn_coins(4);
+      p->add_to_score(1000);
+      p->take_damage(1, false);
+      saver.record_leaving(*p);
+      if (saver.config.has_section("run_data")) return "the left run is still saved";
+      if (saver.banked_coins() < 0) return "a negative bank after the run was left";
+    }
   }
   for (const auto& entry : game::ROSTER) {
     saver.create_character_profile(std::string(entry.char_name));

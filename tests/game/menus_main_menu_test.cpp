@@ -197,7 +197,7 @@ TEST_F(MainMenuTest, LoadContinuesTheSavedRunWithItsOwnMasterModeSetting) {
     ASSERT_NE(map().player.get(), nullptr) << "the world was in place when the level was generated";
     EXPECT_EQ(map().player->character_name, "Epsilon_201-B");
     EXPECT_TRUE(saver().is_loading_existing_save) << "only Play on the selection lowers it";
-    EXPECT_FALSE(saver().config.has_section("run_data")) << "a continued run is saved again from the next level";
+    EXPECT_TRUE(saver().config.has_section("run_data")) << "a continued run stays saved until it ends";
     map().destroy_map();
     h.tree.find_node("GameWorld")->queue_free();
     h.step();

@@ -253,6 +253,22 @@ TEST_F(SelectionTest, LockedMasterModeHidesTheSwitchAndTheKeyboardSkipsIt) {
   EXPECT_FALSE(h.settings().is_on_master_mode);
 }
 
+// A mode left on by a continued run (its saved is_on_master_mode) or by --master-mode must not
+// stick to the runs after it while the switch that would turn it off is hidden.
+TEST_F(SelectionTest, WhileMasterModeIsLockedPlayStartsARunOutOfIt) {
+  for (bool unlocked : {false, true}) {
+    if (unlocked) saver().config.set_value("master_mode", "is_unlocked", true);
+    h.settings().is_on_master_mode = true;
+    CharacterSelectionScreen* s = start();
+    press_and_release(*s->play_button.get());
+    h.step();
+    EXPECT_EQ(h.settings().is_on_master_mode, unlocked) << (unlocked ? "the shown switch, left on, keeps it" : "locked");
+    while (auto* w = find<td::Node>("GameWorld")) {
+      w->get_parent()->remove_child(w);
+    }
+  }
+}
+
 TEST_F(SelectionTest, OpeningStopsTheMusic) {
   AudioManager& am = *h.g().audio_manager;
   am.play_level_music(5);

@@ -110,5 +110,26 @@ TEST_F(TallyTest, WithoutABankTheDisplayStartsAtZero) {
   EXPECT_EQ(text("TotalCoins"), "Total Coins = 0");
 }
 
+// The bank is 64 bits wide: one beyond the 32-bit range shows its own figure, and one beyond the
+// game's range (a hand edit) is shown, and counted on, as the top of that range.
+TEST_F(TallyTest, AHugeBankShowsItsOwnFigure) {
+  struct Case {
+    std::int64_t bank;
+    std::string shown;
+  };
+  for (const Case& c : {Case{5'000'000'000, "Total Coins = 4999999960"},
+                        Case{INT64_MAX, "Total Coins = 999999999999960"}}) {
+    saver().config.set_value("persistent", "coin_amount", c.bank);
+    saver().coins_collected_on_last_run = 40;
+    open_coin_tally(h.tree);
+    h.step();
+    auto* t = find<CoinEarnerScene>("CoinEarnerScene");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(text("TotalCoins"), c.shown) << c.bank;
+    t->queue_free();
+    h.step();
+  }
+}
+
 }  // namespace
 }  // namespace game::test

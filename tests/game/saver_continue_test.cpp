@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/config_file.hpp"
 #include "engine/scene_tree.hpp"
@@ -88,10 +91,12 @@ TEST_F(SaverContinueTest, ARunSavedAtLevelThreeContinuesThereWithEverythingItHad
     EXPECT_EQ(p.amount_of_lives, lives);
     for (int f = 0; f < 30; ++f) second.tree.frame(td::SceneTree::PHYSICS_DT);
   }
-  // The second run was quit before its next level: there is nothing left to continue.
+  // The second run was closed during its level: the third start continues the same run again.
   Program third(data, true);
-  EXPECT_TRUE(third.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova"));
-  EXPECT_EQ(third.map().current_level, 1);
+  EXPECT_FALSE(third.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova"));
+  EXPECT_EQ(third.map().current_level, 3);
+  EXPECT_EQ(third.player().collected_power_ups, power_ups);
+  EXPECT_EQ(third.player().amount_of_coins, coins);
 }
 
 TEST_F(SaverContinueTest, ARunSavedWithItsAlliesContinuesWithOneStrongChickenAndTheRestAtTheStart) {
@@ -136,6 +141,27 @@ TEST_F(SaverContinueTest, ASavedLevelThatIsNoStoryLevelIsNothingToContinue) {
     EXPECT_TRUE(p.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova")) << level;
     EXPECT_EQ(p.map().current_level, 1) << level;
   }
+}
+
+// A run of a character the roster does not know has no player to continue with: no Load, a new
+// run instead, and the file that held it is kept aside before the new run's first save.
+TEST_F(SaverContinueTest, AnUnknownCharacterIsNoRunToContinueAndTheFileIsKept) {
+  const std::string text = "[run_data]\ncharacter_name=\"Nobody\"\ncurrent_level=4\npowerup_0=\"adenine\"\n";
+  std::ofstream(data / "save-file.cfg") << text;
+  Program p(data, true);
+  EXPECT_TRUE(p.tree.console.contains("não há corrida salva para continuar: começa uma corrida nova"));
+  EXPECT_EQ(p.map().current_level, 1);
+  EXPECT_EQ(p.player().character_name, "Fish");
+  std::vector<std::string> kept;
+  for (auto& e : fs::directory_iterator(data))
+    if (e.path().filename().string().starts_with("save-file.cfg.unreadable-")) kept.push_back(e.path().string());
+  ASSERT_EQ(kept.size(), 1u) << "a copy of the file that held the run";
+  std::ifstream in(kept[0]);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), text);
+  EXPECT_TRUE(p.tree.console.contains("a corrida salva em " + (data / "save-file.cfg").string() +
+                                      " não pode ser continuada: uma cópia do arquivo será guardada antes de salvar"));
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ TEST_F(SaverPersistentTest, TheFirstBankingOnAFreshFileCreatesTheCoinAmount) {
   EXPECT_FALSE(saver().change_coin_amount(-8));
   EXPECT_FALSE(std::filesystem::exists(save_path()));
   EXPECT_EQ(saver().config.get_int("persistent", "coin_amount"), 7);
-  // A hand-edited bank at the edge of the range never wraps round.
+  // A hand-edited bank at the edge of the 64-bit range never wraps round: it is read as the nearest
+  // end of the game's range.
   saver().config.set_value("persistent", "coin_amount", INT64_MAX - 1);
   EXPECT_TRUE(saver().change_coin_amount(5));
-  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), INT64_MAX);
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 1'000'000'000'000'000);
   saver().config.set_value("persistent", "coin_amount", INT64_MIN + 1);
   EXPECT_FALSE(saver().change_coin_amount(-5));
 }

@@ -104,24 +104,80 @@ TEST_F(SaverRunTest, AContinuedRunIsRestoredWithItsPowerUpsReplayedInOrder) {
   EXPECT_EQ(cs.base_max_health, 3);
   EXPECT_EQ(cs.base_greed, 1);
 
-  // Continued and then quit before the next level: nothing is left to continue.
-  EXPECT_FALSE(saver().config.has_section("run_data"));
-  EXPECT_FALSE(stored().has_section("run_data"));
+  // Continued and then closed before the next level: the run is still there to continue.
+  EXPECT_TRUE(saver().config.has_section("run_data"));
+  EXPECT_TRUE(stored().has_section("run_data"));
 }
 
-TEST_F(SaverRunTest, TheReplayStopsAtTheFirstMissingIndexAndSkipsUnknownNames) {
+// Load, then the window closed (or the power cut) during the level: the next start continues the
+// same run again from the start of that level, until the run ends.
+TEST_F(SaverRunTest, AContinuedRunStaysSavedUntilItEnds) {
+  mid_run({"adenine", "steroids"});
+  saver().save_game();
+  const std::string saved = file();
+  PlayerCharacter& first = continue_run();
+  EXPECT_EQ(file(), saved) << "loading writes nothing";
+  first.amount_of_coins += 9;  // picked up during the level, then the game is closed
+  PlayerCharacter& again = continue_run();
+  EXPECT_EQ(again.collected_power_ups, (std::vector<std::string>{"adenine", "steroids"}));
+  EXPECT_EQ(again.amount_of_coins, 23);
+  EXPECT_EQ(again.max_health, 3 + 1);
+  saver().record_leaving(again);
+  EXPECT_FALSE(stored().has_section("run_data")) << "left: nothing to continue";
+}
+
+TEST_F(SaverRunTest, TheReplayGoesPastGapsInOrderOfTheNumbersAndSkipsUnknownNames) {
   mid_run({});
   saver().save_game();
+  saver().config.set_value("run_data", "powerup_5", "embryo");  // after a gap, and set first
   saver().config.set_value("run_data", "powerup_0", "steroids");
   saver().config.set_value("run_data", "powerup_1", "rm -rf");
   saver().config.set_value("run_data", "powerup_2", 7);  // not even a text
   saver().config.set_value("run_data", "powerup_3", "anxiety");
-  saver().config.set_value("run_data", "powerup_5", "embryo");  // after the gap: never read
+  saver().config.set_value("run_data", "powerup_03", "adenine");  // no number a save writes
+  saver().config.set_value("run_data", "powerup_x", "adenine");
+  PlayerCharacter& p = continue_run();
+  EXPECT_EQ(p.collected_power_ups, (std::vector<std::string>{"steroids", "anxiety", "embryo"}));
+  EXPECT_TRUE(h.printed("powerup desconhecido ignorado: rm -rf"));
+  EXPECT_EQ(h.printed_count("terminou de carregar os powerups"), 1u);
+}
+
+// A line the reader cannot read is skipped with its console line; the power-ups after it still
+// come back.
+TEST_F(SaverRunTest, OneDamagedPowerUpLineCostsThatPowerUpOnly) {
+  write(save_path(), "[run_data]\ncharacter_name=\"Fish\"\ncurrent_level=3\npowerup_0=\"adenine\"x\n"
+                     "powerup_1=\"steroids\"\npowerup_2=\"anxiety\"\n");
+  mid_run({});
+  bool named = false;  // the reader's line naming the skipped one
+  for (const std::string& l : h.tree.console.texts()) named = named || l.starts_with("linha 4 ignorada");
+  EXPECT_TRUE(named);
   PlayerCharacter& p = continue_run();
   EXPECT_EQ(p.collected_power_ups, (std::vector<std::string>{"steroids", "anxiety"}));
-  EXPECT_TRUE(h.printed("powerup desconhecido ignorado: rm -rf"));
-  EXPECT_FALSE(h.printed("embryo"));
-  EXPECT_EQ(h.printed_count("terminou de carregar os powerups"), 1u);
+}
+
+TEST_F(SaverRunTest, AMillionPowerUpLinesReplayOnlyTheFirstThousand) {
+  mid_run({});
+  saver().save_game();
+  for (int i = 0; i < 5000; ++i) saver().config.set_value("run_data", "powerup_" + std::to_string(i), "steroids");
+  PlayerCharacter& p = continue_run();
+  EXPECT_EQ(p.collected_power_ups.size(), 1000u);
+  EXPECT_TRUE(h.printed("powerups demais na corrida salva: só os primeiros 1000 foram carregados"));
+}
+
+// Statistics missing from a saved run are those of its own character, at its rank, as Play would
+// give them, never those of whichever character the player was made as.
+TEST_F(SaverRunTest, MissingStatisticsComeFromTheNamedCharactersRosterRow) {
+  write(save_path(), "[run_data]\ncharacter_name=\"Toothlike\"\ncurrent_level=2\n[persistent]\nToothlike=2\n");
+  mid_run({});
+  PlayerCharacter& p = continue_run();  // made as RD-001_Alpha
+  EXPECT_EQ(p.character_name, "Toothlike");
+  EXPECT_EQ(p.max_health, 7 + 1) << "Toothlike's 7, and 1 for rank 2";
+  EXPECT_EQ(p.attack_damage, 3);
+  EXPECT_EQ(p.max_walk_speed, 130);
+  EXPECT_EQ(p.fire_cooldown, 0.21);
+  EXPECT_EQ(p.greed_level, 0);
+  EXPECT_EQ(p.special_recover_multiplier, 0.65);
+  EXPECT_EQ(h.g().character_stats->base_max_health, 8);
 }
 
 TEST_F(SaverRunTest, AHugeOrControlLadenNameFromADamagedSaveIsEchoedCutAndEscaped) {
@@ -150,6 +206,87 @@ TEST_F(SaverRunTest, WrongKindsInTheSavedRunReadAsMissingNeverAsNonsense) {
   EXPECT_EQ(p.character_name, "RD-001_Alpha");
   EXPECT_TRUE(h.printed("valor ignorado no arquivo de salvamento: run_data/amount_of_coins deveria ser um número, mas é texto"));
   EXPECT_TRUE(h.printed("valor ignorado no arquivo de salvamento: run_data/character_name deveria ser um texto, mas é número inteiro"));
+}
+
+// Every whole number read from the file is kept within the game's range before any sum is made on
+// it, with one line naming it; the next pickup, hit or banking then cannot overflow.
+TEST_F(SaverRunTest, FiguresOutsideTheGamesRangesAreTakenAsTheNearestEnd) {
+  struct Case {
+    const char* key;
+    std::int64_t stored;
+    int PlayerCharacter::*field;
+    int kept;
+    const char* range;
+  };
+  const Case cases[] = {
+      {"base_max_health", INT32_MAX, &PlayerCharacter::max_health, 100 + 1, "1 a 100"},  // and adenine on it
+      {"base_max_health", -5, &PlayerCharacter::max_health, 1 + 1, "1 a 100"},
+      {"base_attack_damage", INT64_MAX, &PlayerCharacter::attack_damage, 100, "1 a 100"},
+      {"base_greed", INT64_MIN, &PlayerCharacter::greed_level, 0, "0 a 100"},
+      {"amount_of_coins", INT32_MAX, &PlayerCharacter::amount_of_coins, 1'000'000, "0 a 1000000"},
+      {"amount_of_lives", INT32_MAX, &PlayerCharacter::amount_of_lives, 99, "0 a 99"},
+      {"score", -1, &PlayerCharacter::score, 0, "0 a 1000000000"},
+      {"amount_of_deals_made", 1LL << 40, &PlayerCharacter::amount_of_deals_made_on_this_run, 1000, "0 a 1000"},
+  };
+  for (const Case& c : cases) {
+    h.tree.console.clear();
+    mid_run({"adenine"});
+    saver().save_game();
+    saver().config.set_value("run_data", c.key, c.stored);
+    PlayerCharacter& p = continue_run();
+    EXPECT_EQ(p.*c.field, c.kept) << c.key << "=" << c.stored;
+    const int kept_in_file = std::string(c.key) == "base_max_health" ? c.kept - 1 : c.kept;
+    EXPECT_EQ(h.printed_count("valor fora dos limites no arquivo de salvamento: run_data/" + std::string(c.key) + " é " +
+                              std::to_string(c.stored) + ", mas vai de " + c.range + "; vale " +
+                              std::to_string(kept_in_file)),
+              1u)
+        << c.key;
+  }
+  // A run at the top of each range goes on without a wrap: coins picked up, points scored.
+  h.tree.console.clear();
+  mid_run({});
+  saver().save_game();
+  saver().config.set_value("run_data", "amount_of_coins", INT32_MAX);
+  saver().config.set_value("run_data", "score", INT32_MAX);
+  PlayerCharacter& p = continue_run();
+  p.earn_coins(4);
+  EXPECT_EQ(p.amount_of_coins, 1'000'004);
+  EXPECT_GT(p.score, 1'000'000'000);
+  // The current health stays within the maximum the replay gave.
+  saver().config.set_value("run_data", "current_health", 50);
+  EXPECT_EQ(continue_run().current_health, 3);
+}
+
+// A bank at the top of the 64-bit range is read as the game's largest bank; a run's coins added
+// to it keep it there instead of wrapping to a debt.
+TEST_F(SaverRunTest, AHugeBankStaysAtTheTopOfItsRange) {
+  PlayerCharacter& p = mid_run({});
+  saver().config.set_value("persistent", "coin_amount", INT64_MAX);
+  saver().record_leaving(p);
+  EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 1'000'000'000'000'000);
+  EXPECT_EQ(h.printed_count("valor fora dos limites no arquivo de salvamento: persistent/coin_amount é 9223372036854775807, "
+                            "mas vai de 0 a 1000000000000000; vale 1000000000000000"),
+            1u);
+}
+
+// The main menu reads the bank and the highscore every frame: a damaged value is said once for
+// each time the file is read, not 120 times a second.
+TEST_F(SaverRunTest, ADamagedValueIsReportedOncePerReadOfTheFile) {
+  write(save_path(), "[persistent]\ncoin_amount=\"lots\"\nhighscore=true\n[master_mode]\nis_unlocked=1\n");
+  open();
+  for (int frame = 0; frame < 120; ++frame) {
+    (void)saver().banked_coins();
+    (void)saver().read_int("persistent", "highscore", 0);
+    (void)saver().check_if_master_mode_is_unlocked();
+  }
+  const std::string coins = "valor ignorado no arquivo de salvamento: persistent/coin_amount deveria ser um número, mas é texto";
+  EXPECT_EQ(h.printed_count(coins), 1u);
+  EXPECT_EQ(h.printed_count("valor ignorado no arquivo de salvamento: persistent/highscore deveria ser um número, mas é booleano"), 1u);
+  EXPECT_EQ(h.printed_count("valor ignorado no arquivo de salvamento: master_mode/is_unlocked deveria ser true ou false, mas é número inteiro"), 1u);
+  saver().read_save_file(dir.string());  // a new read of the file: said once more
+  (void)saver().banked_coins();
+  (void)saver().banked_coins();
+  EXPECT_EQ(h.printed_count(coins), 2u);
 }
 
 // A victory banks at once and clears the run only at the tally: a game closed in between leaves

@@ -2,12 +2,15 @@
 // progress safe when the file or its folder misbehave.
 #include "game/globals/game_saver.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "engine/canvas_layer.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/saved_ranges.hpp"
+#include "game/globals/saved_run.hpp"
 
 namespace game {
 
@@ -52,6 +55,11 @@ void GameSaver::printerr(const std::string& line) const {
   if (td::SceneTree* t = get_tree()) t->console.printerr(line);
 }
 
+void GameSaver::report_value(std::string_view section, std::string_view key, const std::string& line) const {
+  std::string id = std::string(section) + "/" + std::string(key);
+  if (reported_values_.insert(std::move(id)).second) printerr(line);
+}
+
 void GameSaver::show_notice(bool shown) {
   progress_is_not_saved = shown;
   if (td::Label* l = notice_.get()) l->visible = shown;
@@ -59,6 +67,7 @@ void GameSaver::show_notice(bool shown) {
 
 void GameSaver::read_save_file(const std::string& data_dir) {
   if (data_dir.empty()) return;  // no folder: the store lives in memory only
+  reported_values_.clear();
   save_file_path = data_dir.back() == '/' ? data_dir + std::string(SAVE_FILE_NAME)
                                           : data_dir + "/" + std::string(SAVE_FILE_NAME);
   td::Console* console = get_tree() ? &get_tree()->console : nullptr;
@@ -89,6 +98,13 @@ void GameSaver::read_save_file(const std::string& data_dir) {
       path_is_not_a_file_ = true;
       show_notice(true);
       break;
+  }
+  // A saved run that cannot be continued (a level that is no story level, a character the roster
+  // does not know) is still the player's: the file is kept aside before a save replaces it.
+  if (config.has_section("run_data") && saved_run_level(*this) == 0 && !unreadable_file_to_keep_ && !path_is_not_a_file_) {
+    unreadable_file_to_keep_ = true;
+    printerr("a corrida salva em " + save_file_path +
+             " não pode ser continuada: uma cópia do arquivo será guardada antes de salvar");
   }
 }
 
@@ -126,8 +142,8 @@ std::int64_t GameSaver::read_int(std::string_view section, std::string_view key,
   const td::ConfigValue* v = config.find(section, key);
   if (!v) return fallback;
   if (v->is_number() && !(v->is_real() && v->as_real() != v->as_real())) return v->as_int(fallback);
-  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
-           " deveria ser um número, mas é " + kind_name(*v));
+  report_value(section, key, "valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+                                 " deveria ser um número, mas é " + kind_name(*v));
   return fallback;
 }
 
@@ -135,8 +151,8 @@ double GameSaver::read_real(std::string_view section, std::string_view key, doub
   const td::ConfigValue* v = config.find(section, key);
   if (!v) return fallback;
   if (v->is_number()) return v->as_real(fallback);
-  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
-           " deveria ser um número, mas é " + kind_name(*v));
+  report_value(section, key, "valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+                                 " deveria ser um número, mas é " + kind_name(*v));
   return fallback;
 }
 
@@ -144,8 +160,8 @@ bool GameSaver::read_bool(std::string_view section, std::string_view key, bool f
   const td::ConfigValue* v = config.find(section, key);
   if (!v) return fallback;
   if (v->is_bool()) return v->as_bool(fallback);
-  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
-           " deveria ser true ou false, mas é " + kind_name(*v));
+  report_value(section, key, "valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+                                 " deveria ser true ou false, mas é " + kind_name(*v));
   return fallback;
 }
 
@@ -153,14 +169,53 @@ std::string GameSaver::read_string(std::string_view section, std::string_view ke
   const td::ConfigValue* v = config.find(section, key);
   if (!v) return fallback;
   if (v->is_string()) return v->as_string(std::move(fallback));
-  printerr("valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
-           " deveria ser um texto, mas é " + kind_name(*v));
+  report_value(section, key, "valor ignorado no arquivo de salvamento: " + std::string(section) + "/" + std::string(key) +
+                                 " deveria ser um texto, mas é " + kind_name(*v));
   return fallback;
 }
 
-int GameSaver::read_whole(std::string_view section, std::string_view key, int fallback) const {
-  const std::int64_t v = read_int(section, key, fallback);
-  return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+std::int64_t GameSaver::read_within(std::string_view section, std::string_view key, std::int64_t fallback,
+                                    std::int64_t lo, std::int64_t hi) const {
+  const td::ConfigValue* stored = config.find(section, key);
+  // A value of another kind is said by read_int and reads as missing: the fallback, not bounded.
+  if (!stored || !stored->is_number() || (stored->is_real() && stored->as_real() != stored->as_real()))
+    return read_int(section, key, fallback);
+  const std::int64_t v = stored->as_int(fallback);
+  if (v >= lo && v <= hi) return v;
+  const std::int64_t kept = v < lo ? lo : hi;
+  report_value(section, key, "valor fora dos limites no arquivo de salvamento: " + std::string(section) + "/" +
+                                 std::string(key) + " é " + std::to_string(v) + ", mas vai de " + std::to_string(lo) +
+                                 " a " + std::to_string(hi) + "; vale " + std::to_string(kept));
+  return kept;
+}
+
+int GameSaver::read_whole(std::string_view section, std::string_view key, int fallback, std::int64_t lo,
+                          std::int64_t hi) const {
+  lo = std::max<std::int64_t>(lo, INT32_MIN);
+  hi = std::min<std::int64_t>(hi, INT32_MAX);
+  return static_cast<int>(read_within(section, key, fallback, lo, hi));
+}
+
+double GameSaver::read_real_within(std::string_view section, std::string_view key, double fallback, double lo,
+                                   double hi) const {
+  const td::ConfigValue* v = config.find(section, key);
+  if (!v) return fallback;
+  if (v->is_real() && v->as_real() != v->as_real()) {
+    report_value(section, key, "valor ignorado no arquivo de salvamento: " + std::string(section) + "/" +
+                                   std::string(key) + " deveria ser um número, mas é nan");
+    return fallback;
+  }
+  const double r = read_real(section, key, fallback);
+  if (r >= lo && r <= hi) return r;
+  const double kept = r < lo ? lo : hi;
+  report_value(section, key, "valor fora dos limites no arquivo de salvamento: " + std::string(section) + "/" +
+                                 std::string(key) + " é " + v->to_text() + ", mas vai de " + td::ConfigValue(lo).to_text() +
+                                 " a " + td::ConfigValue(hi).to_text() + "; vale " + td::ConfigValue(kept).to_text());
+  return kept;
+}
+
+std::int64_t GameSaver::banked_coins() const {
+  return read_within("persistent", "coin_amount", 0, saved_ranges::BANK.lo, saved_ranges::BANK.hi);
 }
 
 int GameSaver::character_rank(std::string_view char_name) const {

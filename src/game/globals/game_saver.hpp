@@ -4,8 +4,12 @@
 // read once at start; every operation that changes the store writes the whole store back before it
 // returns. A store without a file path (tests, tools) lives in memory only.
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/config_file.hpp"
 #include "engine/node.hpp"
@@ -68,7 +72,8 @@ class GameSaver : public td::Node {
   void record_leaving(const PlayerCharacter& p);        // "Yes" on the leave menu: no highscore
 
   // A number, a flag or a text from the store; a value of another kind reads as missing, with a
-  // console line, so that a damaged file never turns into a nonsense figure.
+  // console line (once for each value in each read of the file, however often it is asked for),
+  // so that a damaged file never turns into a nonsense figure.
   std::int64_t read_int(std::string_view section, std::string_view key, std::int64_t fallback) const;
   double read_real(std::string_view section, std::string_view key, double fallback) const;
   bool read_bool(std::string_view section, std::string_view key, bool fallback) const;
@@ -76,16 +81,28 @@ class GameSaver : public td::Node {
   // The rank of a character, 1 when it has none; kept within 1 to HIGHEST_RANK.
   int character_rank(std::string_view char_name) const;
 
-  // Whole-number fields of the game are `int`: a stored figure beyond that range is cut to it.
-  int read_whole(std::string_view section, std::string_view key, int fallback) const;
+  // A whole number kept within [lo, hi]: a stored figure outside is taken as the nearest end, with
+  // one console line, so that no sum the game makes on it can overflow.
+  std::int64_t read_within(std::string_view section, std::string_view key, std::int64_t fallback, std::int64_t lo,
+                           std::int64_t hi) const;
+  // The same for the game's `int` fields, whose ranges all lie within it.
+  int read_whole(std::string_view section, std::string_view key, int fallback, std::int64_t lo, std::int64_t hi) const;
+  // A real kept within [lo, hi] the same way (NaN reads as missing).
+  double read_real_within(std::string_view section, std::string_view key, double fallback, double lo, double hi) const;
+  // The banked coins, 0 without a bank, kept within the game's range.
+  std::int64_t banked_coins() const;
 
  private:
   void print(const std::string& line) const;
   void printerr(const std::string& line) const;
+  // A line about one damaged value: said the first time only, until the file is read again.
+  void report_value(std::string_view section, std::string_view key, const std::string& line) const;
   void show_notice(bool shown);
   // Keeps a copy of an unreadable file before the first write replaces it; why that failed, or empty.
   std::string keep_unreadable_file_aside();
 
+  // The saved run's power-up keys, `powerup_<n>` as a save writes them, in the order of n.
+  std::vector<std::pair<std::uint64_t, std::string>> saved_power_up_keys() const;
   // Banks the player's coins that no earlier step of its run banked.
   void bank_coins_of_run(const PlayerCharacter& p);
 
@@ -96,6 +113,7 @@ class GameSaver : public td::Node {
   int banked_coins_ = 0;
   bool unreadable_file_to_keep_ = false;  // the file was there but could not (mostly) be read
   bool path_is_not_a_file_ = false;       // a folder, FIFO or device: never written over
+  mutable std::set<std::string, std::less<>> reported_values_;  // "section/key" already said
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 // What outlives every run: highscore, banked coins, ranks, unlock conditions and master mode. These
 // only grow, except the bank, which upgrades spend.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "engine/scene_tree.hpp"
+#include "game/data/saved_ranges.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
 #include "game/globals/globals.hpp"
@@ -55,11 +57,9 @@ bool GameSaver::change_coin_amount(int amount) {
     if (stored) read_int(PERSISTENT, "coin_amount", 0);
     config.set_value(PERSISTENT, "coin_amount", 0);
   }
-  const std::int64_t old_amount = read_int(PERSISTENT, "coin_amount", 0);
-  // A hand-edited bank near the top of the range saturates instead of wrapping round to a debt.
-  const std::int64_t new_amount = amount > 0 && old_amount > INT64_MAX - amount   ? INT64_MAX
-                                  : amount < 0 && old_amount < INT64_MIN - amount ? INT64_MIN
-                                                                                  : old_amount + amount;
+  const std::int64_t old_amount = banked_coins();
+  // Both figures are bounded, so the sum cannot overflow; a bank at the top of its range stays there.
+  const std::int64_t new_amount = std::min(old_amount + amount, saved_ranges::BANK.hi);
   if (new_amount < 0) return false;
   print("tinha " + std::to_string(old_amount) + " moedas");
   print("ficou com " + std::to_string(new_amount) + " moedas");

@@ -1,10 +1,16 @@
 // The run in progress (section run_data): saved at every level change, loaded once when a saved run
 // is continued, and the saver's steps at each end of a run.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/data/roster.hpp"
+#include "game/data/saved_ranges.hpp"
+#include "game/data/upgrade_ranks.hpp"
 #include "game/globals/character_stats.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/global_settings_and_constants.hpp"
@@ -71,14 +77,33 @@ void GameSaver::save_game() {
 void GameSaver::load_player_stats() {
   PlayerCharacter* p = player.get();
   if (!p) return;
+  namespace r = saved_ranges;
   p->character_name = read_string(RUN, "character_name", p->character_name);
-  p->max_health = read_whole(RUN, "base_max_health", p->max_health);
-  p->max_walk_speed = read_whole(RUN, "base_max_walk_speed", static_cast<int>(p->max_walk_speed));
-  p->attack_damage = read_whole(RUN, "base_attack_damage", p->attack_damage);
-  p->fire_cooldown = read_real(RUN, "base_fire_cooldown", p->fire_cooldown);
-  p->greed_level = read_whole(RUN, "base_greed", p->greed_level);
-  p->special_recover_multiplier = read_real(RUN, "special_recover_multiplier", p->special_recover_multiplier);
-  p->score = read_whole(RUN, "score", p->score);
+  // A statistic missing from the file is the one Play would give this character now, never the
+  // figure of whichever character the player was made as. (A run whose character is not in the
+  // roster is never continued; see saved_run_level.)
+  RosterEntry row{};
+  if (const auto index = roster_index(p->character_name)) {
+    row = apply_rank_effects(ROSTER[*index], character_rank(p->character_name));
+  } else {
+    row.base_max_health = p->max_health;
+    row.base_attack_damage = p->attack_damage;
+    row.base_max_walk_speed = static_cast<int>(p->max_walk_speed);
+    row.base_fire_cooldown = p->fire_cooldown;
+    row.base_greed = p->greed_level;
+    row.character_special_multiplier = p->special_recover_multiplier;
+  }
+  p->max_health = read_whole(RUN, "base_max_health", row.base_max_health, r::BASE_MAX_HEALTH.lo, r::BASE_MAX_HEALTH.hi);
+  p->max_walk_speed = read_whole(RUN, "base_max_walk_speed", row.base_max_walk_speed, r::BASE_MAX_WALK_SPEED.lo,
+                                 r::BASE_MAX_WALK_SPEED.hi);
+  p->attack_damage = read_whole(RUN, "base_attack_damage", row.base_attack_damage, r::BASE_ATTACK_DAMAGE.lo,
+                                r::BASE_ATTACK_DAMAGE.hi);
+  p->fire_cooldown = read_real_within(RUN, "base_fire_cooldown", row.base_fire_cooldown, r::BASE_FIRE_COOLDOWN.lo,
+                                      r::BASE_FIRE_COOLDOWN.hi);
+  p->greed_level = read_whole(RUN, "base_greed", row.base_greed, r::BASE_GREED.lo, r::BASE_GREED.hi);
+  p->special_recover_multiplier = read_real_within(RUN, "special_recover_multiplier", row.character_special_multiplier,
+                                                   r::SPECIAL_RECOVER_MULTIPLIER.lo, r::SPECIAL_RECOVER_MULTIPLIER.hi);
+  p->score = read_whole(RUN, "score", p->score, r::SCORE.lo, r::SCORE.hi);
 
   if (CharacterStats* cs = globals(*this).character_stats) {
     cs->character_name = p->character_name;
@@ -90,34 +115,66 @@ void GameSaver::load_player_stats() {
     cs->special_recover_multiplier = p->special_recover_multiplier;
   }
 
-  // The effects on the base statistics are rebuilt by granting every power-up again, in order.
-  for (std::size_t i = 0;; ++i) {
-    const std::string key = powerup_key(i);
-    if (!config.has_section_key(RUN, key)) {
-      print("terminou de carregar os powerups");
+  // The effects on the base statistics are rebuilt by granting every power-up again, in the order
+  // of their numbers. A line the reader had to skip (its console line named it) leaves a gap in the
+  // numbers, and the replay goes on past it: one damaged line costs one power-up, not the rest.
+  std::size_t replayed = 0;
+  for (const auto& [index, key] : saved_power_up_keys()) {
+    (void)index;
+    if (replayed == saved_ranges::MAX_POWER_UPS) {
+      printerr("powerups demais na corrida salva: só os primeiros " + std::to_string(saved_ranges::MAX_POWER_UPS) +
+               " foram carregados");
       break;
     }
+    ++replayed;
     const std::string identifier = read_string(RUN, key, "");
     // Read from a file that may be damaged: echoed cut and escaped (a real identifier shows as is).
     print(td::printable(identifier));
     if (!grant_power_up(*p, identifier)) printerr("powerup desconhecido ignorado: " + td::printable(identifier));
   }
+  print("terminou de carregar os powerups");
 
   // After the replay, so that the saved figures win over what the power-ups did to them.
-  p->amount_of_coins = read_whole(RUN, "amount_of_coins", p->amount_of_coins);
-  p->current_health = read_whole(RUN, "current_health", p->current_health);
-  p->current_special = read_real(RUN, "current_special", p->current_special);
-  p->amount_of_deals_made_on_this_run = read_whole(RUN, "amount_of_deals_made", p->amount_of_deals_made_on_this_run);
-  p->amount_of_money_spent_on_this_run = read_whole(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run);
-  p->amount_of_lives = read_whole(RUN, "amount_of_lives", p->amount_of_lives);
+  p->amount_of_coins = read_whole(RUN, "amount_of_coins", p->amount_of_coins, r::RUN_COINS.lo, r::RUN_COINS.hi);
+  p->current_health = read_whole(RUN, "current_health", p->current_health, 1, std::max(1, p->max_health));
+  p->current_special = read_real_within(RUN, "current_special", p->current_special, r::CURRENT_SPECIAL.lo,
+                                        r::CURRENT_SPECIAL.hi);
+  p->amount_of_deals_made_on_this_run = read_whole(RUN, "amount_of_deals_made", p->amount_of_deals_made_on_this_run,
+                                                   r::DEALS_MADE.lo, r::DEALS_MADE.hi);
+  p->amount_of_money_spent_on_this_run = read_whole(RUN, "amount_of_money_spent", p->amount_of_money_spent_on_this_run,
+                                                    r::MONEY_SPENT.lo, r::MONEY_SPENT.hi);
+  p->amount_of_lives = read_whole(RUN, "amount_of_lives", p->amount_of_lives, r::LIVES.lo, r::LIVES.hi);
   // A run whose victory banked its coins before the game was closed: those coins are in the bank.
-  if (const int banked = read_whole(RUN, COINS_BANKED, 0); banked > 0) {
+  if (const int banked = read_whole(RUN, COINS_BANKED, 0, 0, r::RUN_COINS.hi); banked > 0) {
     banked_player_ = p->handle();
     banked_coins_ = std::min(banked, p->amount_of_coins);
   }
+  // The run stays in the file until it ends or the next level's save replaces it: a game closed
+  // (or killed) during this level continues it again from the start of the level.
+}
 
-  // A continued run exists in the file again only from its next level change on.
-  clear_run_data();
+std::vector<std::pair<std::uint64_t, std::string>> GameSaver::saved_power_up_keys() const {
+  constexpr std::string_view PREFIX = "powerup_";
+  // More digits than this are no index the game ever wrote.
+  constexpr std::size_t MAX_DIGITS = 18;
+  std::vector<std::pair<std::uint64_t, std::string>> keys;
+  for (std::string& key : config.get_section_keys(RUN)) {
+    std::string_view digits = std::string_view(key).substr(std::min(key.size(), PREFIX.size()));
+    if (!key.starts_with(PREFIX) || digits.empty() || digits.size() > MAX_DIGITS) continue;
+    if (digits.size() > 1 && digits.front() == '0') continue;  // "powerup_01" is not what a save writes
+    std::uint64_t index = 0;
+    bool all_digits = true;
+    for (char c : digits) {
+      if (c < '0' || c > '9') {
+        all_digits = false;
+        break;
+      }
+      index = index * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (all_digits) keys.emplace_back(index, std::move(key));
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 void GameSaver::bank_coins_of_run(const PlayerCharacter& p) {

@@ -11,6 +11,8 @@
 #include "game/map/map_generator.hpp"
 #include "game/player/player_character.hpp"
 #include "game/data/level_ids.hpp"
+#include "game/data/roster.hpp"
+#include "game/data/saved_ranges.hpp"
 
 namespace game {
 
@@ -21,6 +23,9 @@ constexpr double MAX_SAVED_PLAY_SECONDS = 1000.0 * 3600.0;
 
 int saved_run_level(const GameSaver& saver) {
   if (!saver.config.has_section("run_data")) return 0;
+  // A run of a character the roster does not know has no player to continue with.
+  const td::ConfigValue* name = saver.config.find("run_data", "character_name");
+  if (!name || !name->is_string() || !roster_index(name->as_string())) return 0;
   const std::int64_t level = saver.read_int("run_data", "current_level", 0);
   return level >= level_ids::FIRST_STORY_LEVEL && level <= level_ids::LAST_STORY_LEVEL ? static_cast<int>(level) : 0;
 }
@@ -38,11 +43,14 @@ int prepare_saved_run(td::SceneTree& tree) {
   const double played = saver.read_real("run_data", "time_played", 0.0);
   map.run_time_played = played >= 0.0 && played < MAX_SAVED_PLAY_SECONDS ? played : 0.0;
   map.number_of_enemies_left_to_drop_heart_pickup =
-      saver.read_whole("run_data", "left_to_heart", map.number_of_enemies_left_to_drop_heart_pickup);
+      saver.read_whole("run_data", "left_to_heart", map.number_of_enemies_left_to_drop_heart_pickup,
+                        saved_ranges::DROP_COUNTER.lo, saved_ranges::DROP_COUNTER.hi);
   map.number_of_enemies_left_to_drop_key =
-      saver.read_whole("run_data", "left_to_key", map.number_of_enemies_left_to_drop_key);
+      saver.read_whole("run_data", "left_to_key", map.number_of_enemies_left_to_drop_key,
+                        saved_ranges::DROP_COUNTER.lo, saved_ranges::DROP_COUNTER.hi);
   map.number_of_enemies_left_to_drop_powerup =
-      saver.read_whole("run_data", "left_to_powerup", map.number_of_enemies_left_to_drop_powerup);
+      saver.read_whole("run_data", "left_to_powerup", map.number_of_enemies_left_to_drop_powerup,
+                        saved_ranges::DROP_COUNTER.lo, saved_ranges::DROP_COUNTER.hi);
   if (g.global_settings)
     g.global_settings->is_on_master_mode = saver.read_bool("run_data", "is_on_master_mode", false);
   saver.is_loading_existing_save = true;

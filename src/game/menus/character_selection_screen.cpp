@@ -214,7 +214,7 @@ void CharacterSelectionScreen::_on_UpgradeButton_released() {
   }
   const int cost = calculate_upgrade_cost(current);
   const bool banked = saver->config.has_section_key("persistent", "coin_amount");
-  const auto coins = saver->read_int("persistent", "coin_amount", 0);
+  const std::int64_t coins = saver->banked_coins();
   if (!banked || coins < cost) {
     cue(0);
     return;
@@ -318,6 +318,10 @@ void CharacterSelectionScreen::_on_PlayButton_released() {
     g.game_saver->is_loading_existing_save = false;
     g.game_saver->clear_run_data();
   }
+  // Only the switch, shown once master mode is unlocked, turns it on: a mode left on by a continued
+  // run or the command line does not carry over into a run started here.
+  if (g.global_settings && !(g.game_saver && g.game_saver->check_if_master_mode_is_unlocked()))
+    g.global_settings->is_on_master_mode = false;
   // Before the drop distances below: they are the run's first draws.
   if (std::optional<uint64_t> seed = chosen_seed()) g.map_generator->next_run_seed = seed;
   g.map_generator->begin_run_seed();

@@ -1,5 +1,8 @@
 #include "game/menus/coin_earner_scene.hpp"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/animation_player.hpp"
 #include "engine/label.hpp"
 #include "engine/scene_tree.hpp"
@@ -25,7 +28,8 @@ void CoinEarnerScene::_ready() {
   if (g.game_saver) {
     to_add = g.game_saver->coins_collected_on_last_run;
     const bool banked = g.game_saver->config.has_section_key("persistent", "coin_amount");
-    total_coins = banked ? static_cast<int>(g.game_saver->read_int("persistent", "coin_amount", 0)) - to_add : 0;
+    // The bank is counted in 64 bits: a bank larger than any int still shows its own figure.
+    total_coins = banked ? std::max<std::int64_t>(0, g.game_saver->banked_coins() - to_add) : 0;
   }
   refresh_texts();
   if (const RunHistory* history = run_history(*this); history && history->last_run) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The way back from every end of a run: counts the run's coins, already banked, from "This Run"
 // into "Total Coins" one at a time, then returns to the main menu. Runs during pause, and clears
 // every pause flag on opening so nothing the run left behind keeps the tree stopped.
@@ -34,7 +35,7 @@ class CoinEarnerScene : public td::CanvasLayer {
   td::PackedScene main_menu_scene;  // loaded at start
   RunEnd run_end = RunEnd::Lost;
   int to_add = 0;
-  int total_coins = 0;
+  std::int64_t total_coins = 0;
   bool has_started_adding = false;
   double cooldown_to_add = COIN_INTERVAL;
   bool is_running_timer_to_change_scene = false;

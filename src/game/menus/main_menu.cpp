@@ -264,7 +264,7 @@ std::string MainMenu::highscore_text(const GameSaver* saver) {
 }
 
 std::string MainMenu::coin_counter_text(const GameSaver* saver) {
-  const auto coins = saver ? saver->read_int("persistent", "coin_amount", 0) : 0;
+  const std::int64_t coins = saver ? saver->banked_coins() : 0;
   return "Coins: " + std::to_string(coins);
 }
 
