@@ -149,9 +149,12 @@ class ConfigFile {
 
   // The file a save to `path` replaces: `path` itself, or the end of its chain of symbolic links.
   static std::string save_target(const std::string& path);
-  // The temporary file a save to `path` writes before the rename.
+  // A fresh name for the temporary file a save to `path` writes before the rename: `path` followed
+  // by TEMP_INFIX, this process's id and a count of its saves.
+  static constexpr std::string_view TEMP_INFIX = ".tmp-";
   static std::string temp_path(const std::string& path);
-  // Removes a temporary file that an interrupted save left beside `path`.
+  // Removes the temporary files that interrupted saves left beside `path`. Only the copy of the
+  // game that holds the data folder's lock may: another copy's save may be under way.
   static void remove_stale_temp(const std::string& path);
   // Gives the file `path` leads to a second name beside it, `<file>.unreadable-<YYYY-MM-DD>` (with a
   // counter if that is taken), so that a save can replace the file without losing a byte of it.

@@ -1,7 +1,10 @@
 // The files around a store on disk: where a save really goes, its temporary file, and keeping a
 // file that could not be read out of the way of the next save.
+#include <atomic>
 #include <cerrno>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "engine/config_file.hpp"
 #include "engine/config_file_text.hpp"
@@ -58,11 +61,24 @@ std::string ConfigFile::save_target(const std::string& path) {
   return p;
 }
 
-std::string ConfigFile::temp_path(const std::string& path) { return path + ".tmp"; }
+std::string ConfigFile::temp_path(const std::string& path) {
+  // A name of this process and this save alone: two copies of the game (or two saves of one) never
+  // write into, or rename, each other's temporary file.
+  static std::atomic<unsigned long> next{0};
+  return path + std::string(TEMP_INFIX) + std::to_string(files::process_id()) + "-" + std::to_string(next.fetch_add(1) + 1);
+}
 
 void ConfigFile::remove_stale_temp(const std::string& path) {
-  const std::string tmp = temp_path(save_target(path));
-  if (files::look(tmp).kind == files::Kind::regular) files::remove(tmp);
+  const std::string target = save_target(path);
+  const std::string folder = files::folder_of(target);
+  const std::string name = target.substr(folder.size());
+  // The temporaries of every earlier save: `<name>.tmp` (older versions) and `<name>.tmp-<pid>-<n>`.
+  const std::string old_name = name + ".tmp", prefix = name + std::string(TEMP_INFIX);
+  for (const std::string& entry : files::folder_names(folder.empty() ? std::string(".") : folder)) {
+    if (entry != old_name && !entry.starts_with(prefix)) continue;
+    const std::string p = folder + entry;
+    if (files::look(p).kind == files::Kind::regular) files::remove(p);
+  }
 }
 
 std::string ConfigFile::keep_copy_aside(const std::string& path, std::string& reason) {

@@ -120,14 +120,19 @@ ConfigSaveResult ConfigFile::save(const std::string& path) const {
   const files::Kind kind = files::look(target).kind;
   if (kind != files::Kind::missing && kind != files::Kind::regular)
     return ConfigSaveResult{false, "não foi possível substituir " + target + ": não é um arquivo comum"};
-  // A fixed temporary name in the same folder: an atomic replace works only within one file system,
-  // and a temporary left by a crash is simply replaced by the next save.
-  const std::string tmp = temp_path(target);
+  // A temporary file in the same folder (an atomic replace works only within one file system),
+  // under a name no other save uses, so that two saves at once never tear each other's file.
+  std::string tmp;
   auto fail = [](std::string_view what, const std::string& file, int err) {
     return ConfigSaveResult{false, "não foi possível " + std::string(what) + " " + file + ": " + errno_text(err)};
   };
-  files::remove(tmp);
-  const files::Written written = files::write_new(tmp, text, false);
+  files::Written written;
+  // A name left by an earlier process of the same id is passed over.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = temp_path(target);
+    written = files::write_new(tmp, text, false);
+    if (!(written.failed == files::Step::create && written.err == EEXIST)) break;
+  }
   switch (written.failed) {
     case files::Step::none: break;
     case files::Step::create: return fail("criar", tmp, written.err);

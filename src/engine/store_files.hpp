@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace td::store_files {
 
@@ -52,5 +53,16 @@ bool is_absolute(const std::string& path);
 std::string folder_of(const std::string& path);
 
 std::tm local_time(std::time_t t);
+
+// This process's id: the temporary files of its saves carry it, so no other process uses their names.
+unsigned long process_id();
+// The names in the folder `dir`, without "." and ".."; none when it cannot be listed.
+std::vector<std::string> folder_names(const std::string& dir);
+
+// A lock on the file `path` (made if missing) that this process holds until unlock_file or its
+// end, however it ends. `handle` receives what unlock_file needs.
+enum class Lock { taken, held_elsewhere, impossible };
+Lock lock_file(const std::string& path, std::intptr_t& handle);
+void unlock_file(std::intptr_t handle);
 
 }  // namespace td::store_files

@@ -1,4 +1,5 @@
 // The store's file operations on POSIX systems (Linux, the browser's file system).
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,5 +137,39 @@ std::tm local_time(std::time_t t) {
   localtime_r(&t, &local);
   return local;
 }
+
+unsigned long process_id() { return static_cast<unsigned long>(::getpid()); }
+
+std::vector<std::string> folder_names(const std::string& dir) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(d);
+  return names;
+}
+
+Lock lock_file(const std::string& path, std::intptr_t& handle) {
+  // O_NOFOLLOW: the lock file is ours alone; a link in its place is no lock and is left alone.
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return Lock::impossible;
+  // A record lock, not flock: it belongs to the process, the kernel drops it when the process
+  // dies however it dies, and it works on network file systems too.
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_SETLK, &lock) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return err == EACCES || err == EAGAIN ? Lock::held_elsewhere : Lock::impossible;
+  }
+  handle = fd;
+  return Lock::taken;
+}
+
+void unlock_file(std::intptr_t handle) { ::close(static_cast<int>(handle)); }
 
 }  // namespace td::store_files

@@ -205,4 +205,39 @@ std::tm local_time(std::time_t t) {
   return local;
 }
 
+unsigned long process_id() { return static_cast<unsigned long>(GetCurrentProcessId()); }
+
+std::vector<std::string> folder_names(const std::string& dir) {
+  std::vector<std::string> names;
+  std::wstring pattern = wide(dir);
+  if (!pattern.empty() && pattern.back() != L'/' && pattern.back() != L'\\') pattern += L'\\';
+  pattern += L'*';
+  WIN32_FIND_DATAW found{};
+  HANDLE h = FindFirstFileW(pattern.c_str(), &found);
+  if (h == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(narrow(name));
+  } while (FindNextFileW(h, &found));
+  FindClose(h);
+  return names;
+}
+
+Lock lock_file(const std::string& path, std::intptr_t& handle) {
+  HANDLE h = CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE, SHARE_ALL, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return Lock::impossible;
+  // The system drops the lock when the handle closes, also when the process dies.
+  OVERLAPPED whole{};
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+    const DWORD code = GetLastError();
+    CloseHandle(h);
+    return code == ERROR_LOCK_VIOLATION ? Lock::held_elsewhere : Lock::impossible;
+  }
+  handle = reinterpret_cast<std::intptr_t>(h);
+  return Lock::taken;
+}
+
+void unlock_file(std::intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
+
 }  // namespace td::store_files

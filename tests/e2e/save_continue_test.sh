@@ -3,7 +3,8 @@
 # Two runs of the real program on one data folder. The first takes a power-up by keys (test mode's
 # offer key) and plays from level 1 to level 3 by an input script, and so saves the run at each new
 # level; the second, with --continue, goes on at level 3 with the same character, health, coins,
-# lives and power-ups, and once it has loaded them nothing is left to continue.
+# lives and power-ups; closed during that level, it leaves the run saved as it was, and a third
+# start continues the very same run.
 set -u
 trapdoor="$1"; level_script="$2"; work="$3"
 rm -rf "$work"; mkdir -p "$work"
@@ -48,10 +49,10 @@ case "$line" in
 esac
 grep -q '^terminou de carregar os powerups$' "$work/second.out" || { echo "no end of the power-up replay"; exit 1; }
 
-# Continued and quit before the next level: nothing to continue any more, everything else kept.
-if grep -q '^\[run_data\]' "$save"; then echo "the continued run is still saved"; cat "$save"; exit 1; fi
+# Continued and closed before the next level: the run is still saved, byte for byte, and continues again.
+cmp -s "$save" "$work/saved-at-level-3.cfg" || { echo "the continued run's save changed:"; diff "$work/saved-at-level-3.cfg" "$save"; exit 1; }
 "$trapdoor" --headless --continue --seed "$seed" --data-dir "$data" --frames 2 >"$work/third.out" 2>&1 ||
   { echo "third run failed"; cat "$work/third.out"; exit 1; }
-grep -q '^não há corrida salva para continuar: começa uma corrida nova$' "$work/third.out" ||
-  { echo "third run continued something"; cat "$work/third.out"; exit 1; }
+[ "$(grep '^corrida salva continuada: ' "$work/third.out")" = "$line" ] ||
+  { echo "the third start did not continue the same run"; cat "$work/third.out"; exit 1; }
 echo "ok: $character seed $seed, level 3 with health $health, coins $coins, lives $lives, power-ups: $power_ups"

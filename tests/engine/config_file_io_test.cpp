@@ -86,13 +86,18 @@ TEST_F(ConfigFileIo, SaveThenLoadGivesTheSameStore) {
   EXPECT_TRUE(console_.lines.empty());
 }
 
-TEST_F(ConfigFileIo, SaveReplacesTheOldFileAndAStaleTemporary) {
+// Two copies of the game saving at once each write their own temporary file: a save never removes,
+// writes into or renames another one's, which would put that copy's empty file in place.
+TEST_F(ConfigFileIo, ASaveLeavesEveryOtherTemporaryFileAlone) {
   write(path(), "[old]\nk=1\n");
-  write(path("save-file.cfg.tmp"), "half a save from a crash");
+  write(path("save-file.cfg.tmp"), "another copy's save, half written");
+  write(path("save-file.cfg.tmp-99999999-1"), "another copy's save, half written");
   ConfigFile cfg = sample();
   ASSERT_TRUE(cfg.save(path()));
   EXPECT_EQ(read(path()), cfg.to_text());
-  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg", "save-file.cfg.tmp", "save-file.cfg.tmp-99999999-1"}));
+  EXPECT_EQ(read(path("save-file.cfg.tmp")), "another copy's save, half written");
+  EXPECT_NE(ConfigFile::temp_path(path()), ConfigFile::temp_path(path())) << "a fresh name for every save";
 }
 
 TEST_F(ConfigFileIo, MissingFileIsAnEmptyStore) {
@@ -129,7 +134,6 @@ TEST_F(ConfigFileIo, FailedSaveReportsAndLeavesTheOldFileIntact) {
   };
   const std::string old_text = "[persistent]\n\nhighscore=1\n";
   const Case cases[] = {
-      {"temporary path taken by a folder", [](const std::string& p) { fs::create_directory(p + ".tmp"); }, "save"},
       {"save file is a folder", [](const std::string&) {}, "folder"},
       {"missing folder", [](const std::string&) {}, "missing"},
   };
@@ -295,8 +299,10 @@ TEST_F(ConfigFileIo, ACopyKeptAsideHoldsEveryByteAndNeverOverwritesAnEarlierOne)
 TEST_F(ConfigFileIo, AStaleTemporaryIsRemovedButNothingElse) {
   write(path(), "[s]\n\nk=1\n");
   write(path("save-file.cfg.tmp"), "[s]\n\nk=");
+  write(path("save-file.cfg.tmp-1234-7"), "[s]\n\nk=");
+  write(path("settings.cfg.tmp-1234-8"), "[s]\n\nk=");  // another file's
   ConfigFile::remove_stale_temp(path());
-  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg"}));
+  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"save-file.cfg", "settings.cfg.tmp-1234-8"}));
   fs::create_directory(path("save-file.cfg.tmp"));  // not ours to remove
   ConfigFile::remove_stale_temp(path());
   EXPECT_TRUE(fs::is_directory(path("save-file.cfg.tmp")));

@@ -102,8 +102,13 @@ TEST_F(SaverFileTest, AFailedWriteKeepsTheOldFileAndTheStoreSaysSoOnceAndRetries
   open();
   const std::string old_text = file();
   EXPECT_EQ(drawn_notice(), "");
-  // The temporary file's name is taken by a folder: every write fails, as in a read-only folder.
-  fs::create_directory(dir / "save-file.cfg.tmp");
+  // Every write fails, as on a full disk: the kernel refuses file writes past a byte.
+  rlimit old_limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit one_byte = old_limit;
+  one_byte.rlim_cur = 1;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &one_byte), 0);
   EXPECT_TRUE(saver().change_coin_amount(4)) << "the change itself happens, in memory";
   EXPECT_TRUE(saver().progress_is_not_saved);
   EXPECT_EQ(file(), old_text);
@@ -117,8 +122,9 @@ TEST_F(SaverFileTest, AFailedWriteKeepsTheOldFileAndTheStoreSaysSoOnceAndRetries
   EXPECT_EQ(failures, 1u) << "one line while it keeps failing";
   EXPECT_EQ(file(), old_text);
 
-  // The next change once the folder is writable again saves everything kept in memory.
-  fs::remove(dir / "save-file.cfg.tmp");
+  // The next change once there is room again saves everything kept in memory.
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
   saver().change_coin_amount(1);
   EXPECT_FALSE(saver().progress_is_not_saved);
   EXPECT_EQ(stored().get_int("persistent", "coin_amount"), 9);

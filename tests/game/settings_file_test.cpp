@@ -1,11 +1,14 @@
 // The player's settings: settings.cfg read back as written, each damaged value falling back on its
 // own, every setting reaching what it drives (mixer, camera, window, bindings), and rebinding with
 // a swap on conflict.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/audio_backend.hpp"
 #include "game/globals/game_saver.hpp"
@@ -148,6 +151,120 @@ TEST_F(SettingsFile, AFolderNamedLikeTheFileLeavesTheDefaultsAndSaysSoOnce) {
   s.change(v);
   EXPECT_EQ(lines_with(h, "as configurações não foram salvas"), 1u) << "one line while it keeps failing";
   EXPECT_TRUE(fs::is_directory(path()));
+}
+
+// settings.cfg has the save file's protection: a file the game could not use is kept whole beside
+// the new one before the first change replaces it, one too large is never written over, and a
+// link is written through to the file it leads to (whose old bytes are kept first when they were
+// no settings at all).
+TEST_F(SettingsFile, AFileTheGameCannotUseIsKeptBeforeTheFirstChangeReplacesIt) {
+  auto copies = [this] {
+    std::vector<std::string> out;
+    for (auto& e : fs::recursive_directory_iterator(dir))
+      if (e.path().filename().string().find(".unreadable-") != std::string::npos) out.push_back(e.path().string());
+    return out;
+  };
+  auto change_volume = [](PlayerSettings& s) {
+    SettingsValues v = s.values;
+    v.music_volume = 40;
+    s.change(v);
+  };
+  std::string garbage;
+  for (int i = 0; i < 200; ++i) garbage += "\x01\xfe not a setting\n";
+  garbage += "[sound]\nmusic_volume=30\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool linked;       // settings.cfg is a link to an unrelated file holding the bytes
+    bool kept_aside;   // a copy holds the old bytes; otherwise the file is never written
+  };
+  const Case cases[] = {
+      {"mostly garbage", garbage, false, true},
+      {"a link to an unrelated file", "#!/bin/sh\necho a script of the player's own\nexit 0\n", true, true},
+      {"over 4 MB", std::string(4 * 1024 * 1024 + 1, 'x'), false, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "elsewhere");
+    const std::string holder = c.linked ? (dir / "elsewhere" / "notes.sh").string() : path();
+    write(holder, c.bytes);
+    if (c.linked) fs::create_symlink(holder, path());
+    Harness h;
+    PlayerSettings& s = start(h, dir);
+    EXPECT_TRUE(copies().empty()) << c.name << ": nothing is touched before a change";
+    change_volume(s);
+    if (c.kept_aside) {
+      ASSERT_EQ(copies().size(), 1u) << c.name;
+      EXPECT_EQ(read(copies()[0]), c.bytes) << c.name << ": every byte kept";
+      EXPECT_NE(read(holder).find("music_volume=40"), std::string::npos) << c.name;
+      EXPECT_EQ(lines_with(h, "cópia do arquivo de configurações ilegível guardada em "), 1u) << c.name;
+      if (c.linked) EXPECT_TRUE(fs::is_symlink(path())) << c.name << ": the link stays";
+    } else {
+      EXPECT_TRUE(copies().empty()) << c.name;
+      EXPECT_EQ(fs::file_size(holder), c.bytes.size()) << c.name << ": never written over";
+    }
+  }
+}
+
+// A file the game may not read (no permission): run as an unprivileged user in a child, since
+// root reads everything.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsKeptAsideNotReplaced) {
+  const std::string secret = "[sound]\nmusic_volume=30\n";
+  write(path(), secret);
+  ::chmod(path().c_str(), 0);
+  ::chmod(dir.c_str(), 0777);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+        Harness h;
+        PlayerSettings& s = start(h, dir);
+        if (lines_with(h, "não pôde ser aberto: Permission denied: uma cópia dele será guardada antes de salvar") != 1)
+          std::_Exit(4);
+        SettingsValues v = s.values;
+        v.music_volume = 40;
+        s.change(v);
+        if (!s.write_settings_file()) std::_Exit(5);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::vector<std::string> kept;
+  for (auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().starts_with("settings.cfg.unreadable-")) kept.push_back(e.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(read(kept[0]), secret) << "every byte of the unreadable file survives";
+  EXPECT_NE(read(path()).find("music_volume=40"), std::string::npos);
+}
+
+// A second copy of the game on the same data folder (a second window) reads the files but writes
+// neither: it says so once and plays on. The lock belongs to a process, so the second copy is a
+// child process here.
+TEST_F(SettingsFile, ASecondCopyOnTheSameFolderPlaysWithoutSaving) {
+  write(path(), "[sound]\n\nmusic_volume=30\n");
+  write((dir / "save-file.cfg").string(), "[persistent]\n\nhighscore=12\n");
+  Harness first;
+  start(first, dir);
+  EXPECT_FALSE(first.g().game_saver->another_copy_saves);
+  EXPECT_EXIT(
+      {
+        Harness h;
+        PlayerSettings& s = start(h, dir);
+        GameSaver& saver = *h.g().game_saver;
+        if (!saver.another_copy_saves) std::_Exit(3);
+        if (lines_with(h, "o progresso está sendo salvo por outra cópia do jogo em " + dir.string() +
+                              ": esta cópia joga sem salvar") != 1)
+          std::_Exit(4);
+        if (s.values.music_volume != 30 || saver.read_int("persistent", "highscore", 0) != 12) std::_Exit(5);
+        SettingsValues v = s.values;
+        v.music_volume = 90;
+        s.change(v);
+        saver.change_coin_amount(5);
+        // Nothing more is said about saving: the one line at start was enough.
+        if (lines_with(h, "não foram salvas") + lines_with(h, "não foi salvo") != 0) std::_Exit(6);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(read(path()), "[sound]\n\nmusic_volume=30\n");
+  EXPECT_EQ(read((dir / "save-file.cfg").string()), "[persistent]\n\nhighscore=12\n");
 }
 
 TEST_F(SettingsFile, VolumesReachTheMixerAtOnceAndTheWindowTakesWhatWasChosen) {

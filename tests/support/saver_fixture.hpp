@@ -54,11 +54,12 @@ class SaverTest : public PlayerTest {
     cfg.load(save_path());
     return cfg;
   }
-  // Entries of the test's folder other than the save file itself.
+  // Entries of the test's folder other than the save file itself and the folder's lock.
   std::vector<std::string> other_files() const {
     std::vector<std::string> names;
     for (auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().filename() != "save-file.cfg") names.push_back(e.path().filename().string());
+      if (e.path().filename() != "save-file.cfg" && e.path().filename() != "trapdoor.lock")
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

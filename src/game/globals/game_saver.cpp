@@ -70,72 +70,43 @@ void GameSaver::read_save_file(const std::string& data_dir) {
   reported_values_.clear();
   save_file_path = data_dir.back() == '/' ? data_dir + std::string(SAVE_FILE_NAME)
                                           : data_dir + "/" + std::string(SAVE_FILE_NAME);
+  file_.path = save_file_path;
   td::Console* console = get_tree() ? &get_tree()->console : nullptr;
-  // A save killed between writing its temporary file and the rename leaves that file behind; the
-  // save file itself is whole either way, and the stray copy is of no further use.
-  td::ConfigFile::remove_stale_temp(save_file_path);
-  td::ConfigLoadStats stats;
-  switch (config.load(save_file_path, console, &stats)) {
-    case td::ConfigLoadResult::ok:
-    case td::ConfigLoadResult::file_not_found: break;
-    case td::ConfigLoadResult::skipped_lines:
-      // Mostly garbage: what could be read is used, but the file is no longer what a save of this
-      // store would write, so it is kept aside before the first save replaces it.
-      if (stats.lines_skipped > stats.lines_read) {
-        unreadable_file_to_keep_ = true;
-        printerr("o arquivo de salvamento " + save_file_path +
-                 " está muito danificado: uma cópia dele será guardada antes de salvar");
-      }
-      break;
-    case td::ConfigLoadResult::unreadable:
-      unreadable_file_to_keep_ = true;
-      printerr(stats.problem + ": uma cópia dele será guardada antes de salvar");
-      break;
-    case td::ConfigLoadResult::not_a_file:
-    case td::ConfigLoadResult::too_large:
-      // Not ours to replace: the game plays on with an empty store and never writes there.
-      printerr(stats.problem + ": o progresso não será salvo");
-      path_is_not_a_file_ = true;
-      show_notice(true);
-      break;
+  // One copy of the game saves into a folder at a time: two would replace each other's saves.
+  if (!folder_lock_.take(data_dir)) {
+    another_copy_saves = true;
+    file_.refuse_writes("outra cópia do jogo está salvando em " + data_dir);
+    printerr("o progresso está sendo salvo por outra cópia do jogo em " + data_dir + ": esta cópia joga sem salvar");
+    show_notice(true);
+  } else {
+    // A save killed between writing its temporary file and the rename leaves that file behind;
+    // the save file itself is whole either way, and the stray copy is of no further use.
+    td::ConfigFile::remove_stale_temp(save_file_path);
   }
+  file_.read(config, console, "o progresso não será salvo");
+  if (file_.never_written()) show_notice(true);
   // A saved run that cannot be continued (a level that is no story level, a character the roster
   // does not know) is still the player's: the file is kept aside before a save replaces it.
-  if (config.has_section("run_data") && saved_run_level(*this) == 0 && !unreadable_file_to_keep_ && !path_is_not_a_file_) {
-    unreadable_file_to_keep_ = true;
+  if (config.has_section("run_data") && saved_run_level(*this) == 0 && !file_.keeps_before_next_write() &&
+      !file_.never_written()) {
+    file_.keep_before_next_write();
     printerr("a corrida salva em " + save_file_path +
              " não pode ser continuada: uma cópia do arquivo será guardada antes de salvar");
   }
 }
 
-std::string GameSaver::keep_unreadable_file_aside() {
-  if (!unreadable_file_to_keep_) return {};
-  std::string reason;
-  const std::string copy = td::ConfigFile::keep_copy_aside(save_file_path, reason);
-  if (copy.empty())
-    return "não foi possível guardar uma cópia do arquivo de salvamento " + save_file_path + ": " + reason;
-  unreadable_file_to_keep_ = false;
-  print("cópia do arquivo de salvamento ilegível guardada em " + copy);
-  return {};
-}
-
 bool GameSaver::write_save_file() {
   if (save_file_path.empty()) return true;
-  if (path_is_not_a_file_) return false;
+  // Said once at start: not a file of ours, or another copy saves here.
+  if (file_.never_written()) return false;
+  file_.path = save_file_path;
   const bool was_failing = progress_is_not_saved;
-  // The file is never replaced while a copy of it that has to be kept could not be made.
-  std::string reason = keep_unreadable_file_aside();
-  bool ok = reason.empty();
-  if (ok) {
-    td::ConfigSaveResult result = config.save(save_file_path);
-    ok = result.ok;
-    reason = result.reason;
-  }
+  const td::ConfigSaveResult result = file_.write(config, get_tree() ? &get_tree()->console : nullptr);
   // One line when saving starts to fail, not one per change while it keeps failing.
-  if (!ok && !was_failing) printerr("o progresso não foi salvo: " + reason);
-  if (ok && was_failing) print("o progresso voltou a ser salvo em " + save_file_path);
-  show_notice(!ok);
-  return ok;
+  if (!result.ok && !was_failing) printerr("o progresso não foi salvo: " + result.reason);
+  if (result.ok && was_failing) print("o progresso voltou a ser salvo em " + save_file_path);
+  show_notice(!result.ok);
+  return result.ok;
 }
 
 std::int64_t GameSaver::read_int(std::string_view section, std::string_view key, std::int64_t fallback) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/config_file.hpp"
+#include "engine/store_file.hpp"
 #include "engine/node.hpp"
 
 namespace td {
@@ -39,6 +40,9 @@ class GameSaver : public td::Node {
   // The last write failed (or the path is not a file the game may write): the on-screen notice
   // shows until a write succeeds.
   bool progress_is_not_saved = false;
+  // Another running copy of the game saves into the same data folder: this one reads the files but
+  // writes neither the save nor the settings.
+  bool another_copy_saves = false;
 
   // Reads `save-file.cfg` in `data_dir` into the store, once, at start (an empty `data_dir` keeps
   // the store in memory only).
@@ -98,8 +102,6 @@ class GameSaver : public td::Node {
   // A line about one damaged value: said the first time only, until the file is read again.
   void report_value(std::string_view section, std::string_view key, const std::string& line) const;
   void show_notice(bool shown);
-  // Keeps a copy of an unreadable file before the first write replaces it; why that failed, or empty.
-  std::string keep_unreadable_file_aside();
 
   // The saved run's power-up keys, `powerup_<n>` as a save writes them, in the order of n.
   std::vector<std::pair<std::uint64_t, std::string>> saved_power_up_keys() const;
@@ -111,8 +113,8 @@ class GameSaver : public td::Node {
   // of that player adds only the rest. The closing step of each end forgets it.
   td::ObjectId banked_player_;
   int banked_coins_ = 0;
-  bool unreadable_file_to_keep_ = false;  // the file was there but could not (mostly) be read
-  bool path_is_not_a_file_ = false;       // a folder, FIFO or device: never written over
+  td::StoreFile file_{"arquivo de salvamento"};
+  td::DataFolderLock folder_lock_;
   mutable std::set<std::string, std::less<>> reported_values_;  // "section/key" already said
 };
 

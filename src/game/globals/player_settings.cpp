@@ -5,6 +5,8 @@
 #include "engine/audio_backend.hpp"
 #include "engine/printable.hpp"
 #include "engine/scene_tree.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/globals.hpp"
 
 namespace game {
 
@@ -184,14 +186,17 @@ void PlayerSettings::read_settings_file(const std::string& data_dir) {
   if (data_dir.empty()) return;
   settings_file_path = data_dir.back() == '/' ? data_dir + std::string(SETTINGS_FILE_NAME)
                                               : data_dir + "/" + std::string(SETTINGS_FILE_NAME);
+  file_.path = settings_file_path;
+  const GameSaver* saver = globals(*this).game_saver;
+  const bool may_write = !(saver && saver->another_copy_saves);
+  may_write_ = may_write;
   td::Console* console = get_tree() ? &get_tree()->console : nullptr;
-  td::ConfigFile::remove_stale_temp(settings_file_path);
+  // Only the copy of the game that saves into the folder clears what a killed save left there.
+  if (may_write) td::ConfigFile::remove_stale_temp(settings_file_path);
   td::ConfigFile store;
-  td::ConfigLoadStats stats;
-  const td::ConfigLoadResult r = store.load(settings_file_path, console, &stats);
-  if (r == td::ConfigLoadResult::unreadable || r == td::ConfigLoadResult::not_a_file ||
-      r == td::ConfigLoadResult::too_large)
-    printerr(stats.problem + ": valem as configurações padrão");
+  // The same protection as the save file: a damaged or unreadable file is kept aside before the
+  // first change replaces it, and one that is no file of ours is never written over.
+  file_.read(store, console, "valem as configurações padrão");
   read_from(store);
 }
 
@@ -285,7 +290,9 @@ td::ConfigFile PlayerSettings::to_store() const {
 
 bool PlayerSettings::write_settings_file() {
   if (settings_file_path.empty()) return true;
-  const td::ConfigSaveResult r = to_store().save(settings_file_path);
+  if (!may_write_) return false;  // another copy saves here; the saver said so at start
+  file_.path = settings_file_path;
+  const td::ConfigSaveResult r = file_.write(to_store(), get_tree() ? &get_tree()->console : nullptr);
   if (!r.ok && !write_failing_) printerr("as configurações não foram salvas: " + r.reason);
   if (r.ok && write_failing_) print("as configurações voltaram a ser salvas em " + settings_file_path);
   write_failing_ = !r.ok;

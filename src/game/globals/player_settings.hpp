@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/config_file.hpp"
+#include "engine/store_file.hpp"
 #include "engine/input_bindings.hpp"
 #include "engine/math.hpp"
 #include "engine/node.hpp"
@@ -80,7 +81,9 @@ class PlayerSettings : public td::Node {
   // The file the settings are written to; empty while they live in memory only (tests).
   std::string settings_file_path;
 
-  // Reads `settings.cfg` in `data_dir` (an empty `data_dir` keeps them in memory only).
+  // Reads `settings.cfg` in `data_dir` (an empty `data_dir` keeps them in memory only). Read after
+  // the save file: when the saver found another copy of the game saving into the folder, the
+  // settings are never written either.
   void read_settings_file(const std::string& data_dir);
   // Reads the values out of a store, each bad one falling back to its default with one line.
   void read_from(const td::ConfigFile& store);
@@ -117,6 +120,8 @@ class PlayerSettings : public td::Node {
   void print(const std::string& line) const;
   void printerr(const std::string& line) const;
   bool write_failing_ = false;
+  td::StoreFile file_{"arquivo de configurações"};
+  bool may_write_ = true;
   std::optional<std::pair<int, int>> pending_size_;
   double pending_for_ = 0.0;
 };
