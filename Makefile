@@ -66,7 +66,7 @@ $(CLANG)/build.ninja: CMakeLists.txt | deps
 
 test-compilers: build $(CLANG)/build.ninja
 	cmake --build $(CLANG) -j $(JOBS) --target trapdoor
-	tests/e2e/same_frames_across_compilers.sh $(RELEASE)/trapdoor $(CLANG)/trapdoor $(RELEASE)/data
+	tests/support/own_data_folder.sh tests/e2e/same_frames_across_compilers.sh $(RELEASE)/trapdoor $(CLANG)/trapdoor $(RELEASE)/data
 
 # The game for a web page in build/web/: SDL2 and its mixer and image libraries built for the web
 # once into build/web-sdl, the art and sound from the native build, the page from src/web/page.
@@ -127,7 +127,7 @@ test-windows: dist-windows
 
 # The package as a player meets it: unpacked, validated, run from where it lands.
 test-dist: dist-deb
-	tests/dist/deb_test.sh $(DIST)/trapdoor_$(VERSION)_$(shell dpkg --print-architecture).deb $(RELEASE)/trapdoor
+	tests/support/own_data_folder.sh tests/dist/deb_test.sh $(DIST)/trapdoor_$(VERSION)_$(shell dpkg --print-architecture).deb $(RELEASE)/trapdoor
 
 # Release first, then the sanitizer build, then the other compiler, then the page, also under `make -j`.
 test:
