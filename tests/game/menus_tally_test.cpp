@@ -121,7 +121,7 @@ TEST_F(TallyTest, AHugeBankShowsItsOwnFigure) {
                         Case{INT64_MAX, "Total Coins = 999999999999960"}}) {
     saver().config.set_value("persistent", "coin_amount", c.bank);
     saver().coins_collected_on_last_run = 40;
-    open_coin_tally(h.tree);
+    open_coin_tally(h.tree, RunEnd::Lost);
     h.step();
     auto* t = find<CoinEarnerScene>("CoinEarnerScene");
     ASSERT_NE(t, nullptr);
