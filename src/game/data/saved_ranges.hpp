@@ -38,6 +38,8 @@ inline constexpr Whole MONEY_SPENT{0, 1'000'000};
 inline constexpr Whole DEALS_MADE{0, 1'000};
 // A run scores some thousands; a billion keeps the 32-bit score far from wrapping as it grows.
 inline constexpr Whole SCORE{0, 1'000'000'000};
+// Enemies a run has killed: some hundreds.
+inline constexpr Whole KILLS{0, 1'000'000};
 // Enemies left until the next key, heart or chest drops: drawn from ranges of a few dozen, and
 // counted down past zero by the kills after a drop.
 inline constexpr Whole DROP_COUNTER{-1'000'000, 1'000'000};

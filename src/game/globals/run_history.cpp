@@ -5,6 +5,8 @@
 
 #include "engine/scene_tree.hpp"
 #include "game/data/seed_code.hpp"
+#include "game/globals/game_saver.hpp"
+#include "game/globals/globals.hpp"
 
 namespace game {
 
@@ -83,29 +85,16 @@ void RunHistory::read_history_file(const std::string& data_dir) {
   file_path = data_dir.back() == '/' ? data_dir + std::string(FILE_NAME) : data_dir + "/" + std::string(FILE_NAME);
   td::SceneTree* tree = get_tree();
   td::Console* console = tree ? &tree->console : nullptr;
-  td::ConfigFile::remove_stale_temp(file_path);
+  // Read after the save file: a folder another copy of the game saves into is never written, and
+  // only the copy that saves there clears what a killed save left behind.
+  const GameSaver* saver = globals(*this).game_saver;
+  may_write_ = !(saver && saver->another_copy_saves);
+  if (may_write_) td::ConfigFile::remove_stale_temp(file_path);
+  file_.path = file_path;
   td::ConfigFile store;
-  td::ConfigLoadStats stats;
-  switch (store.load(file_path, console, &stats)) {
-    case td::ConfigLoadResult::ok:
-    case td::ConfigLoadResult::file_not_found: break;
-    case td::ConfigLoadResult::skipped_lines:
-      if (stats.lines_skipped > stats.lines_read) {
-        keep_aside_first_ = true;
-        if (tree) tree->console.printerr("o histórico de corridas " + file_path +
-                                         " está muito danificado: uma cópia dele será guardada antes de salvar");
-      }
-      break;
-    case td::ConfigLoadResult::unreadable:
-      keep_aside_first_ = true;
-      if (tree) tree->console.printerr(stats.problem + ": uma cópia dele será guardada antes de salvar");
-      break;
-    case td::ConfigLoadResult::not_a_file:
-    case td::ConfigLoadResult::too_large:
-      never_write_ = true;
-      if (tree) tree->console.printerr(stats.problem + ": o histórico de corridas não será salvo");
-      break;
-  }
+  // The save file's care: a damaged or unreadable file is kept aside before the first write
+  // replaces it, one that is no file of ours is never written over.
+  file_.read(store, console, "o histórico de corridas não será salvo");
   read_from(store);
 }
 
@@ -174,20 +163,10 @@ void RunHistory::add(RunSummary run) {
 
 bool RunHistory::write_history_file() {
   if (file_path.empty()) return true;
-  if (never_write_) return false;
+  if (!may_write_ || file_.never_written()) return false;
   td::SceneTree* tree = get_tree();
-  std::string reason;
-  if (keep_aside_first_) {
-    const std::string copy = td::ConfigFile::keep_copy_aside(file_path, reason);
-    if (copy.empty()) {
-      if (tree && !write_failing_) tree->console.printerr("não foi possível guardar uma cópia do histórico " + file_path + ": " + reason);
-      write_failing_ = true;
-      return false;
-    }
-    keep_aside_first_ = false;
-    if (tree) tree->console.print("cópia do histórico de corridas ilegível guardada em " + copy);
-  }
-  const td::ConfigSaveResult r = to_store(runs).save(file_path);
+  file_.path = file_path;
+  const td::ConfigSaveResult r = file_.write(to_store(runs), tree ? &tree->console : nullptr);
   if (!r.ok && !write_failing_ && tree) tree->console.printerr("o histórico de corridas não foi salvo: " + r.reason);
   if (r.ok && write_failing_ && tree) tree->console.print("o histórico de corridas voltou a ser salvo em " + file_path);
   write_failing_ = !r.ok;

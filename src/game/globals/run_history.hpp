@@ -13,6 +13,7 @@
 
 #include "engine/config_file.hpp"
 #include "engine/node.hpp"
+#include "engine/store_file.hpp"
 
 namespace td {
 class SceneTree;
@@ -58,8 +59,8 @@ class RunHistory : public td::Node {
 
  private:
   void read_from(const td::ConfigFile& store);
-  bool keep_aside_first_ = false;
-  bool never_write_ = false;
+  td::StoreFile file_{"histórico de corridas"};
+  bool may_write_ = true;
   bool write_failing_ = false;
 };
 

@@ -39,7 +39,7 @@ int prepare_saved_run(td::SceneTree& tree) {
   MapGenerator& map = *g.map_generator;
   map.begin_run_seed();
   // The summary of a continued run counts what it did before it was saved.
-  map.run_kills = std::max(0, saver.read_whole("run_data", "kills", 0));
+  map.run_kills = saver.read_whole("run_data", "kills", 0, saved_ranges::KILLS.lo, saved_ranges::KILLS.hi);
   const double played = saver.read_real("run_data", "time_played", 0.0);
   map.run_time_played = played >= 0.0 && played < MAX_SAVED_PLAY_SECONDS ? played : 0.0;
   map.number_of_enemies_left_to_drop_heart_pickup =
