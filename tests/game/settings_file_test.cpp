@@ -198,7 +198,9 @@ TEST_F(SettingsFile, AFileTheGameCannotUseIsKeptBeforeTheFirstChangeReplacesIt) 
       EXPECT_EQ(read(copies()[0]), c.bytes) << c.name << ": every byte kept";
       EXPECT_NE(read(holder).find("music_volume=40"), std::string::npos) << c.name;
       EXPECT_EQ(lines_with(h, "cópia do arquivo de configurações ilegível guardada em "), 1u) << c.name;
-      if (c.linked) EXPECT_TRUE(fs::is_symlink(path())) << c.name << ": the link stays";
+      if (c.linked) {
+        EXPECT_TRUE(fs::is_symlink(path())) << c.name << ": the link stays";
+      }
     } else {
       EXPECT_TRUE(copies().empty()) << c.name;
       EXPECT_EQ(fs::file_size(holder), c.bytes.size()) << c.name << ": never written over";
