@@ -9,6 +9,7 @@
 
 #include "engine/animation_player.hpp"
 #include "engine/sprite.hpp"
+#include "engine/tile_map.hpp"
 #include "game/data/boss_kinds.hpp"
 #include "game/enemies/bosses/fossils_skull.hpp"
 #include "game/enemies/bosses/revived_fossil.hpp"
@@ -293,6 +294,72 @@ TEST_F(LastLevel, IsWonOnlyOnceTheSkullDies) {
   }
   ASSERT_NE(key, nullptr);
   // The skull's intro, asked for as it woke and died, still holds the game for a moment.
+  for (int f = 0; f < 600 && !player()->has_key; ++f) put_player(key->global_position());
+  ASSERT_TRUE(player()->has_key);
+  for (int f = 0; f < 60 * 20 && !h.tree.find_node("CoinEarnerScene"); ++f) put_player(door()->global_position());
+  EXPECT_NE(h.tree.find_node("CoinEarnerScene"), nullptr) << "the level-12 door ends the run";
+}
+
+// The fossil glides through walls, so it may die deep in one. Its skull then starts on the nearest
+// floor cell, where the camera's sight wakes it like any boss, and the level is won as ever.
+TEST_F(LastLevel, AFossilKilledInsideAWallLeavesItsSkullOnTheNearestFloorAndTheLevelIsStillWon) {
+  start(12);
+  auto* fossil = dynamic_cast<RevivedFossil*>(map().enemy_references.back().get());
+  ASSERT_NE(fossil, nullptr);
+  fossil->timer_to_become_active = 0.0;
+  for (auto& r : map().enemy_references)
+    if (td::Node* n = r.get(); n && n != fossil) n->queue_free();
+  h.step();
+  const td::TileMap& tiles = *map().tile_layer.get();
+  auto centre_of = [&](int x, int y) { return tiles.to_global(tiles.cell_center({x, y})); };
+  auto is_floor = [&](int x, int y) { return tiles.get_cell(x, y) >= 0 && !tiles.is_solid(x, y); };
+  // The wall cell nearest the fossil whose eight neighbours are walls too.
+  td::Vec2 rock;
+  double rock_d = -1.0;
+  for (int y = 1; y + 1 < tiles.height(); ++y)
+    for (int x = 1; x + 1 < tiles.width(); ++x) {
+      bool deep = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) deep = deep && tiles.is_solid(x + dx, y + dy);
+      const double d = centre_of(x, y).distance_to(fossil->global_position());
+      if (deep && (rock_d < 0.0 || d < rock_d)) {
+        rock = centre_of(x, y);
+        rock_d = d;
+      }
+    }
+  ASSERT_GE(rock_d, 0.0);
+  double nearest_floor = -1.0;
+  for (int y = 0; y < tiles.height(); ++y)
+    for (int x = 0; x < tiles.width(); ++x)
+      if (const double d = centre_of(x, y).distance_to(rock); is_floor(x, y) && (nearest_floor < 0.0 || d < nearest_floor))
+        nearest_floor = d;
+
+  fossil->position = fossil->desired_position = rock;  // where it stops gliding
+  kill(fossil);
+  h.step(2);
+  FossilsSkull* s = nullptr;
+  for (auto& r : map().enemy_references)
+    if (auto* k = dynamic_cast<FossilsSkull*>(r.get())) s = k;
+  ASSERT_NE(s, nullptr);
+  const td::Vec2i cell = tiles.world_to_map(tiles.to_local(s->global_position()));
+  EXPECT_TRUE(is_floor(cell.x, cell.y)) << "the skull starts in a wall at " << s->global_position().x << ", "
+                                        << s->global_position().y;
+  EXPECT_EQ(s->global_position(), centre_of(cell.x, cell.y));
+  EXPECT_NEAR(s->global_position().distance_to(rock), nearest_floor, 1e-6) << "the nearest floor cell";
+
+  // Woken by sight alone, with the player beside it on its floor cell.
+  for (int f = 0; f < 600 && !s->is_active; ++f) put_player(s->global_position() + td::Vec2{0, 16});
+  ASSERT_TRUE(s->is_active) << "the camera never saw the skull";
+  put_player(door()->global_position());  // off the spot where the chest will drop
+  kill(s);
+  h.step(2);
+  ASSERT_EQ(keys_lying(), 1u);
+  KeyPickup* key = nullptr;
+  for (auto& r : map().pickup_references) {
+    if (auto* k = dynamic_cast<KeyPickup*>(r.get())) key = k;
+    if (auto* chest = dynamic_cast<PowerUpPickup*>(r.get())) chest->queue_free();
+  }
+  ASSERT_NE(key, nullptr);
   for (int f = 0; f < 600 && !player()->has_key; ++f) put_player(key->global_position());
   ASSERT_TRUE(player()->has_key);
   for (int f = 0; f < 60 * 20 && !h.tree.find_node("CoinEarnerScene"); ++f) put_player(door()->global_position());

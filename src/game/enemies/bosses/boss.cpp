@@ -6,6 +6,8 @@
 #include "engine/area.hpp"
 #include "engine/physics_world.hpp"
 #include "engine/scene_tree.hpp"
+#include "engine/tile_map.hpp"
+#include "game/data/collision_layers.hpp"
 #include "game/camera/player_camera.hpp"
 #include "game/globals/game_saver.hpp"
 #include "game/globals/globals.hpp"
@@ -19,6 +21,30 @@ namespace {
 // The scrolling bosses hover in the right part of the screen, clear of the player's half.
 constexpr double HOVER_X_MIN = 160.0, HOVER_X_MAX = 280.0;
 constexpr double HOVER_Y_MIN = -100.0, HOVER_Y_MAX = 100.0;
+
+// Where a body of `shape` can stand near `spot`: the spot itself unless it overlaps a tile
+// layer's walls, else the centre of that layer's nearest floor cell with room for the body. A
+// part that glides through walls may die over one; what it hands over must not start inside the
+// rock, where no sight ray reaches it and it cannot move out.
+td::Vec2 clear_of_walls(const td::PhysicsWorld& world, const td::Shape2D& shape, td::Vec2 spot) {
+  const td::TileMap* tiles = nullptr;
+  for (td::Node* n : world.intersect_shape(shape, spot, layers::WALL))
+    if ((tiles = dynamic_cast<const td::TileMap*>(n))) break;
+  if (!tiles) return spot;
+  td::Vec2 best = spot;
+  double best_d = -1.0;
+  for (int y = 0; y < tiles->height(); ++y)
+    for (int x = 0; x < tiles->width(); ++x) {
+      if (tiles->get_cell(x, y) < 0 || tiles->is_solid(x, y)) continue;  // no floor painted there
+      const td::Vec2 c = tiles->to_global(tiles->cell_center({x, y}));
+      const double d = c.distance_squared_to(spot);
+      if (best_d >= 0.0 && d >= best_d) continue;
+      if (!world.intersect_shape(shape, c, layers::WALL, true, false, {}, 1).empty()) continue;
+      best = c;
+      best_d = d;
+    }
+  return best;
+}
 }  // namespace
 
 Boss::Boss(std::string name) : Enemy(std::move(name)) { is_boss = true; }
@@ -129,6 +155,7 @@ void Boss::hand_over_to_next_part() {
     std::unique_ptr<Boss> part = tree->scenes.instance_as<Boss>(next_boss_part);
     if (part) {
       part->position = position;
+      if (tree->physics) part->position += clear_of_walls(*tree->physics, part->shape, global_position()) - global_position();
       if (MapGenerator* mg = map_generator()) {
         mg->enemy_references.emplace_back(part.get());
         mg->boss_intro_text = part->boss_name;
