@@ -21,6 +21,7 @@
 #include "game/player/power_up_menu.hpp"
 #include "game/menus/menu_tint.hpp"
 #include "game/scenes/in_run_menu_scenes.hpp"
+#include "game/scenes/pickup_scenes.hpp"
 #include "game/shots/bullet.hpp"
 #include "support/harness.hpp"
 
@@ -242,6 +243,57 @@ TEST_F(InRunMenuTest, TheLeaveMenuDoesNotOpenWhileSomethingElsePausesOrAfterDeat
   }
 }
 
+// Escape in the very frame another pause begins (the player walks onto a chest, a dialogue or a
+// hit-stun starts) leaves the leave menu shut: one arrow and attack must not act on two menus.
+TEST_F(InRunMenuTest, TheLeaveMenuDoesNotOpenInTheFrameAnotherPauseBegins) {
+  struct Case {
+    const char* name;
+    void (*cause)(InRunMenuTest&);
+  } cases[] = {
+      {"a chest under the player", [](InRunMenuTest& t) {
+         std::unique_ptr<td::Node> chest = t.h->tree.scenes.instance(pickup_scene_paths::POWER_UP);
+         auto* n = dynamic_cast<td::Node2D*>(chest.get());
+         n->position = t.player()->global_position();
+         t.h->map().pickup_references.emplace_back(n);
+         t.world->entity_layer->add_child(std::move(chest));
+       }},
+      {"the free power-up special", [](InRunMenuTest& t) {
+         t.player()->character_name = "Onigiri";
+         t.player()->current_special = 100;
+         t.h->press("special");
+       }},
+      {"dialogue", [](InRunMenuTest& t) {
+         dynamic_cast<PlayerCamera*>(t.h->tree.find_node("PlayerCamera"))->dialogue->show_text("Olá", 5.0);
+       }},
+      {"hit-stun", [](InRunMenuTest& t) { t.pause().hitstun_freeze_effect = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    begin();
+    c.cause(*this);
+    tap("esc");  // the same frame
+    h->release("special");
+    EXPECT_TRUE(pause().any_flag_set());
+    EXPECT_FALSE(leave_menu().visible);
+    h->step(3);
+    EXPECT_FALSE(leave_menu().visible);
+  }
+  // The choice is on screen alone, and an arrow with attack takes a power-up only.
+  begin();
+  cases[1].cause(*this);
+  tap("esc");
+  h->release("special");
+  auto* menu = player()->get_node_as<PowerUpMenu>("PowerUpMenu");
+  ASSERT_TRUE(menu->is_showing);
+  h->step(60);
+  tap("ui_right");
+  tap("attack");
+  h->step(60);
+  EXPECT_FALSE(leave_menu().visible);
+  EXPECT_FALSE(tally_is_open());
+  EXPECT_FALSE(world_is_gone());
+}
+
 TEST_F(InRunMenuTest, YesKeepsTheCoinsAndTheUnlockButNotTheScore) {
   begin();
   saver().config.set_value("persistent", "highscore", 100);
@@ -272,6 +324,35 @@ TEST_F(InRunMenuTest, NoByTouchPlaysOn) {
   h->step();
   EXPECT_FALSE(h->tree.paused);
   EXPECT_FALSE(tally_is_open());
+}
+
+// "No" taken by a finger or the mouse lifts its label back, so it stands with "Yes" at every
+// later pause.
+TEST_F(InRunMenuTest, TheNoLabelLiftsBackAfterATouchOrAClick) {
+  for (T down : {T::TouchDown, T::MouseDown}) {
+    SCOPED_TRACE(down == T::TouchDown ? "touch" : "click");
+    begin();
+    MenuButton& no = *leave_menu().no.get();
+    auto* label = no.get_node_as<td::Node2D>("Label");
+    ASSERT_NE(label, nullptr);
+    const double rest = label->position.y;
+    tap("esc");
+    if (down == T::TouchDown) {
+      touch_at(look::NO_AT);
+    } else {
+      h->tree.input.push(td::InputEvent::mouse(T::MouseDown, look::NO_AT));
+      h->step();
+      h->tree.input.push(td::InputEvent::mouse(T::MouseUp, look::NO_AT));
+      h->step();
+    }
+    EXPECT_FALSE(leave_menu().visible);
+    EXPECT_FALSE(no.label_is_pushed);
+    EXPECT_DOUBLE_EQ(label->position.y, rest);
+    h->step(30);
+    tap("esc");
+    ASSERT_TRUE(leave_menu().visible);
+    EXPECT_DOUBLE_EQ(label->position.y, rest);
+  }
 }
 
 TEST_F(InRunMenuTest, LosingTheFocusOpensTheMenuAsSoonAsItMayWhileThePlayerIsAway) {

@@ -47,8 +47,10 @@ void MenuButton::lift(bool inside) {
     put_label_back();
     return;
   }
+  // Lifted before the action: a menu that only hides itself (the leave menu's "No") must not
+  // keep a sunken label for its next showing.
+  put_label_back();
   if (on_released) on_released();
-  else put_label_back();
 }
 
 void MenuButton::_input(const td::InputEvent& event) {

@@ -54,6 +54,11 @@ PlayerCharacter* LeaveTheGameMenu::player() const {
 bool LeaveTheGameMenu::may_open() const {
   const td::SceneTree* tree = get_tree();
   if (!tree || tree->paused || visible) return false;
+  // The tree's pause is last written before most of the frame runs: a pause begun this frame (a
+  // power-up offer opened by the special, a boss intro) shows only in its flag. Opening too would
+  // put both menus under the same keys.
+  const PauseManager* pm = globals(*this).pause_manager;
+  if (pm && pm->any_flag_set()) return false;
   // Between the last life and the pause the death clip raises the game still runs: the run is
   // over all the same, and only the death menu may end it.
   const PlayerCharacter* p = player();
