@@ -1,11 +1,14 @@
 #include "tools/lib/asset_text.hpp"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace tdtools {
 
@@ -92,8 +95,11 @@ bool make_parent_dirs(const std::string& path, std::string& error) {
 bool write_file(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
   if (!make_parent_dirs(path, error)) return false;
   // Written beside the target and renamed, so an interrupted build never leaves half a file
-  // that a later incremental build would take as up to date.
-  std::string tmp = path + ".tmp";
+  // that a later incremental build would take as up to date. The temporary's name is this
+  // writer's own (process and call): two writers of one file never share, or rename away, a
+  // temporary.
+  static std::atomic<unsigned> calls{0};
+  std::string tmp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(calls++);
   {
     std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
     if (!f) {
