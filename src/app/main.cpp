@@ -188,18 +188,24 @@ int main(int argc, char** argv) {
   // Everything the run will need from disk is checked here, before the first frame.
   const bool asset_dir_given = !options.asset_dir.empty();
   if (!asset_dir_given) options.asset_dir = trapdoor::installed_asset_dir(td::program_folder());
+  for (const auto& [option, path] : {std::pair{"--asset-dir", &options.asset_dir}, {"--data-dir", &options.data_dir}})
+    if (std::string problem = trapdoor::path_length_problem(option, *path); !problem.empty()) return refused(problem);
   if (std::string problem = trapdoor::asset_dir_problem(options.asset_dir); !problem.empty()) {
     // The build's own folder incomplete is not the user's mistake, so not a usage error.
     return asset_dir_given ? refused(problem) : refused(problem + " (reinstall the game, or run 'make build' again)", 1);
   }
   if (options.data_dir.empty()) {
     options.data_dir = td::default_data_dir();
+    // Never the working folder instead: the game plays on with its progress kept in memory.
+    if (options.data_dir.empty())
+      std::fprintf(stderr, "trapdoor: no folder to save in (neither XDG_DATA_HOME nor HOME gives one that can be made); "
+                           "playing without saving\n");
   } else if (std::string problem = trapdoor::data_dir_problem(options.data_dir); !problem.empty()) {
     return refused(problem);
   }
   // A folder that cannot be made is no reason not to play: the game says so when it first saves.
   std::error_code no_folder;
-  std::filesystem::create_directories(td::utf8_path(options.data_dir), no_folder);
+  if (!options.data_dir.empty()) std::filesystem::create_directories(td::utf8_path(options.data_dir), no_folder);
   if (!options.screenshot_path.empty())
     if (std::string problem = trapdoor::screenshot_problem(options.screenshot_path); !problem.empty())
       return refused(problem);

@@ -36,6 +36,22 @@ std::string screenshot_problem(const std::string& path) {
   return {};
 }
 
+std::string path_length_problem(const std::string& option, const std::string& path) {
+  constexpr size_t NAME_MAX_BYTES = 255, PATH_MAX_BYTES = 4095;
+  const std::string shown = option + " " + td::printable(path, 256);
+  if (path.size() > PATH_MAX_BYTES)
+    return shown + " is longer than " + std::to_string(PATH_MAX_BYTES) + " bytes, more than a path can be";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end - start > NAME_MAX_BYTES)
+      return shown + " has a name longer than " + std::to_string(NAME_MAX_BYTES) + " bytes, more than a folder can have";
+    start = end + 1;
+  }
+  return {};
+}
+
 std::string data_dir_problem(const std::string& dir) {
   const std::string shown = "--data-dir " + td::printable(dir, 256);
   std::error_code ec;
@@ -45,7 +61,8 @@ std::string data_dir_problem(const std::string& dir) {
 }
 
 std::string asset_dir_problem(const std::string& dir) {
-  if (!fs::is_directory(td::utf8_path(dir))) return "--asset-dir " + td::printable(dir, 256) + " is not a folder";
+  std::error_code ec;
+  if (!fs::is_directory(td::utf8_path(dir), ec)) return "--asset-dir " + td::printable(dir, 256) + " is not a folder";
   for (const std::string& path : game::core_asset_paths())
     if (std::string problem = td::asset_problem(dir, path); !problem.empty())
       return "the asset folder " + td::printable(dir, 256) + " lacks the game's data: " + problem;

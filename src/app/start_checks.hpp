@@ -9,6 +9,10 @@ struct GameOptions;
 
 // Empty when the path can take the screenshot (it is not created or changed), else one line.
 std::string screenshot_problem(const std::string& path);
+// Empty unless a name in `path` is longer than a file system takes (255 bytes) or the whole path
+// is longer than the system opens (4095 bytes): such a path can be neither made nor opened, and
+// every later message would quote all of it. `option` names it in the line.
+std::string path_length_problem(const std::string& option, const std::string& path);
 // Empty unless `dir` exists as something other than a folder (a missing one is made later).
 std::string data_dir_problem(const std::string& dir);
 // Empty when `dir` holds every core asset in a usable form, else one line naming the first

@@ -1,6 +1,7 @@
 #include "engine/canvas.hpp"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/console.hpp"
@@ -31,6 +32,10 @@ uint32_t be32(const unsigned char* b) {
 }  // namespace
 
 PngCheck check_png(const std::string& file, Vec2i& out) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(td::utf8_path(file), ec);
+  if (ec || !std::filesystem::exists(st)) return PngCheck::Missing;
+  if (!std::filesystem::is_regular_file(st)) return PngCheck::NotAFile;
   std::ifstream in(td::utf8_path(file), std::ios::binary);
   if (!in) return PngCheck::Missing;
   // Width and height from the IHDR chunk, which a valid PNG must carry first.
@@ -51,6 +56,7 @@ std::string png_problem(PngCheck check, Vec2i size) {
   switch (check) {
     case PngCheck::Ok: return {};
     case PngCheck::Missing: return "não encontrada";
+    case PngCheck::NotAFile: return "não é um arquivo comum";
     case PngCheck::NotPng: return "não é um PNG válido";
     case PngCheck::TooLarge:
       return "grande demais (" + std::to_string(size.x) + " x " + std::to_string(size.y) + ", máximo " +

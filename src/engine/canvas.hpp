@@ -19,8 +19,9 @@ class Console;
 // refused before a pixel is decoded: a small file can claim gigabytes of pixels.
 constexpr uint32_t MAX_TEXTURE_SIDE = 4096;
 
-enum class PngCheck { Ok, Missing, NotPng, TooLarge };
-// Reads a PNG's size from its header alone; `size` is set for Ok and TooLarge.
+enum class PngCheck { Ok, Missing, NotAFile, NotPng, TooLarge };
+// Reads a PNG's size from its header alone; `size` is set for Ok and TooLarge. Only a regular file
+// is opened: a FIFO or a device in a picture's place would block the reader for ever.
 PngCheck check_png(const std::string& file, Vec2i& size);
 // What is wrong, in the console's words ("grande demais (...)"); empty for Ok.
 std::string png_problem(PngCheck check, Vec2i size);

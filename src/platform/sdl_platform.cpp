@@ -320,7 +320,7 @@ std::string audio_driver_order(bool sound_cards_present) {
 
 std::string default_data_dir() {
   char* p = SDL_GetPrefPath("", "trapdoor");
-  if (!p) return ".";
+  if (!p) return {};
   std::string out = p;
   SDL_free(p);
   return out;

@@ -63,7 +63,8 @@ bool display_is_reachable();
 // machine are left out, since some print lines of their own while they fail.
 std::string audio_driver_order(bool sound_cards_present);
 
-// The per-user data folder (created if missing), e.g. ~/.local/share/trapdoor/.
+// The per-user data folder (created if missing), e.g. ~/.local/share/trapdoor/; empty when the
+// environment gives none that can be made (no HOME, or one that is not a writable folder).
 std::string default_data_dir();
 // The folder the running program lies in, with a trailing separator; empty when the system
 // cannot say.

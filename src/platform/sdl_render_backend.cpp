@@ -151,6 +151,7 @@ const SdlRenderBackend::Slot* SdlRenderBackend::texture_slot(TextureId id) {
       std::fprintf(stderr, "trapdoor: cannot load %s: %s\n", printable(file, 256).c_str(),
                    check == PngCheck::TooLarge ? "larger than 4096 x 4096 pixels"
                    : check == PngCheck::Missing ? "no such file"
+                   : check == PngCheck::NotAFile ? "not a regular file"
                                                 : "not a PNG picture");
     } else if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
       if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {

@@ -20,11 +20,19 @@ printf '1 pr\033[2J\000ss attack\n' > "$W/control.script"
 printf '\357\273\2771 press attack\n2 release attack\n' > "$W/bom.script"
 printf '\357\273\2771 prss attack\n' > "$W/bom_bad.script"
 mkdir -p "$W/empty"
-for kind in bomb level_bomb nowav badwav; do cp -r "$data" "$W/assets_$kind"; done
+for kind in bomb level_bomb nowav badwav half_sheet header_wav huge_wav fifo_picture; do cp -r "$data" "$W/assets_$kind"; done
 "$image_bomb" "$W/assets_bomb/Sprites/Tiles/LabCatacombs.png" 20000 || exit 1
 "$image_bomb" "$W/assets_level_bomb/Sprites/Items/TrapDoor.png" 20000 || exit 1
 rm "$W/assets_nowav/Sounds/CoinPickup.wav"
 echo "not a sound" > "$W/assets_badwav/Sounds/CoinPickup.wav"
+sheet="$W/assets_half_sheet/Sprites/Tiles/LabCatacombs.png"
+truncate -s $(( $(stat -c %s "$sheet") / 2 )) "$sheet"
+truncate -s 44 "$W/assets_header_wav/Sounds/CoinPickup.wav"
+truncate -s 1536M "$W/assets_huge_wav/Sounds/CoinPickup.wav"  # sparse: no disk, 1.5 GB to a reader
+rm "$W/assets_fifo_picture/Sprites/Items/TrapDoor.png"
+mkfifo "$W/assets_fifo_picture/Sprites/Items/TrapDoor.png"
+name300=$(printf 'n%.0s' $(seq 300))
+deep=$(printf 'ab/%.0s' $(seq 2000))
 long_name=$(head -c 100000 /dev/zero | tr '\0' 'Z')
 x64=$(printf 'x%.0s' $(seq 64))
 Z64=$(printf 'Z%.0s' $(seq 64))
@@ -72,6 +80,14 @@ check image_bomb_in_play 0 stderr 1 "erro: imagem Sprites/Items/TrapDoor.png gra
 check empty_asset_folder 2 stderr 1 "the asset folder $W/empty lacks the game's data: Music/LevelMusic1.wav is missing" -- --headless --level 1 --asset-dir "$W/empty"
 check missing_wav        2 stderr 1 "lacks the game's data: Sounds/CoinPickup.wav is missing" -- --headless --level 1 --asset-dir "$W/assets_nowav"
 check damaged_wav        2 stderr 1 "lacks the game's data: Sounds/CoinPickup.wav is not a WAV sound" -- --headless --level 1 --asset-dir "$W/assets_badwav"
+check half_tile_sheet    2 stderr 1 "lacks the game's data: Sprites/Tiles/LabCatacombs.png is damaged: cut short" -- --headless --level 1 --asset-dir "$W/assets_half_sheet"
+check header_only_wav    2 stderr 1 "lacks the game's data: Sounds/CoinPickup.wav is damaged: cut short" -- --headless --level 1 --asset-dir "$W/assets_header_wav"
+check huge_wav           2 stderr 1 "lacks the game's data: Sounds/CoinPickup.wav is 1536 MB, more than the largest sound the game takes (16 MB)" -- --headless --level 1 --asset-dir "$W/assets_huge_wav"
+check fifo_picture_in_play 0 stderr 1 "erro: imagem Sprites/Items/TrapDoor.png não é um arquivo comum" -- --headless --level 1 --seed 3 --frames 30 --asset-dir "$W/assets_fifo_picture" --screenshot "$W/fifo_picture.png"
+check long_asset_name    2 stderr 1 "has a name longer than 255 bytes" -- --headless --level 1 --asset-dir "$W/$name300/data"
+check long_data_name     2 stderr 1 "has a name longer than 255 bytes" -- --headless --level 1 --frames 100000 --data-dir "$W/$name300/save"
+check long_data_path     2 stderr 1 "is longer than 4095 bytes" -- --headless --level 1 --frames 100000 --data-dir "$W/$deep"
+check data_dir_100kb     2 stderr 1 "--data-dir $Z64" -- --headless --level 1 --frames 100000 --data-dir "$long_name"
 check help_first         0 stdout 0 "usage: trapdoor [options]" -- --help --bogus
 check help_last          0 stdout 0 "usage: trapdoor [options]" -- --bogus --help
 check help_as_a_value    0 stdout 0 "usage: trapdoor [options]" -- --level 1 --frames --help
@@ -83,9 +99,25 @@ check screenshot_nofolder 2 stderr 1 "--screenshot $W/none/shot.png cannot be wr
 check screenshot_folder  2 stderr 1 "--screenshot $W/folder is a folder, not a file" -- --headless --level 1 --frames 100000 --screenshot "$W/folder"
 check data_dir_is_a_file 2 stderr 1 "--data-dir $W/nan.script is a file, not a folder" -- --headless --level 1 --frames 100000 --data-dir "$W/nan.script"
 
+# No per-user folder to be had (no XDG_DATA_HOME, and HOME a file): one line, a game played without
+# saving, and nothing written into the working folder instead.
+mkdir -p "$W/cwd"
+( cd "$W/cwd" && timeout 60 env -u XDG_DATA_HOME HOME="$W/nan.script" "$trapdoor" --headless --level 1 --seed 3 --frames 120 \
+    >"$W/no_home.out" 2>"$W/no_home.err" )
+got=$?
+if [ "$got" -ne 0 ] || [ "$(wc -l <"$W/no_home.err")" -ne 1 ] || ! grep -q "playing without saving" "$W/no_home.err" \
+   || [ -n "$(ls -A "$W/cwd")" ]; then
+  echo "FAIL no_data_folder: exit code $got, stderr: $(head -c 600 "$W/no_home.err" | cat -v); in the working folder: $(ls -A "$W/cwd" | head -c 200)"
+  failures=$((failures + 1))
+else
+  echo "ok   no_data_folder"
+fi
+
 # The refused screenshot left nothing behind, and the one taken in play is a real picture.
 [ ! -e "$W/none" ] || { echo "FAIL: a folder was made for the refused screenshot"; failures=$((failures + 1)); }
 [ -s "$W/level_bomb.png" ] || { echo "FAIL: no screenshot from the run with a picture bomb"; failures=$((failures + 1)); }
+[ -s "$W/fifo_picture.png" ] || { echo "FAIL: no screenshot from the run with a FIFO for a picture"; failures=$((failures + 1)); }
+[ ! -e "$W/$name300" ] || { echo "FAIL: a folder was made for a refused path"; failures=$((failures + 1)); }
 
 rm -rf "$W"/assets_* "$W"/*.script
 echo "$failures failing case(s)"

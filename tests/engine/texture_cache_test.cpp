@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/draw_list_builder.hpp"
 #include "engine/scene_tree.hpp"
 #include "engine/sprite.hpp"
@@ -73,6 +75,15 @@ TEST(TextureCache, MissingOrBrokenFilesGiveMinusOneAndOneLineEach) {
       {"Sprites/Bomb.png", "erro: imagem Sprites/Bomb.png grande demais (20000 x 20000, máximo 4096 x 4096)"},
       {"Sprites/Tall.png", "erro: imagem Sprites/Tall.png grande demais (16 x 4097, máximo 4096 x 4096)"},
   };
+  // Not a regular file: never opened, or a FIFO with no writer would hold the game for ever.
+  ASSERT_EQ(::mkfifo((d.dir / "Sprites/Fifo.png").c_str(), 0600), 0);
+  fs::create_directories(d.dir / "Sprites/Folder.png");
+  fs::create_symlink("/dev/zero", d.dir / "Sprites/Device.png");
+  for (const char* odd : {"Sprites/Fifo.png", "Sprites/Folder.png", "Sprites/Device.png"}) {
+    EXPECT_EQ(tree.textures.load(odd), -1) << odd;
+    EXPECT_EQ(tree.console.count("erro: imagem " + std::string(odd) + " não é um arquivo comum"), 1u) << odd;
+  }
+  tree.console.clear();
   for (const auto& c : cases) {
     EXPECT_EQ(tree.textures.load(c.path), -1) << c.path;
     EXPECT_EQ(tree.textures.load(c.path), -1) << c.path;
