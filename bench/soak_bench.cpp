@@ -1,8 +1,10 @@
-// A million headless frames in one game, as `trapdoor --headless --level 1` runs them, with the
-// test autopilot playing by keys (walking, firing, taking chests, keys and doors, so cues and
-// music play all the time and run after run of levels comes and goes). Reports resident memory
-// and the heap in use after a warm-up and at the end: a store that only grows (every sound ever
-// played, say) shows as growth that a busy level's high-water mark does not explain.
+// A million headless frames of the whole game, as `trapdoor --headless` runs them, played run
+// after run: the test autopilot (kept alive) plays every level by keys, walking, firing, taking
+// chests, keys and doors, and between runs presses New Game and Play, so cues and music play all
+// the time and levels 1 to 12 and the bonus levels come and go. Reports the levels entered, the
+// runs begun and ended, and resident memory and the heap in use after a warm-up and at the end: a
+// store that only grows (every sound ever played, say) shows as growth that a busy level's
+// high-water mark does not explain.
 // Not timed, one iteration, about a minute: `make soak` runs it alone, `make bench` leaves it out.
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,7 @@
 #include "game/globals/all_globals.hpp"
 #include "game/globals/globals.hpp"
 #include "game/map/map_generator.hpp"
-#include "support/level_autopilot.hpp"
+#include "support/whole_game_pilot.hpp"
 
 namespace {
 
@@ -59,29 +61,19 @@ void BM_SoakMemory(benchmark::State& state) {
     std::filesystem::remove_all(options.data_dir);
     std::filesystem::create_directories(options.data_dir);
     options.seed = 5;
-    options.level = 1;
     tree.rng.fixed_seed = 5;
-    trapdoor::start_game(tree, options);
-    game::autopilot::Settings pilot;
-    pilot.keys_only = true;          // a key is pressed anew for each step through a power-up offer
-    pilot.choose_power_ups = true;   // so a chest's offer does not hold the game paused
-    pilot.collect_pickups = true;
-    auto* autopilot = tree.root()->make_child<game::autopilot::LevelAutopilot>(pilot);
+    trapdoor::start_game(tree, options);  // the main menu: the pilot starts every run
+    game::test::WholeGamePilot pilot(tree);
 
     td::NullRenderBackend renderer;
     trapdoor::LoopConfig loop;
     loop.renderer = &renderer;
     loop.max_frames = SAMPLE;
+    loop.poll_events = [&pilot] { return pilot.before_frame(); };
     uint64_t frames = 0;
     double rss_warm = 0, heap_warm = 0, heap_peak = 0;
-    int levels = 0, last_level = 0;
     while (frames < frames_wanted && !tree.quit_requested) {
       frames += trapdoor::run_loop(tree, loop).frames;
-      autopilot->key_presses.clear();  // the pilot's own record of its presses is no part of the game
-      if (game::MapGenerator* map = game::globals(tree).map_generator; map && map->current_level != last_level) {
-        last_level = map->current_level;
-        ++levels;
-      }
       if (frames == WARM_UP) {
         rss_warm = resident_mb();
         heap_warm = heap_in_use_mb();
@@ -89,7 +81,11 @@ void BM_SoakMemory(benchmark::State& state) {
       if (frames > WARM_UP) heap_peak = std::max(heap_peak, heap_in_use_mb());
     }
     state.counters["frames"] = static_cast<double>(frames);
-    state.counters["levels_entered"] = levels;
+    state.counters["levels_entered"] = static_cast<double>(pilot.log.levels_entered.size());
+    state.counters["distinct_levels"] = static_cast<double>(pilot.log.distinct_levels().size());
+    state.counters["runs_begun"] = pilot.log.runs_begun;
+    state.counters["tallies"] = pilot.log.tallies;
+    state.SetLabel("levels " + pilot.log.distinct_text());
     state.counters["rss_warm_MB"] = rss_warm;
     state.counters["rss_end_MB"] = resident_mb();
     state.counters["heap_warm_MB"] = heap_warm;
