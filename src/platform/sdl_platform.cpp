@@ -192,8 +192,20 @@ bool SdlPlatform::open_window(const WindowSettings& s, const TextureCache& textu
   const int display = std::max(0, SDL_GetWindowDisplayIndex(m.window));
   if (!s.page_canvas && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
     const int scale = window_scale_for(usable.w, usable.h, left + right, top + bottom);
-    if (scale > 1) {
-      SDL_SetWindowSize(m.window, SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale);
+    const int w = SCREEN_WIDTH * scale, h = SCREEN_HEIGHT * scale;
+    if (scale > 1 && top == 0 && left == 0 && bottom == 0 && right == 0) {
+      // No frame, so most likely no window manager to place the grown window, and SDL does not
+      // move a shown window on X then: it stayed where the small one was centred and hung off
+      // the screen. Made again at its size, it is placed where it is created.
+      SDL_DestroyWindow(m.window);
+      m.window = SDL_CreateWindow(s.title.c_str(), usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h,
+                                  window_flags);
+      if (!m.window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+      }
+    } else if (scale > 1) {
+      SDL_SetWindowSize(m.window, w, h);
       SDL_SetWindowPosition(m.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
   }

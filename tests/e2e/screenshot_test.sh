@@ -81,17 +81,23 @@ case "$mode" in
       || { echo "expected one line naming --headless, got:"; cat "$work/stderr.txt"; exit 1; }
     ;;
   size)
-    # screen size | expected window (no window manager here, so no frame)
-    for c in 800x600:640x360 1280x720:1280x720 1600x900:1280x720 2000x1200:1920x1080; do
+    # screen size | expected window (no window manager here, so no frame), wholly on the screen
+    for c in 800x600:640x360 1280x720:1280x720 1600x900:1280x720 1920x1080:1920x1080 2000x1200:1920x1080; do
       screen=${c%%:*}; want=${c##*:}
-      got=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
+      geometry=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
         "$0" --seed 7 --frames 90 --data-dir "$1" >/dev/null 2>&1 &
         pid=$!
         win=$(xdotool search --sync --onlyvisible --name Trapdoor | head -n1)
         sleep 0.3
-        xdotool getwindowgeometry "$win" | sed -n "s/^ *Geometry: //p"
+        xdotool getwindowgeometry "$win"
         wait $pid' "$trapdoor" "$data")
+      got=$(echo "$geometry" | sed -n "s/^ *Geometry: //p")
+      at=$(echo "$geometry" | sed -n "s/^ *Position: \([0-9-]*,[0-9-]*\).*/\1/p")
       [ "$got" = "$want" ] || { echo "screen $screen: window $got, expected $want"; exit 1; }
+      x=${at%,*}; y=${at#*,}; sw=${screen%x*}; sh=${screen#*x}; w=${got%x*}; h=${got#*x}
+      if [ -z "$at" ] || [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + w)) -gt "$sw" ] || [ $((y + h)) -gt "$sh" ]; then
+        echo "screen $screen: the $got window at ${at:-?} is not wholly on the screen"; exit 1
+      fi
     done
     ;;
   *) echo "unknown mode $mode"; exit 2 ;;
