@@ -68,7 +68,7 @@ Session run_session(trapdoor::GameOptions options, const trapdoor::Replay* repla
     }
     trapdoor::replay_options(*replay, playback_folder, options);
     playback = std::make_unique<trapdoor::ReplayPlayback>(*replay);
-  } else {
+  } else if (!options.data_dir.empty()) {  // no data folder: nothing is kept, the replays neither
     recorder = std::make_unique<trapdoor::ReplayRecorder>(
         (std::filesystem::path(options.data_dir) / "replays").string(), trapdoor::session_header(options));
   }
